@@ -1,0 +1,37 @@
+// Making and checking problems through the engine, the way a button press and a Check do it.
+#include "answer_checker.h"
+#include "fake_drill_view.h"
+#include "integer_problems.h"
+#include "random_source.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using quorvel::DrillState;
+using quorvel::testing::FakeDrillView;
+
+template <auto MakeProblem>
+void MakeAndCheck(benchmark::State &bench, const char *operation) {
+    quorvel::SeededRandomSource random(20261212);
+    DrillState state;
+    FakeDrillView view;
+    view.operationChoice = operation;
+    view.termCount = std::to_string(bench.range(0));
+    for (auto _ : bench) {
+        MakeProblem(state, view, random);
+        view.solution = "1";
+        quorvel::CheckAnswer(state, view);
+        benchmark::DoNotOptimize(state.Answer);
+    }
+}
+
+void IntegerAddition(benchmark::State &bench) { MakeAndCheck<quorvel::MakeIntegerProblem>(bench, quorvel::kAdditionOnly); }
+void IntegerMultiplication(benchmark::State &bench) {
+    MakeAndCheck<quorvel::MakeIntegerProblem>(bench, quorvel::kMultiplicationOnly);
+}
+
+} // namespace
+
+BENCHMARK(IntegerAddition)->Arg(2)->Arg(10);
+BENCHMARK(IntegerMultiplication)->Arg(2)->Arg(10);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "drill_state.h"
+
+namespace quorvel {
+
+// Judges the typed answer to the problem on screen: "Correct"; "Try Again!" after a first miss;
+// the correct answer after a second miss. Single-box problems compare the typed number with the
+// answer as texts (an answer rounded to thousandths also counts); fraction problems turn the whole
+// part, numerator and denominator boxes into one value and compare at 12 decimal places.
+// A number too large to read, or a denominator that rounds to 0 or leaves the whole-number range,
+// raises DrillError.
+void CheckAnswer(DrillState &state, DrillView &view);
+
+} // namespace quorvel

@@ -1,0 +1,76 @@
+#include "integer_problems.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char *kProductTooLarge =
+    "The answer grew too large to work with; choose fewer numbers.";
+
+// A term of -99..99: a sign, then a magnitude; a drawn 0 becomes -1.
+Integer DrawWholeTerm(RandomSource &random, Integer &sign) {
+    sign = CheckedInteger(SignDraw(random, 10));
+    const Integer term = ToInteger(DrawBelow(random, 100) * sign);
+    return term == 0 ? Integer{-1} : term;
+}
+
+std::string TermText(const DrillState &state, Integer term) {
+    return term < 0 ? state.OpenParen + NumberText(term) + state.CloseParen : NumberText(term);
+}
+
+} // namespace
+
+void MakeIntegerProblem(DrillState &state, DrillView &view, RandomSource &random) {
+    view.ClearFeedback();
+    view.ShowSingleAnswerLayout();
+    random.Reseed();
+    state.FractionMode = false;
+    state.Attempt = 1;
+
+    ReadTermCount(state, view);
+    if (state.TermCount == 0) state.TermCount = 2;
+    if (view.OperationChoiceText() == kDivisionOnly) state.TermCount = 2;
+    RefuseNegativeTermCount(state);
+
+    Integer firstSign = 0;
+    state.WholePart = DrawWholeTerm(random, firstSign);
+    state.WholeText = TermText(state, state.WholePart);
+    SelectOperationSymbol(state, view);
+    state.ProblemString = state.WholeText;
+    state.Answer = state.WholePart;
+    state.TermIndex = 1;
+    const bool combination = view.OperationChoiceText() == kAddSubtractCombination;
+    while (state.TermIndex != state.TermCount) {
+        if (combination) state.OperationSymbol = "#";
+        AddWholeNumber(state, random, state.ProblemString, state.Answer, state.OperationSymbol);
+        NextTerm(state);
+    }
+    state.Answer = RoundTo(state.Answer, 3);
+    view.SetProblem(state.ProblemString);
+}
+
+void AddWholeNumber(DrillState &state, RandomSource &random, std::string &ProblemString, double &answer,
+                    std::string &Operation) {
+    state.WholePart = DrawWholeTerm(random, state.Sign);
+    state.WholeText = NumberText(state.WholePart);
+    if (Operation == "#") {
+        state.EnteredDenominator = CheckedInteger(SignDraw(random, 100));
+        Operation = state.EnteredDenominator == -1 ? "+" : "-";
+    }
+
+    const double term = state.WholePart;
+    if (Operation == "+") {
+        answer = term + answer;
+    } else if (Operation == "-") {
+        answer = answer - term;
+    } else if (Operation == "*") {
+        answer = Finite(term * answer, kProductTooLarge);
+    } else if (Operation == "/") {
+        answer = RoundTo(answer / term, 3);
+    }
+
+    state.WholeText = TermText(state, state.WholePart);
+    ProblemString += " " + Operation + state.WholeText + " ";
+}
+
+} // namespace quorvel

@@ -1,0 +1,186 @@
+#include "number_rules.h"
+
+#include "drill_error.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+constexpr const char *kTooLarge = "That number is too large to work with; use a smaller number.";
+
+[[noreturn]] void ThrowIntegerOverflow() {
+    throw DrillError(DrillError::Kind::Overflow, "A whole number went past 32767; use smaller numbers.");
+}
+
+// Nearest whole number with ties to even, independent of the floating-point rounding mode.
+// Exact for |x| < 2^52, where x - floor(x) is computed without error.
+double RoundHalfEven(double x) {
+    const double below = std::floor(x);
+    const double rest = x - below;
+    if (rest > 0.5) return below + 1.0;
+    if (rest < 0.5) return below;
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+} // namespace
+
+Integer CheckedInteger(long long value) {
+    if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
+        ThrowIntegerOverflow();
+    return static_cast<Integer>(value);
+}
+
+std::string NumberText(Integer n) {
+    const int value = n;
+    return (value < 0 ? "-" : " ") + std::to_string(std::abs(value));
+}
+
+std::string NumberText(double x) {
+    if (!std::isfinite(x)) throw DrillError(DrillError::Kind::Overflow, kTooLarge);
+
+    std::string text(1, x < 0 ? '-' : ' ');
+    const double magnitude = std::fabs(x);
+    if (magnitude == 0.0) return text + "0";
+
+    // 15 significant digits, rounded: "d.dddddddddddddde+XX". to_chars ignores the locale.
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                      std::chars_format::scientific, 14);
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::size_t ePos = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, ePos))
+        if (IsDigit(c)) digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    int exponent = 0;
+    const std::string_view exponentText = scientific.substr(ePos + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
+
+    if (exponent >= -4 && exponent <= 14) {
+        if (exponent < 0) return text + "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits) return text + digits + std::string(integerDigits - digits.size(), '0');
+        return text + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+    }
+
+    text += digits.substr(0, 1);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    const std::string exponentDigits = std::to_string(std::abs(exponent));
+    text += exponent < 0 ? "E-" : "E+";
+    if (exponentDigits.size() < 2) text += '0';
+    return text + exponentDigits;
+}
+
+std::optional<double> TryLeadingNumber(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (!IsIgnoredBlank(c)) kept += c;
+
+    std::size_t i = 0;
+    const auto at = [&](std::size_t k) { return k < kept.size() ? kept[k] : '\0'; };
+    bool negative = false;
+    if (at(i) == '+' || at(i) == '-') negative = at(i++) == '-';
+
+    std::string integerDigits, fractionDigits;
+    bool seenPoint = false;
+    for (;; ++i) {
+        const char c = at(i);
+        if (IsDigit(c)) {
+            (seenPoint ? fractionDigits : integerDigits) += c;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (integerDigits.empty() && fractionDigits.empty()) return 0.0;
+
+    // The exponent counts only when at least one digit follows the letter and its sign.
+    long long exponent = 0;
+    if (const char c = at(i); c == 'e' || c == 'E' || c == 'd' || c == 'D') {
+        std::size_t k = i + 1;
+        bool negativeExponent = false;
+        if (at(k) == '+' || at(k) == '-') negativeExponent = at(k++) == '-';
+        if (IsDigit(at(k))) {
+            // Saturate: anything this far out is overflow or zero either way.
+            for (; IsDigit(at(k)); ++k) exponent = std::min(exponent * 10 + (at(k) - '0'), 1'000'000LL);
+            if (negativeExponent) exponent = -exponent;
+        }
+    }
+
+    // The decimal power of the first significant digit decides between overflow and underflow.
+    const std::size_t firstNonZero = integerDigits.find_first_not_of('0');
+    long long leadingPower;
+    if (firstNonZero != std::string::npos) {
+        leadingPower = static_cast<long long>(integerDigits.size() - firstNonZero) - 1;
+    } else {
+        const std::size_t inFraction = fractionDigits.find_first_not_of('0');
+        if (inFraction == std::string::npos) return negative ? -0.0 : 0.0;
+        leadingPower = -static_cast<long long>(inFraction) - 1;
+    }
+    if (leadingPower + exponent > 400) return std::nullopt;
+    if (leadingPower + exponent < -400) return negative ? -0.0 : 0.0;
+
+    const std::string normal = (integerDigits.empty() ? "0" : integerDigits) + "." +
+                               (fractionDigits.empty() ? "0" : fractionDigits) + "e" + std::to_string(exponent);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        if (leadingPower + exponent > 0) return std::nullopt;
+        value = 0.0;
+    }
+    if (!std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+double LeadingNumber(std::string_view text) {
+    if (const auto value = TryLeadingNumber(text)) return *value;
+    throw DrillError(DrillError::Kind::Overflow, kTooLarge);
+}
+
+double RoundTo(double x, int places) {
+    const double power = kPowersOfTen.at(static_cast<std::size_t>(places));
+    const double scaled = x * power;
+    // From 2^52 on a Double has no fraction digits at this scale: x is already rounded.
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 0x1p52) return x;
+    return RoundHalfEven(scaled) / power;
+}
+
+std::optional<Integer> TryToInteger(double x) {
+    if (std::isnan(x) || std::fabs(x) > 65536.0) return std::nullopt;
+    const double whole = RoundHalfEven(x);
+    if (whole < std::numeric_limits<Integer>::min() || whole > std::numeric_limits<Integer>::max())
+        return std::nullopt;
+    return static_cast<Integer>(whole);
+}
+
+Integer ToInteger(double x) {
+    if (std::isnan(x))
+        throw DrillError(DrillError::Kind::Arithmetic, "A calculation had no defined result; try again.");
+    if (const auto value = TryToInteger(x)) return *value;
+    ThrowIntegerOverflow();
+}
+
+double Finite(double x, const char *sentence) {
+    if (!std::isfinite(x)) throw DrillError(DrillError::Kind::Overflow, sentence);
+    return x;
+}
+
+} // namespace quorvel

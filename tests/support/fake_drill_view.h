@@ -1,0 +1,44 @@
+#pragma once
+
+#include "drill_state.h"
+
+#include <string>
+#include <vector>
+
+namespace quorvel::testing {
+
+// The main window reduced to its texts and layout, with a log of the changes made to it.
+class FakeDrillView final : public DrillView {
+public:
+    enum class Layout { None, Single, Fraction };
+
+    std::string feedback, problem;
+    std::string operationChoice = kAdditionOnly, termCount;
+    std::string solution, wholepart, numerator, denominator;
+    Layout layout = Layout::None;
+    std::vector<std::string> log;
+
+    void ClearFeedback() override { feedback.clear(); log.push_back("ClearFeedback"); }
+    void SetFeedback(const std::string &text) override { feedback = text; log.push_back("SetFeedback"); }
+    void SetProblem(const std::string &text) override { problem = text; log.push_back("SetProblem"); }
+    void ShowSingleAnswerLayout() override {
+        layout = Layout::Single;
+        solution.clear();
+        log.push_back("ShowSingleAnswerLayout");
+    }
+    void ShowFractionAnswerLayout() override {
+        layout = Layout::Fraction;
+        wholepart.clear();
+        numerator.clear();
+        denominator.clear();
+        log.push_back("ShowFractionAnswerLayout");
+    }
+    std::string OperationChoiceText() const override { return operationChoice; }
+    std::string TermCountText() const override { return termCount; }
+    std::string SolutionText() const override { return solution; }
+    std::string WholepartText() const override { return wholepart; }
+    std::string NumeratorText() const override { return numerator; }
+    std::string DenominatorText() const override { return denominator; }
+};
+
+} // namespace quorvel::testing
