@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+namespace quorvel {
+
+// The four reference windows of the Help menu.
+enum class HelpWindow {
+    Questions,   // frmquesstons
+    AddRules,    // frmAddRules
+    MultRules,   // frmMultRules
+    OrderRules,  // frmOrderRules
+};
+
+// Builds a new, not yet shown, top-level help window without owner (caption "Rules"). Its
+// "Close Rules" button only hides it; closing it from its title bar destroys it.
+QWidget *CreateHelpWindow(HelpWindow which);
+
+} // namespace quorvel
