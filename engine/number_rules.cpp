@@ -22,13 +22,17 @@ constexpr const char *kTooLarge = "That number is too large to work with; use a 
     throw DrillError(DrillError::Kind::Overflow, "A whole number went past 32767; use smaller numbers.");
 }
 
-// Nearest whole number with ties to even, independent of the floating-point rounding mode.
-// Exact for |x| < 2^52, where x - floor(x) is computed without error.
-double RoundHalfEven(double x) {
-    const double below = std::floor(x);
-    const double rest = x - below;
-    if (rest > 0.5) return below + 1.0;
-    if (rest < 0.5) return below;
+// The nearest whole number to x * scale, ties to even, decided on the exact product of the two
+// stored Doubles rather than on its rounded value: 2.675 is stored just below 2.675, so at two
+// places it rounds down. fma gives the rounding error of the product exactly. Valid while
+// |x * scale| < 2^52, where the fraction part is computed without error.
+double RoundHalfEvenScaled(double x, double scale) {
+    const double scaled = x * scale;
+    const double error = std::fma(x, scale, -scaled);
+    const double below = std::floor(scaled);
+    const double rest = scaled - below;
+    if (rest > 0.5 || (rest == 0.5 && error > 0)) return below + 1.0;
+    if (rest < 0.5 || (rest == 0.5 && error < 0)) return below;
     return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
 }
 
@@ -160,12 +164,12 @@ double RoundTo(double x, int places) {
     const double scaled = x * power;
     // From 2^52 on a Double has no fraction digits at this scale: x is already rounded.
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 0x1p52) return x;
-    return RoundHalfEven(scaled) / power;
+    return RoundHalfEvenScaled(x, power) / power;
 }
 
 std::optional<Integer> TryToInteger(double x) {
     if (std::isnan(x) || std::fabs(x) > 65536.0) return std::nullopt;
-    const double whole = RoundHalfEven(x);
+    const double whole = RoundHalfEvenScaled(x, 1.0);
     if (whole < std::numeric_limits<Integer>::min() || whole > std::numeric_limits<Integer>::max())
         return std::nullopt;
     return static_cast<Integer>(whole);

@@ -1,0 +1,251 @@
+// Judging typed answers: the verdicts and their sentences, both box layouts, and input that
+// cannot be judged.
+#include "answer_checker.h"
+#include "drill_event.h"
+#include "fake_drill_view.h"
+#include "qt_strings.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+DrillState SingleBoxProblem(double answer) {
+    DrillState state;
+    state.Answer = answer;
+    state.Attempt = 1;
+    return state;
+}
+
+DrillState FractionProblem(int whole, int numerator, int denominator, double answer) {
+    DrillState state = SingleBoxProblem(answer);
+    state.FractionMode = true;
+    state.WholePart = static_cast<Integer>(whole);
+    state.Numerator = static_cast<Integer>(numerator);
+    state.Denominator = static_cast<Integer>(denominator);
+    return state;
+}
+
+bool Judged(DrillState state, FakeDrillView &view) {
+    CheckAnswer(state, view);
+    return view.feedback == "Correct";
+}
+
+} // namespace
+
+class AnswerCheckerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void singleBoxAnswers_data() {
+        QTest::addColumn<double>("answer");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("66 plain") << 66.0 << "66" << true;
+        QTest::newRow("66 with plus") << 66.0 << "+66" << true;
+        QTest::newRow("66 with blanks") << 66.0 << " 66 " << true;
+        QTest::newRow("66 leading zero") << 66.0 << "066" << true;
+        QTest::newRow("66 point zero") << 66.0 << "66.0" << true;
+        QTest::newRow("66 exponent") << 66.0 << "6.6E1" << true;
+        QTest::newRow("66 with words") << 66.0 << "66 apples" << true;
+        QTest::newRow("66.5 for 66") << 66.0 << "66.5" << false;
+        QTest::newRow("blank inside reads on") << 66.0 << "6 6.5" << false;
+        QTest::newRow("four places for 66") << 66.0 << "66.0004" << false;
+        QTest::newRow("-6.429") << -6.429 << "-6.429" << true;
+        QTest::newRow("-6.4290") << -6.429 << "-6.4290" << true;
+        QTest::newRow("-6.43 is wrong") << -6.429 << "-6.43" << false;
+        QTest::newRow("sign forgotten") << -6.429 << "6.429" << false;
+        QTest::newRow("empty box for 0") << 0.0 << "" << true;
+        QTest::newRow("empty box for 1") << 1.0 << "" << false;
+        QTest::newRow("15 digits of a third") << 1.0 / 3.0 << ".333333333333333" << true;
+        QTest::newRow("all 20 digits of 99^10") << std::pow(99.0, 10) << "90438207500880449001" << true;
+        QTest::newRow("exponent form of 99^10") << std::pow(99.0, 10) << "9.04382075008804E+19" << true;
+        // Rounded to the nearest thousandth, as the students are told to.
+        QTest::newRow("rounded product") << 12.07 * 3.33 << "40.193" << true;
+        QTest::newRow("rounded product, negative") << -(12.07 * 3.33) << "-40.193" << true;
+        QTest::newRow("rounded the wrong way") << 12.07 * 3.33 << "40.194" << false;
+        QTest::newRow("rounded to hundredths") << 12.07 * 3.33 << "40.19" << false;
+        QTest::newRow("exact half, down") << 0.0625 << ".062" << true;
+        QTest::newRow("exact half, up") << 0.0625 << ".063" << true;
+        QTest::newRow("exact half, too far") << 0.0625 << ".061" << false;
+        QTest::newRow("thousandth of a third") << 1.0 / 3.0 << ".333" << true;
+        QTest::newRow("unrounded digits that are wrong") << 1.0 / 3.0 << ".3334" << false;
+    }
+    void singleBoxAnswers() {
+        QFETCH(double, answer);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        FakeDrillView view;
+        view.solution = S(typed);
+        QCOMPARE(Judged(SingleBoxProblem(answer), view), right);
+    }
+
+    void fractionAnswers_data() {
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<double>("answer");
+        QTest::addColumn<bool>("right");
+        const double minusTwoAndAThird = -(2 + 1.0 / 3.0);
+        QTest::newRow("as shown") << "-2" << "1" << "3" << minusTwoAndAThird << true;
+        QTest::newRow("unreduced") << "-2" << "2" << "6" << minusTwoAndAThird << true;
+        QTest::newRow("improper, sign on numerator") << "" << "-7" << "3" << minusTwoAndAThird << true;
+        QTest::newRow("sign on numerator only") << "2" << "-1" << "3" << minusTwoAndAThird << true;
+        QTest::newRow("two signs do not cancel") << "-2" << "-1" << "3" << minusTwoAndAThird << true;
+        QTest::newRow("decimal whole part") << "-2.5" << "" << "" << minusTwoAndAThird << false;
+        QTest::newRow("sign forgotten") << "2" << "1" << "3" << minusTwoAndAThird << false;
+        QTest::newRow("blank after minus") << "- 2" << "1" << "3" << minusTwoAndAThird << true;
+        QTest::newRow("lone minus") << "-" << "1" << "3" << -1.0 / 3.0 << true;
+        QTest::newRow("blank then minus is no sign") << " -" << "1" << "3" << 1.0 / 3.0 << true;
+        QTest::newRow("minus in the denominator only") << "" << "1" << "-3" << -1.0 / 3.0 << true;
+        QTest::newRow("denominator sign against a whole part") << "2" << "1" << "-3" << 5.0 / 3.0 << true;
+        QTest::newRow("denominator 2.5 counts as 2") << "" << "1" << "2.5" << 0.5 << true;
+        QTest::newRow("denominator 3.5 counts as 4") << "" << "1" << "3.5" << 0.25 << true;
+        QTest::newRow("blank denominator counts as 1") << "1" << "2" << "" << 3.0 << true;
+        QTest::newRow("denominator 0 counts as 1") << "1" << "2" << "0" << 3.0 << true;
+        QTest::newRow("whole number") << "5" << "" << "" << 5.0 << true;
+        QTest::newRow("beyond the twelfth place") << ".3333333333333" << "" << "" << 1.0 / 3.0 << true;
+        QTest::newRow("short of the twelfth place") << ".33333333333" << "" << "" << 1.0 / 3.0 << false;
+        QTest::newRow("held as -3, 1, 1") << "-4" << "" << "" << -3.9999999999999996 << true;
+    }
+    void fractionAnswers() {
+        QFETCH(QString, whole);
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(double, answer);
+        QFETCH(bool, right);
+        FakeDrillView view;
+        view.wholepart = S(whole);
+        view.numerator = S(numerator);
+        view.denominator = S(denominator);
+        DrillState state = FractionProblem(0, 0, 1, answer);
+        CheckAnswer(state, view);
+        QCOMPARE(view.feedback == "Correct", right);
+        QCOMPARE(state.AnswerIsCorrect, right);
+    }
+
+    void answerSentences_data() {
+        QTest::addColumn<bool>("fraction");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<double>("answer");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("single 66") << false << 0 << 0 << 0 << 66.0 << "The correct answer is  66  Check the rules again.";
+        QTest::newRow("single -6.429") << false << 0 << 0 << 0 << -6.429 << "The correct answer is -6.429  Check the rules again.";
+        QTest::newRow("mixed number") << true << -2 << 1 << 3 << -(2 + 1.0 / 3.0)
+                                      << "The correct answer is   -2   1/ 3  Check the rules again.";
+        QTest::newRow("whole number") << true << 5 << 0 << 1 << 5.0 << "The correct answer is    5    Check the rules again.";
+        QTest::newRow("fraction only") << true << 0 << 3 << 4 << 0.75 << "The correct answer is      3/ 4  Check the rules again.";
+        QTest::newRow("negative fraction only") << true << 0 << 5 << 34 << -5.0 / 34.0
+                                                << "The correct answer is   -   5/ 34  Check the rules again.";
+    }
+    void answerSentences() {
+        QFETCH(bool, fraction);
+        QFETCH(int, whole);
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(double, answer);
+        QFETCH(QString, sentence);
+        DrillState state = fraction ? FractionProblem(whole, numerator, denominator, answer) : SingleBoxProblem(answer);
+        state.Attempt = 2;
+        FakeDrillView view;
+        view.solution = view.wholepart = "999";
+        CheckAnswer(state, view);
+        QCOMPARE(view.feedback, S(sentence));
+        QCOMPARE(state.Attempt, Integer{1});
+    }
+
+    // Miss, miss, right, miss: the try counter moves 1 -> 2 -> 1, a right answer leaves it.
+    void triesMoveBetweenOneAndTwo() {
+        DrillState state = SingleBoxProblem(66);
+        FakeDrillView view;
+        const auto check = [&](const char *typed) {
+            view.solution = typed;
+            CheckAnswer(state, view);
+            return std::make_pair(view.feedback, int{state.Attempt});
+        };
+        QCOMPARE(check("65"), std::make_pair(std::string("Try Again!"), 2));
+        QCOMPARE(check("65"), std::make_pair(std::string("The correct answer is  66  Check the rules again."), 1));
+        QCOMPARE(check("66"), std::make_pair(std::string("Correct"), 1));
+        QCOMPARE(check("67"), std::make_pair(std::string("Try Again!"), 2));
+        QCOMPARE(check("66"), std::make_pair(std::string("Correct"), 2));
+        QCOMPARE(check("1"), std::make_pair(std::string("The correct answer is  66  Check the rules again."), 1));
+    }
+
+    // Before any problem the check compares with 0 as a second try.
+    void checkBeforeAnyProblem() {
+        DrillState state;
+        FakeDrillView view;
+        CheckAnswer(state, view);
+        QCOMPARE(view.feedback, std::string("Correct"));
+        QCOMPARE(state.Attempt, Integer{0});
+        view.solution = "5";
+        CheckAnswer(state, view);
+        QCOMPARE(view.feedback, std::string("The correct answer is  0  Check the rules again."));
+        QCOMPARE(state.Attempt, Integer{1});
+    }
+
+    // Checking never touches the boxes, the layout or the problem.
+    void checkChangesOnlyTheFeedback() {
+        DrillState state = FractionProblem(1, 1, 2, 1.5);
+        FakeDrillView view;
+        view.problem = "(  1/ 2)+( 1)";
+        view.layout = FakeDrillView::Layout::Fraction;
+        view.wholepart = "1";
+        view.numerator = "1";
+        view.denominator = "3";
+        const FakeDrillView before = view;
+        CheckAnswer(state, view);
+        QCOMPARE(view.log, std::vector<std::string>{"SetFeedback"});
+        QCOMPARE(view.wholepart, before.wholepart);
+        QCOMPARE(view.numerator, before.numerator);
+        QCOMPARE(view.denominator, before.denominator);
+        QCOMPARE(view.problem, before.problem);
+        QCOMPARE(view.layout, before.layout);
+    }
+
+    void unjudgeableInputChangesNothing_data() {
+        QTest::addColumn<bool>("fraction");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("single box too large") << false << "1E400" << "" << "" << "too large";
+        QTest::newRow("whole part too large") << true << "1E400" << "1" << "2" << "too large";
+        QTest::newRow("numerator too large") << true << "1" << "-2e400" << "2" << "too large";
+        QTest::newRow("value beyond the Double range") << true << "1E308" << "1.7E308" << "" << "too large";
+        QTest::newRow("denominator rounds to 0") << true << "1" << "1" << "0.4" << "denominator";
+        QTest::newRow("denominator half rounds to 0") << true << "1" << "1" << "0.5" << "denominator";
+        QTest::newRow("negative half rounds to 0") << true << "1" << "1" << "-0.5" << "denominator";
+        QTest::newRow("denominator too large") << true << "1" << "1" << "40000" << "denominator";
+        QTest::newRow("denominator too large to read") << true << "1" << "1" << "1E400" << "too large";
+    }
+    void unjudgeableInputChangesNothing() {
+        QFETCH(bool, fraction);
+        QFETCH(QString, whole);
+        QFETCH(QString, numerator);
+        QFETCH(QString, denominator);
+        QFETCH(QString, says);
+        DrillState state = fraction ? FractionProblem(1, 1, 2, 1.5) : SingleBoxProblem(1.5);
+        state.Attempt = 2;
+        const DrillState before = state;
+        FakeDrillView view;
+        view.solution = view.wholepart = S(whole);
+        view.numerator = S(numerator);
+        view.denominator = S(denominator);
+
+        QVERIFY(!RunDrillEvent(state, view, CheckAnswer));
+
+        QVERIFY(state == before);
+        QVERIFY2(view.feedback.find(S(says)) != std::string::npos, view.feedback.c_str());
+        QVERIFY(view.feedback.find("inf") == std::string::npos);
+    }
+};
+
+QTEST_APPLESS_MAIN(AnswerCheckerTest)
+#include "test_answer_checker.moc"

@@ -1,0 +1,248 @@
+// Integer problems: their exact texts and answers, the number of terms, and refused counts.
+#include "drill_event.h"
+#include "fake_drill_view.h"
+#include "integer_problems.h"
+#include "qt_strings.h"
+#include "scripted_random_source.h"
+
+#include <QtTest>
+
+#include <array>
+#include <map>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+// Scripts the draws of integer terms written as "57 -3 12"; an appended term of a mixed problem
+// carries its operator: "10 -:5 +:-8" is 10, then 5 with "-", then -8 with "+". "0" scripts a drawn
+// zero (with a positive sign), which the generator turns into -1.
+ScriptedRandomSource IntegerDraws(const QString &terms) {
+    ScriptedRandomSource source;
+    for (QString term : terms.split(' ', Qt::SkipEmptyParts)) {
+        QChar op;
+        if (term.size() > 1 && term[1] == ':') {
+            op = term[0];
+            term.remove(0, 2);
+        }
+        const int value = term.toInt();
+        source.Add(SignDrawFor(value < 0 ? -1 : 1));
+        source.Add(DrawFor(std::abs(value), 100));
+        if (!op.isNull()) source.Add(DrawFor(op == '+' ? 1 : 0, 100));
+    }
+    return source;
+}
+
+} // namespace
+
+class IntegerProblemsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExamples_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("terms");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("addition") << "Addition Only" << "3" << "57 -3 12" << " 57 +(-3)  + 12 " << " 66";
+        QTest::newRow("subtraction") << "Subtraction Only" << "2" << "-20 -7" << "(-20) -(-7) " << "-13";
+        QTest::newRow("multiplication") << "Multiplication Only" << "3" << "-4 6 -2" << "(-4) * 6  *(-2) " << " 48";
+        QTest::newRow("division ignores the count") << "Division Only" << "10" << "45 -7" << " 45 /(-7) " << "-6.429";
+        QTest::newRow("division rounds the half to even") << "Division Only" << "" << "1 16" << " 1 / 16 " << " .062";
+        QTest::newRow("mixed") << "Add Subtract Combination" << "3" << "10 -:5 +:-8" << " 10 - 5  +(-8) " << "-3";
+        QTest::newRow("drawn zero becomes -1") << "Addition Only" << "2" << "0 0" << "(-1) +(-1) " << "-2";
+        QTest::newRow("one term") << "Addition Only" << "1" << "-9" << "(-9)" << "-9";
+        QTest::newRow("empty count gives two") << "Subtraction Only" << "" << "3 4" << " 3 - 4 " << "-1";
+        QTest::newRow("count 2.5 gives two") << "Addition Only" << "2.5" << "3 4" << " 3 + 4 " << " 7";
+        QTest::newRow("count 3.5 gives four") << "Addition Only" << "3.5" << "1 2 3 4" << " 1 + 2  + 3  + 4 " << " 10";
+        QTest::newRow("typed count beyond the list")
+            << "Addition Only" << "12" << "1 1 1 1 1 1 1 1 1 1 1 1" << " 1 + 1  + 1  + 1  + 1  + 1  + 1  + 1  + 1  + 1  + 1  + 1 " << " 12";
+        QTest::newRow("ten factors of 99")
+            << "Multiplication Only" << "10" << "99 99 99 99 99 99 99 99 99 99"
+            << " 99 * 99  * 99  * 99  * 99  * 99  * 99  * 99  * 99  * 99 " << " 9.04382075008804E+19";
+    }
+    void workedExamples() {
+        QFETCH(QString, choice);
+        QFETCH(QString, count);
+        QFETCH(QString, terms);
+        QFETCH(QString, problem);
+        QFETCH(QString, answer);
+        ScriptedRandomSource random = IntegerDraws(terms);
+        FakeDrillView view;
+        view.operationChoice = S(choice);
+        view.termCount = S(count);
+        DrillState state;
+
+        MakeIntegerProblem(state, view, random);
+
+        QCOMPARE(state.ProblemString, S(problem));
+        QCOMPARE(view.problem, S(problem));
+        QCOMPARE(NumberText(state.Answer), S(answer));
+        QCOMPARE(random.left(), std::size_t{0});
+    }
+
+    void makingAProblemResetsTheTry() {
+        ScriptedRandomSource random = IntegerDraws("5 6");
+        FakeDrillView view;
+        view.feedback = "Try Again!";
+        view.solution = "17";
+        view.layout = FakeDrillView::Layout::Fraction;
+        DrillState state;
+        state.Attempt = 2;
+        state.FractionMode = true;
+
+        MakeIntegerProblem(state, view, random);
+
+        QCOMPARE(state.Attempt, Integer{1});
+        QVERIFY(!state.FractionMode);
+        QCOMPARE(int{state.TermCount}, 2);
+        QCOMPARE(int{state.TermIndex}, 2);
+        QCOMPARE(state.OperationSymbol, std::string("+"));
+        QCOMPARE(int{state.WholePart}, 6);
+        QCOMPARE(state.WholeText, std::string(" 6"));
+        QVERIFY(view.feedback.empty());
+        QVERIFY(view.solution.empty());
+        QCOMPARE(view.layout, FakeDrillView::Layout::Single);
+        QCOMPARE(view.log, (std::vector<std::string>{"ClearFeedback", "ShowSingleAnswerLayout", "SetProblem"}));
+        QCOMPARE(random.reseeds(), 1);
+    }
+
+    // A typed operation that is none of the five keeps the previous problem's operator, or joins
+    // with nothing when there never was one.
+    void unknownOperationKeepsThePreviousSymbol() {
+        FakeDrillView view;
+        view.operationChoice = "Subtraction Only";
+        view.termCount = "2";
+        DrillState state;
+        ScriptedRandomSource first = IntegerDraws("1 1");
+        MakeIntegerProblem(state, view, first);
+
+        view.operationChoice = "subtraction only";
+        view.termCount = "3";
+        ScriptedRandomSource second = IntegerDraws("20 5 4");
+        MakeIntegerProblem(state, view, second);
+        QCOMPARE(state.ProblemString, std::string(" 20 - 5  - 4 "));
+        QCOMPARE(NumberText(state.Answer), std::string(" 11"));
+
+        DrillState fresh;
+        ScriptedRandomSource third = IntegerDraws("20 5 4");
+        MakeIntegerProblem(fresh, view, third);
+        QCOMPARE(fresh.ProblemString, std::string(" 20  5   4 "));
+        QCOMPARE(NumberText(fresh.Answer), std::string(" 20"));
+    }
+
+    void refusedCountsChangeNothing_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("negative") << "Addition Only" << "-3";
+        QTest::newRow("minus one") << "Add Subtract Combination" << "-1";
+        QTest::newRow("beyond the whole-number range") << "Addition Only" << "40000";
+        QTest::newRow("exponent form") << "Subtraction Only" << "1E9";
+        QTest::newRow("beyond the Double range") << "Addition Only" << "1E400";
+        QTest::newRow("below the whole-number range") << "Addition Only" << "-32769";
+    }
+    void refusedCountsChangeNothing() {
+        QFETCH(QString, choice);
+        QFETCH(QString, count);
+        FakeDrillView view;
+        DrillState state;
+        ScriptedRandomSource earlier = IntegerDraws("8 9");
+        MakeIntegerProblem(state, view, earlier);
+        view.operationChoice = S(choice);
+        view.solution = "17";
+        view.termCount = S(count);
+        view.log.clear();
+        const DrillState before = state;
+        ScriptedRandomSource random;
+
+        QVERIFY(!RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { MakeIntegerProblem(s, v, random); }));
+
+        QVERIFY(state == before);
+        QCOMPARE(random.used(), std::size_t{0});
+        QCOMPARE(view.problem, std::string(" 8 + 9 "));
+        QCOMPARE(view.solution, std::string("17"));
+        QCOMPARE(view.log, std::vector<std::string>{"SetFeedback"});
+        QVERIFY(view.feedback.find("number of numbers") != std::string::npos);
+    }
+
+    // A negative count under "Division Only" is replaced by 2 before anything could refuse it.
+    void divisionTakesTwoTermsWhateverTheCount() {
+        FakeDrillView view;
+        view.operationChoice = "Division Only";
+        view.termCount = "-5";
+        DrillState state;
+        ScriptedRandomSource random = IntegerDraws("10 3");
+        MakeIntegerProblem(state, view, random);
+        QCOMPARE(state.ProblemString, std::string(" 10 / 3 "));
+        QCOMPARE(NumberText(state.Answer), std::string(" 3.333"));
+    }
+
+    void productBeyondTheDoubleRangeIsReported() {
+        FakeDrillView view;
+        view.operationChoice = "Multiplication Only";
+        view.termCount = "300";
+        DrillState state;
+        SeededRandomSource random(3);
+        const DrillState before = state;
+
+        QVERIFY(!RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { MakeIntegerProblem(s, v, random); }));
+
+        QVERIFY(state == before);
+        QVERIFY(view.problem.empty());
+        QVERIFY(view.feedback.find("too large") != std::string::npos);
+        QVERIFY(view.feedback.find("inf") == std::string::npos);
+    }
+
+    // The longest problem a count can ask for is built and stays finite.
+    void largestCountIsBuilt() {
+        FakeDrillView view;
+        view.operationChoice = "Add Subtract Combination";
+        view.termCount = "32767";
+        DrillState state;
+        SeededRandomSource random(5);
+        MakeIntegerProblem(state, view, random);
+        QCOMPARE(int{state.TermIndex}, 32767);
+        QVERIFY(std::isfinite(state.Answer));
+    }
+
+    // Seeded draws over many terms: every value from -99 to 99 but 0 turns up, -1 about three
+    // times as often as the others, and mixed problems use "+" and "-" alike.
+    void termsAreUniform() {
+        FakeDrillView view;
+        view.operationChoice = "Add Subtract Combination";
+        view.termCount = "10";
+        DrillState state;
+        SeededRandomSource random(20261212);
+        std::map<int, int> seen;
+        std::map<std::string, int> operators;
+        const int problems = 20000;
+        for (int i = 0; i < problems; ++i) {
+            MakeIntegerProblem(state, view, random);
+            // The terms are read back from the text, so the text and the draws are checked together.
+            const QString text = QString::fromStdString(state.ProblemString);
+            static const QRegularExpression term(QStringLiteral(R"((?:^|[+-])(\(-\d+\)| \d+))"));
+            for (auto match = term.globalMatch(text); match.hasNext();) {
+                QString t = match.next().captured(1);
+                t.remove('(').remove(')');
+                ++seen[t.trimmed().toInt()];
+            }
+            ++operators[state.OperationSymbol];
+        }
+        const int terms = problems * 10;
+        QCOMPARE(seen.size(), std::size_t{198});
+        QVERIFY(!seen.count(0));
+        QCOMPARE(seen.begin()->first, -99);
+        QCOMPARE(seen.rbegin()->first, 99);
+        const double expected = terms / 200.0;
+        for (const auto &[value, count] : seen) {
+            const double share = count / (value == -1 ? 3 * expected : expected);
+            QVERIFY2(share > 0.85 && share < 1.15, qPrintable(QStringLiteral("%1 came %2 times").arg(value).arg(count)));
+        }
+        QVERIFY(std::abs(operators["+"] - operators["-"]) < problems / 20);
+    }
+};
+
+QTEST_APPLESS_MAIN(IntegerProblemsTest)
+#include "test_integer_problems.moc"
