@@ -54,7 +54,7 @@ std::string NumberText(Integer n) {
 }
 
 std::string NumberText(double x) {
-    if (!std::isfinite(x)) throw DrillError(DrillError::Kind::Overflow, kTooLarge);
+    if (!(std::fabs(x) <= kLargestNumber)) throw DrillError(DrillError::Kind::Overflow, kTooLarge);
 
     std::string text(1, x < 0 ? '-' : ' ');
     const double magnitude = std::fabs(x);
@@ -150,7 +150,7 @@ std::optional<double> TryLeadingNumber(std::string_view text) {
         if (leadingPower + exponent > 0) return std::nullopt;
         value = 0.0;
     }
-    if (!std::isfinite(value)) return std::nullopt;
+    if (!(value <= kLargestNumber)) return std::nullopt;
     return negative ? -value : value;
 }
 
@@ -183,7 +183,7 @@ Integer ToInteger(double x) {
 }
 
 double Finite(double x, const char *sentence) {
-    if (!std::isfinite(x)) throw DrillError(DrillError::Kind::Overflow, sentence);
+    if (!(std::fabs(x) <= kLargestNumber)) throw DrillError(DrillError::Kind::Overflow, sentence);
     return x;
 }
 

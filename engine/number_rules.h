@@ -14,10 +14,15 @@ using Integer = std::int16_t;
 // value as an Integer; DrillError (Overflow) outside -32768..32767.
 Integer CheckedInteger(long long value);
 
+// The largest magnitude the program works with: the largest Double whose 15-digit text reads back
+// within the Double range. Beyond it a number counts as too large, so that every number shown can
+// be typed back.
+inline constexpr double kLargestNumber = 1.79769313486231e308;
+
 // The text of a number as problems, feedback and worksheets show it: "-" or one blank, then the
 // digits. Doubles keep 15 significant digits, plain from 1E-4 up to below 1E+15, exponent form
 // ("1E-05", "9.04382075008804E+19") beyond; no zero before the point (" .5").
-// A Double that is not finite raises DrillError: such a value is never shown.
+// A Double beyond kLargestNumber (or not finite) raises DrillError: such a value is never shown.
 std::string NumberText(Integer n);
 std::string NumberText(double x);
 
@@ -25,7 +30,7 @@ std::string NumberText(double x);
 // optional sign, digits with at most one ".", an optional exponent (E or D, either case, optional
 // sign, digits). Reading stops at the first character that does not fit; no digits read gives 0.
 // The decimal separator is always ".", whatever the user's locale.
-// TryLeadingNumber gives nothing when the number is too large for a Double ("1E400");
+// TryLeadingNumber gives nothing when the number is beyond kLargestNumber ("1E400");
 // LeadingNumber raises DrillError (Overflow) then.
 std::optional<double> TryLeadingNumber(std::string_view text);
 double LeadingNumber(std::string_view text);
@@ -40,8 +45,8 @@ double RoundTo(double x, int places);
 std::optional<Integer> TryToInteger(double x);
 Integer ToInteger(double x);
 
-// x itself when it is finite; otherwise DrillError with the given sentence. Guards every Double
-// operation that can leave the Double range.
+// x itself when it is within kLargestNumber; otherwise DrillError with the given sentence. Guards
+// every Double operation that can leave the Double range.
 double Finite(double x, const char *sentence);
 
 } // namespace quorvel

@@ -67,6 +67,7 @@ private slots:
         QTest::newRow("inf") << std::numeric_limits<double>::infinity();
         QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
         QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("largest Double") << -std::numeric_limits<double>::max();
     }
     void textOfNonFiniteIsRefused() {
         QFETCH(double, value);
@@ -104,7 +105,7 @@ private slots:
         QTest::newRow("underflow reads as zero") << "1E-400" << 0.0;
         QTest::newRow("non-ASCII digit ends the number") << QString::fromUtf8("5\u0663") << 5.0;
         QTest::newRow("many digits") << "00000000000000000000000000000012.50000000000000000000000" << 12.5;
-        QTest::newRow("largest Double") << "1.7976931348623157E308" << std::numeric_limits<double>::max();
+        QTest::newRow("largest number") << "1.79769313486231E308" << kLargestNumber;
     }
     void leadingNumber() {
         QFETCH(QString, text);
@@ -119,6 +120,7 @@ private slots:
         QTest::newRow("400 digits") << "1" + QString(400, '0');
         QTest::newRow("huge exponent") << "1E99999999999999999999999";
         QTest::newRow("just past the largest Double") << "1.8E308";
+        QTest::newRow("largest Double, whose text would not read back") << "1.7976931348623157E308";
     }
     void leadingNumberTooLarge() {
         QFETCH(QString, text);

@@ -1,0 +1,45 @@
+// The checker on any box texts, in both modes: it never crashes, judges or refuses, and never
+// shows a number that is not finite.
+#include "answer_checker.h"
+#include "drill_event.h"
+#include "fake_drill_view.h"
+#include "fuzz_input.h"
+
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    using namespace quorvel;
+    fuzz::FuzzInput input(data, size);
+    DrillState state;
+    state.FractionMode = input.Byte() % 2 == 1;
+    state.Attempt = static_cast<Integer>(input.Byte() % 3);
+    state.WholePart = static_cast<Integer>(static_cast<int8_t>(input.Byte()));
+    state.Numerator = static_cast<Integer>(input.Byte() % 120);
+    state.Denominator = static_cast<Integer>(input.Byte() % 120 + 1);
+    state.Answer = state.WholePart + (state.WholePart < 0 ? -1.0 : 1.0) * state.Numerator / state.Denominator;
+
+    testing::FakeDrillView view;
+    view.solution = input.Line();
+    view.wholepart = input.Line();
+    view.numerator = input.Line();
+    view.denominator = input.Line();
+    const DrillState before = state;
+
+    const bool judged = RunDrillEvent(state, view, CheckAnswer);
+
+    const std::string &said = view.feedback;
+    fuzz::Expect(said.find("inf") == std::string::npos && said.find("nan") == std::string::npos, "not a number", said);
+    if (!judged) {
+        fuzz::Expect(state == before, "a refused check changed the state");
+        return 0;
+    }
+    const bool right = said == "Correct";
+    if (right) {
+        fuzz::Expect(state.Attempt == before.Attempt, "a right answer moved the try");
+    } else if (before.Attempt == 1) {
+        fuzz::Expect(said == "Try Again!" && state.Attempt == 2, "first miss", said);
+    } else {
+        fuzz::Expect(said.rfind("The correct answer is ", 0) == 0 && state.Attempt == 1, "second miss", said);
+    }
+    return 0;
+}
