@@ -1,0 +1,133 @@
+#include "order_of_operations_problems.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace quorvel {
+
+namespace {
+
+// One problem holds at most this many terms; it is also the largest term count honoured.
+constexpr Integer kTermTableSize = 11;
+constexpr Integer kFewestTerms = 3;
+
+// The terms of one problem, drawn before the expression is built: value, text as shown, and the
+// code that picks how the term joins the expression (the code of position 0 is never used).
+struct TermTable {
+    std::array<double, kTermTableSize> value{};
+    std::array<std::string, kTermTableSize> text{};
+    std::array<Integer, kTermTableSize> code{};
+};
+
+// Codes of the wrapping terms; each names the first code of its range.
+constexpr Integer kPlusTerm = 0;        // E+T
+constexpr Integer kMinusTerm = 8;       // E-T
+constexpr Integer kTermMinusGroup = 15; // T - (E)
+constexpr Integer kGroupTimesTerm = 30; // [E] * T
+constexpr Integer kTermTimesGroup = 66; // T * [E]
+constexpr Integer kGroupOverTerm = 79;  // {E} /T
+constexpr Integer kMinusSquare = 84;    // E-T^2
+constexpr Integer kPlusSquare = 90;     // E+T^2
+constexpr Integer kTermOverGroup = 95;  // T / {E}
+
+// Core joins: codes below this add the term, the others subtract it.
+constexpr Integer kFirstCoreMinus = 40;
+
+// Sign, magnitude and code of position TermIndex, in that order of draws. A drawn magnitude of 0
+// becomes the term -1, whatever its sign.
+void DrawTerm(DrillState &state, RandomSource &random, TermTable &terms) {
+    const auto t = static_cast<std::size_t>(state.TermIndex);
+    const int sign = SignDraw(random, 10);
+    double value = DrawBelow(random, 10) * sign;
+    if (value == 0) value = -1;
+    state.WholeText = NumberText(value);
+    if (value < 0) state.WholeText = state.OpenParen + state.WholeText + state.CloseParen;
+    terms.value[t] = value;
+    terms.text[t] = state.WholeText;
+    terms.code[t] = CheckedInteger(DrawBelow(random, 100));
+}
+
+// Positions before this one form the core. Lies from 2 up to TermCount / 2 rounded up, always
+// below TermCount; the draw is scaled by a real half of the count.
+Integer DrawSplitPoint(const DrillState &state, RandomSource &random) {
+    const double spread = state.TermCount / 2.0 - 1.0;
+    return CheckedInteger(static_cast<long long>(std::floor(spread * static_cast<double>(random.DrawUniform()) + 2.0)));
+}
+
+// Joins the term T (value x) to the expression E (value v) in the shape of the wrapping code.
+// Every shape reads, with the usual precedence, as the new value: brackets group the whole of E
+// wherever E would otherwise bind wrongly.
+void JoinTerm(std::string &E, double &v, const std::string &T, double x, Integer code) {
+    if (code >= kTermOverGroup) {
+        E = T + " / {" + E + "}";
+        v = x / v;
+    } else if (code >= kPlusSquare) {
+        E = E + "+" + T + "^2";
+        v = x * x + v;
+    } else if (code >= kMinusSquare) {
+        E = E + "-" + T + "^2";
+        v = v - x * x;
+    } else if (code >= kGroupOverTerm) {
+        E = "{" + E + "} /" + T;
+        v = v / x;
+    } else if (code >= kTermTimesGroup) {
+        E = T + " * [" + E + "]";
+        v = x * v;
+    } else if (code >= kGroupTimesTerm) {
+        E = "[" + E + "] * " + T;
+        v = x * v;
+    } else if (code >= kTermMinusGroup) {
+        E = T + " - (" + E + ")";
+        v = x - v;
+    } else if (code >= kMinusTerm) {
+        E = E + "-" + T;
+        v = v - x;
+    } else {
+        E = E + "+" + T;
+        v = x + v;
+    }
+}
+
+// A core term is a sum or a difference; its code splits them at another point.
+Integer CoreShape(Integer code) { return code < kFirstCoreMinus ? kPlusTerm : kMinusTerm; }
+
+// Dividing by the expression is defined only when it is not exactly zero (-0 included); then the
+// expression is divided by the term instead.
+Integer WrappingShape(Integer code, double runningValue) {
+    return runningValue == 0 && code >= kTermOverGroup ? kGroupOverTerm : code;
+}
+
+} // namespace
+
+void MakeOrderOfOperationsProblem(DrillState &state, DrillView &view, RandomSource &random) {
+    view.ClearFeedback();
+    view.ShowSingleAnswerLayout();
+    random.Reseed();
+    state.Attempt = 1;
+    state.FractionMode = false;
+    state.DecimalWhole = 0;
+
+    ReadTermCount(state, view);
+    if (state.TermCount < kFewestTerms) state.TermCount = kFewestTerms;
+    if (state.TermCount > kTermTableSize) state.TermCount = kTermTableSize;
+
+    TermTable terms;
+    for (state.TermIndex = 0; state.TermIndex < state.TermCount; NextTerm(state))
+        DrawTerm(state, random, terms);
+    const Integer splitPoint = DrawSplitPoint(state, random);
+
+    state.ProblemString = terms.text[0];
+    double runningValue = terms.value[0];
+    for (state.TermIndex = 1; state.TermIndex < state.TermCount; NextTerm(state)) {
+        const auto t = static_cast<std::size_t>(state.TermIndex);
+        const Integer shape = state.TermIndex < splitPoint ? CoreShape(terms.code[t])
+                                                           : WrappingShape(terms.code[t], runningValue);
+        JoinTerm(state.ProblemString, runningValue, terms.text[t], terms.value[t], shape);
+    }
+
+    view.SetProblem(state.ProblemString);
+    state.Answer = RoundTo(runningValue, 3);
+}
+
+} // namespace quorvel

@@ -1,0 +1,315 @@
+// Print to File: the exact bytes appended to the two worksheet files, appending across runs, and
+// presses that fail (no folder, no room, numbering used up) leaving both files as they were.
+#include "drill_error.h"
+#include "drill_event.h"
+#include "fake_drill_view.h"
+#include "worksheet_files.h"
+
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+using quorvel::DrillError;
+using quorvel::DrillState;
+
+namespace {
+
+std::optional<QByteArray> ReadBytes(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return QByteArray::fromStdString(bytes);
+}
+
+void WriteBytes(const fs::path &path, const QByteArray &bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.constData(), bytes.size());
+}
+
+DrillState StateWith(const std::string &problem, double answer, int questionNumber) {
+    DrillState state;
+    state.ProblemString = problem;
+    state.Answer = answer;
+    state.QuestionNumber = static_cast<quorvel::Integer>(questionNumber);
+    return state;
+}
+
+// An entry as it stands in the files written by an earlier run of the program.
+const QByteArray kEarlierQuestions = " 1     [ 4-(-2)] *  5=_______________\r\n\r\n\r\n\r\n";
+const QByteArray kEarlierAnswers = " 1       30\r\n\r\n";
+
+// What a press that fails must have done: raised a File error whose one sentence names the file
+// and says what went wrong ("opened" or "written"), and left the numbering where it was.
+void ExpectFileError(DrillState &state, const fs::path &folder, const fs::path &failingFile, const char *failure) {
+    const quorvel::Integer numberBefore = state.QuestionNumber;
+    try {
+        quorvel::PrintToFile(state, folder);
+        QFAIL("expected DrillError");
+    } catch (const DrillError &error) {
+        QCOMPARE(error.kind(), DrillError::Kind::File);
+        const QString message = QString::fromUtf8(error.what());
+        QVERIFY2(message.contains(QString::fromStdString(failingFile.string())), qPrintable(message));
+        QVERIFY2(message.contains(failure), qPrintable(message));
+        QVERIFY2(message.endsWith('.') && message.count('.') == 1 + message.count(".txt"), qPrintable(message));
+    }
+    QCOMPARE(state.QuestionNumber, numberBefore);
+}
+
+} // namespace
+
+class TestWorksheetFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void onePress_data();
+    void onePress();
+    void twoPresses();
+    void appendsToFilesOfAnEarlierRun();
+    void recreatesADeletedFile();
+    void cannotOpen_data();
+    void cannotOpen();
+    void readOnlyFolder();
+    void diskFull_data();
+    void diskFull();
+    void numberingFull();
+    void failedPressChangesOnlyTheFeedback();
+
+private:
+    // A fresh empty folder for every test and every row.
+    std::optional<QTemporaryDir> dir_;
+    fs::path folder_;
+};
+
+void TestWorksheetFiles::init() {
+    dir_.emplace();
+    QVERIFY(dir_->isValid());
+    folder_ = fs::path(dir_->path().toStdString());
+}
+
+void TestWorksheetFiles::cleanup() {
+    std::error_code ignored;
+    fs::permissions(folder_, fs::perms::owner_all, ignored);  // so that the folder can be removed
+    dir_.reset();
+}
+
+void TestWorksheetFiles::onePress_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<double>("answer");
+    QTest::addColumn<int>("questionNumber");
+    QTest::addColumn<QByteArray>("questions");
+    QTest::addColumn<QByteArray>("answers");
+
+    QTest::newRow("before any problem") << "" << 0.0 << 1 << QByteArray(" 1     =_______________\r\n\r\n\r\n\r\n")
+                                        << QByteArray(" 1       0\r\n\r\n");
+    QTest::newRow("order of operations") << "[ 4-(-2)] *  5" << 30.0 << 1 << kEarlierQuestions << kEarlierAnswers;
+    QTest::newRow("decimal")
+        << "( 12.07)-(-3.5)-( 7)" << 8.57 << 1
+        << QByteArray(" 1     ( 12.07)-(-3.5)-( 7)=_______________\r\n\r\n\r\n\r\n") << QByteArray(" 1       8.57\r\n\r\n");
+    QTest::newRow("negative answer, entry 12")
+        << "( 2.9)-( 7)" << -4.1 << 12 << QByteArray(" 12     ( 2.9)-( 7)=_______________\r\n\r\n\r\n\r\n")
+        << QByteArray(" 12      -4.1\r\n\r\n");
+    QTest::newRow("leading blank of the problem, entry 100")
+        << " 3+ 7" << 10.0 << 100 << QByteArray(" 100      3+ 7=_______________\r\n\r\n\r\n\r\n")
+        << QByteArray(" 100       10\r\n\r\n");
+    QTest::newRow("fraction answer as a decimal")
+        << "( 1/3)+( 1/4)" << 7.0 / 12.0 << 1 << QByteArray(" 1     ( 1/3)+( 1/4)=_______________\r\n\r\n\r\n\r\n")
+        << QByteArray(" 1       .583333333333333\r\n\r\n");
+}
+
+void TestWorksheetFiles::onePress() {
+    QFETCH(QString, problem);
+    QFETCH(double, answer);
+    QFETCH(int, questionNumber);
+    QFETCH(QByteArray, questions);
+    QFETCH(QByteArray, answers);
+    const fs::path folder = folder_;
+
+    DrillState state = StateWith(problem.toStdString(), answer, questionNumber);
+    DrillState expected = state;
+    quorvel::PrintToFile(state, folder);
+
+    QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"), questions);
+    QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), answers);
+    expected.QuestionNumber = static_cast<quorvel::Integer>(questionNumber + 1);
+    expected.FileName = (folder / "Quorvel Answers.txt").string();
+    QVERIFY(state == expected);
+}
+
+void TestWorksheetFiles::twoPresses() {
+    const fs::path folder = folder_;
+
+    DrillState state = StateWith("(-1) / { 3+ 7}- 2^2", -4.1, 1);
+    quorvel::PrintToFile(state, folder);
+    quorvel::PrintToFile(state, folder);
+
+    QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"),
+             QByteArray(" 1     (-1) / { 3+ 7}- 2^2=_______________\r\n\r\n\r\n\r\n"
+                        " 2     (-1) / { 3+ 7}- 2^2=_______________\r\n\r\n\r\n\r\n"));
+    QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), QByteArray(" 1      -4.1\r\n\r\n"
+                                                                   " 2      -4.1\r\n\r\n"));
+    QCOMPARE(state.QuestionNumber, 3);
+}
+
+void TestWorksheetFiles::appendsToFilesOfAnEarlierRun() {
+    const fs::path folder = folder_;
+    WriteBytes(folder / "Quorvel Questions.txt", kEarlierQuestions);
+    WriteBytes(folder / "Quorvel Answers.txt", kEarlierAnswers);
+
+    DrillState state = StateWith("{ 5+ 2} / 3", 2.333, 1);  // a new run numbers from 1 again
+    quorvel::PrintToFile(state, folder);
+
+    QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"),
+             kEarlierQuestions + " 1     { 5+ 2} / 3=_______________\r\n\r\n\r\n\r\n");
+    QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), kEarlierAnswers + " 1       2.333\r\n\r\n");
+}
+
+void TestWorksheetFiles::recreatesADeletedFile() {
+    const fs::path folder = folder_;
+
+    DrillState state = StateWith(" 2- 2", 0, 1);
+    quorvel::PrintToFile(state, folder);
+    QVERIFY(fs::remove(folder / "Quorvel Questions.txt"));
+    quorvel::PrintToFile(state, folder);
+
+    QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"), QByteArray(" 2      2- 2=_______________\r\n\r\n\r\n\r\n"));
+    QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), QByteArray(" 1       0\r\n\r\n 2       0\r\n\r\n"));
+}
+
+void TestWorksheetFiles::cannotOpen_data() {
+    QTest::addColumn<QString>("obstacle");  // what stands where a file or the folder should be
+    QTest::addColumn<bool>("questionsExisted");
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("missing folder") << "missing folder" << false << "Quorvel Questions.txt";
+    QTest::newRow("folder is a regular file") << "folder is a file" << false << "Quorvel Questions.txt";
+    QTest::newRow("questions file is a folder") << "Quorvel Questions.txt" << false << "Quorvel Questions.txt";
+    QTest::newRow("answers file is a folder, questions created") << "Quorvel Answers.txt" << false
+                                                                 << "Quorvel Answers.txt";
+    QTest::newRow("answers file is a folder, questions existed") << "Quorvel Answers.txt" << true
+                                                                 << "Quorvel Answers.txt";
+}
+
+void TestWorksheetFiles::cannotOpen() {
+    QFETCH(QString, obstacle);
+    QFETCH(bool, questionsExisted);
+    QFETCH(QString, failing);
+    fs::path folder = folder_;
+    if (obstacle == "missing folder") {
+        folder /= "missing";
+    } else if (obstacle == "folder is a file") {
+        WriteBytes(folder / "plain", "not a folder");
+        folder /= "plain";
+    } else {
+        fs::create_directory(folder / obstacle.toStdString());
+    }
+    if (questionsExisted) WriteBytes(folder / "Quorvel Questions.txt", kEarlierQuestions);
+
+    DrillState state = StateWith("[ 4-(-2)] *  5", 30, 1);
+    ExpectFileError(state, folder, folder / failing.toStdString(), "opened");
+
+    for (const char *name : {"Quorvel Questions.txt", "Quorvel Answers.txt"}) {
+        if (obstacle == name) continue;
+        const auto bytes = ReadBytes(folder / name);
+        if (questionsExisted && std::string(name) == "Quorvel Questions.txt")
+            QCOMPARE(bytes, kEarlierQuestions);
+        else
+            QVERIFY2(!bytes && !fs::exists(folder / name), name);
+    }
+}
+
+void TestWorksheetFiles::readOnlyFolder() {
+    const fs::path folder = folder_;
+    WriteBytes(folder / "Quorvel Answers.txt", kEarlierAnswers);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(folder / "probe"))
+        QSKIP("permission bits do not stop this user (root); the folder rows of cannotOpen cover an unwritable folder");
+
+    DrillState state = StateWith("[ 4-(-2)] *  5", 30, 1);
+    ExpectFileError(state, folder, folder / "Quorvel Questions.txt", "opened");
+    QVERIFY(!fs::exists(folder / "Quorvel Questions.txt"));
+    QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), kEarlierAnswers);
+}
+
+void TestWorksheetFiles::diskFull_data() {
+    QTest::addColumn<QString>("full");  // the file that is a link to a device that is always full
+    QTest::addColumn<bool>("otherExisted");
+    QTest::newRow("answers full, questions existed") << "Quorvel Answers.txt" << true;
+    QTest::newRow("answers full, questions created") << "Quorvel Answers.txt" << false;
+    QTest::newRow("questions full, answers existed") << "Quorvel Questions.txt" << true;
+    QTest::newRow("questions full, answers created") << "Quorvel Questions.txt" << false;
+}
+
+void TestWorksheetFiles::diskFull() {
+    QFETCH(QString, full);
+    QFETCH(bool, otherExisted);
+    if (!fs::exists("/dev/full")) QSKIP("this system has no /dev/full to stand for a full disk");
+    const fs::path folder = folder_;
+    const fs::path fullFile = folder / full.toStdString();
+    const fs::path other =
+        folder / (full == "Quorvel Answers.txt" ? "Quorvel Questions.txt" : "Quorvel Answers.txt");
+    std::error_code error;
+    fs::create_symlink("/dev/full", fullFile, error);
+    if (error) QSKIP("symbolic links cannot be made here");
+    const QByteArray earlier = "from an earlier run\r\n";
+    if (otherExisted) WriteBytes(other, earlier);
+
+    DrillState state = StateWith("[ 4-(-2)] *  5", 30, 5);
+    ExpectFileError(state, folder, fullFile, "written");
+
+    if (otherExisted)
+        QCOMPARE(ReadBytes(other), earlier);
+    else
+        QVERIFY(!fs::exists(other));
+    QVERIFY(fs::is_symlink(fullFile));
+}
+
+void TestWorksheetFiles::numberingFull() {
+    const fs::path folder = folder_;
+
+    DrillState state = StateWith(" 3+ 7", 10, 32766);
+    quorvel::PrintToFile(state, folder);
+    QCOMPARE(state.QuestionNumber, 32767);
+    const auto questions = ReadBytes(folder / "Quorvel Questions.txt");
+    const auto answers = ReadBytes(folder / "Quorvel Answers.txt");
+    QCOMPARE(answers, QByteArray(" 32766       10\r\n\r\n"));
+
+    try {
+        quorvel::PrintToFile(state, folder);
+        QFAIL("expected DrillError");
+    } catch (const DrillError &error) {
+        QCOMPARE(error.kind(), DrillError::Kind::Overflow);
+        QVERIFY2(QString(error.what()).contains("restart"), error.what());
+    }
+    QCOMPARE(state.QuestionNumber, 32767);
+    QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"), questions);
+    QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), answers);
+}
+
+void TestWorksheetFiles::failedPressChangesOnlyTheFeedback() {
+    const fs::path folder = folder_ / "missing";
+    DrillState state = StateWith("[ 4-(-2)] *  5", 30, 3);
+    state.FileName = "earlier";
+    const DrillState before = state;
+    quorvel::testing::FakeDrillView view;
+    view.problem = state.ProblemString;
+    view.solution = "30";
+
+    const bool completed = quorvel::RunDrillEvent(
+        state, view, [&folder](DrillState &s, quorvel::DrillView &) { quorvel::PrintToFile(s, folder); });
+
+    QVERIFY(!completed);
+    QVERIFY(state == before);
+    QVERIFY(QString::fromStdString(view.feedback).contains(QString::fromStdString((folder / "Quorvel Questions.txt").string())));
+    QCOMPARE(QString::fromStdString(view.solution), QString("30"));
+    QCOMPARE(QString::fromStdString(view.problem), QString("[ 4-(-2)] *  5"));
+}
+
+QTEST_APPLESS_MAIN(TestWorksheetFiles)
+#include "test_worksheet_files.moc"
