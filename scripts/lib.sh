@@ -11,6 +11,12 @@ QUORVEL_BUILD_PACKAGES=(
   fonts-comic-neue fonts-liberation2
 )
 
+# What the test command needs beyond the build.
+QUORVEL_TEST_PACKAGES=(
+  libbenchmark-dev
+  clang libclang-rt-dev
+)
+
 say() { printf '%s\n' "quorvel: $*" >&2; }
 
 # Installs the named Debian packages that are not installed yet; a second run installs nothing.
