@@ -1,0 +1,206 @@
+#include "help_windows.h"
+
+#include "rules_window.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr auto kLabel = RulesItem::Kind::Label;
+constexpr auto kPicture = RulesItem::Kind::Picture;
+constexpr auto kButton = RulesItem::Kind::CloseButton;
+
+constexpr RulesFont kHeading{"Comic Sans MS", 15.75, true};
+constexpr RulesFont kComic15{"Comic Sans MS", 15.75, false};
+constexpr RulesFont kComic12{"Comic Sans MS", 12, false};
+constexpr RulesFont kComic9{"Comic Sans MS", 9.75, false};
+constexpr RulesFont kArialBold{"Arial", 12, true};
+constexpr RulesFont kSans{kDefaultRulesFont};
+constexpr RulesFont kSans9{"MS Sans Serif", 9.75, false};
+constexpr RulesFont kSans12{"MS Sans Serif", 12, false};
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
+
+// Sign rules of addition and subtraction: two tables of four rows.
+constexpr RulesItem kAddRules[] = {
+    {"Image4",   kPicture, {128,   8,  42, 41}, {},         {},      "ornament"},
+    {"Label1",   kLabel,   {176,   8,  97, 33}, kHeading,   kLeft,   "Addition"},
+
+    {"Label4",   kLabel,   { 96,  48, 169, 33}, kComic15,   kCentre, "Pattern"},
+    {"Label14",  kLabel,   {264,  48, 105, 33}, kComic15,   kCentre, "Example"},
+    {"Label15",  kLabel,   {384,  48, 169, 33}, kComic15,   kCentre, "Think"},
+    {"Label16",  kLabel,   {632,  48, 169, 33}, kComic15,   kCentre, "Rule"},
+
+    {"Label13",  kLabel,   {104,  88, 169, 25}, kComic12,   kLeft,   "Positive and Positive"},
+    {"Label8",   kLabel,   {280,  88,  65, 33}, kArialBold, kLeft,   "14+23"},
+    {"Label12",  kLabel,   {368,  88, 257, 25}, kComic9,    kLeft,   "Think UP 14 and UP 23 for 37."},
+    {"Label17",  kLabel,   {632,  88, 169, 33}, kSans,      kLeft,   "Add the numbers, Keep the sign"},
+
+    {"Label5",   kLabel,   {104, 128, 169, 25}, kComic12,   kLeft,   "Negative and Negative"},
+    {"Label9",   kLabel,   {280, 128,  65, 33}, kArialBold, kLeft,   "-14+(-23)"},
+    {"Label18",  kLabel,   {368, 128, 233, 33}, kComic9,    kLeft,   "Think DOWN 14 and Down 23 for -37."},
+    {"Label21",  kLabel,   {632, 128, 169, 33}, kSans,      kLeft,   "Add the numbers, Keep the sign"},
+
+    {"Label6",   kLabel,   {104, 168, 169, 25}, kComic12,   kLeft,   "Positive and Negative"},
+    {"Label10",  kLabel,   {280, 168,  65, 33}, kArialBold, kLeft,   "14+(-23)"},
+    {"Label19",  kLabel,   {368, 168, 225, 25}, kComic9,    kLeft,   "Think UP 14 then DOWN 23 for -9."},
+    {"Label22",  kLabel,   {608, 168, 201, 41}, kSans,      kLeft,   "Subtract the numbers, Keep the sign of the number with the larger absolute value."},
+
+    {"Label7",   kLabel,   {104, 208, 169, 25}, kComic12,   kLeft,   "Negative and Positive"},
+    {"Label11",  kLabel,   {280, 208,  65, 33}, kArialBold, kLeft,   "-14+23"},
+    {"Label20",  kLabel,   {368, 208, 217, 25}, kComic9,    kLeft,   "Think DOWN 14 and UP 23 for 9."},
+    {"Label2",   kLabel,   {608, 208, 201, 41}, kSans,      kLeft,   "Subtract the numbers, Keep the sign of the number with the larger absolute value."},
+
+    {"Image1",   kPicture, {224, 240, 424, 62}, {},         {},      "ornament_row"},
+    {"Image3",   kPicture, {128, 312,  42, 41}, {},         {},      "ornament"},
+    {"Label3",   kLabel,   {176, 312, 137, 33}, kHeading,   kLeft,   "Subtraction"},
+
+    {"Label33",  kLabel,   {128, 360, 169, 33}, kComic15,   kCentre, "Pattern"},
+    {"Label31",  kLabel,   {280, 360, 105, 33}, kComic15,   kCentre, "Example"},
+    {"Label30",  kLabel,   {400, 360, 113, 33}, kComic15,   kCentre, "Think"},
+    {"Label29",  kLabel,   {528, 360, 249, 33}, kComic15,   kCentre, "Change the sign and ADD"},
+
+    {"Label32",  kLabel,   {136, 400, 169, 25}, kComic12,   kLeft,   "Positive and Positive"},
+    {"Label38",  kLabel,   {312, 400,  65, 33}, kArialBold, kLeft,   "14-23"},
+    {"Label34",  kLabel,   {376, 400, 177, 25}, kSans9,     kLeft,   "Think UP 14 and Down 23."},
+    {"Label28",  kLabel,   {600, 400, 129, 25}, kSans,      kLeft,   "14 + (-23)          =  -9"},
+
+    {"Label41",  kLabel,   {136, 440, 169, 25}, kComic12,   kLeft,   "Negative and Negative"},
+    {"Label37",  kLabel,   {304, 440,  65, 33}, kArialBold, kLeft,   "-14-(-23)"},
+    {"Label27",  kLabel,   {376, 440, 185, 33}, kSans9,     kLeft,   "Think DOWN 14 and Down 23."},
+    {"Label24",  kLabel,   {600, 440, 121, 25}, kSans,      kLeft,   "-14 + (+23)         = 9"},
+
+    {"Label40",  kLabel,   {136, 480, 169, 25}, kComic12,   kLeft,   "Positive and Negative"},
+    {"Label36",  kLabel,   {304, 480,  65, 33}, kArialBold, kLeft,   "14-(-23)"},
+    {"Label26",  kLabel,   {376, 480, 177, 25}, kSans9,     kLeft,   "Think UP 14 then DOWN 23."},
+    {"Label23",  kLabel,   {600, 480, 129, 25}, kSans,      kLeft,   "14 + (+23)         = 37"},
+    {"cmdClose", kButton,  {728, 480, 121, 65}, {},         {},      "face_close_rules"},
+
+    {"Label39",  kLabel,   {136, 520, 169, 25}, kComic12,   kLeft,   "Negative and Positive"},
+    {"Label35",  kLabel,   {304, 520,  65, 33}, kArialBold, kLeft,   "-14-23"},
+    {"Label25",  kLabel,   {376, 520, 169, 25}, kSans9,     kLeft,   "Think DOWN 14 and UP 23."},
+    {"Label42",  kLabel,   {600, 520, 137, 17}, kSans,      kLeft,   "-14 + (-23)         =  -37"},
+
+    {"Image2",   kPicture, {200, 552, 424, 62}, {},         {},      "ornament_row"},
+};
+
+// Sign rules of multiplication and division: a table of four rows, then four division examples.
+constexpr RulesItem kMultRules[] = {
+    {"Image4",   kPicture, {136,   8,  42, 41}, {},         {},      "ornament"},
+    {"Label1",   kLabel,   {176,   8, 161, 33}, kHeading,   kLeft,   "Multiplication"},
+
+    {"Label4",   kLabel,   { 96,  48, 169, 33}, kComic15,   kCentre, "Pattern"},
+    {"Label14",  kLabel,   {280,  48, 105, 33}, kComic15,   kCentre, "Example"},
+    {"Label15",  kLabel,   {392,  48, 169, 33}, kComic15,   kCentre, "Think"},
+    {"Label16",  kLabel,   {632,  48, 169, 33}, kComic15,   kCentre, "Rule"},
+
+    {"Label13",  kLabel,   {120,  88, 169, 25}, kComic12,   kLeft,   "Positive and Positive"},
+    {"Label8",   kLabel,   {312,  88,  65, 33}, kArialBold, kLeft,   "5 * 4"},
+    {"Label12",  kLabel,   {440,  88, 129, 25}, kComic9,    kLeft,   "Five fours."},
+    {"Label17",  kLabel,   {624,  88, 169, 33}, kSans,      kLeft,   "Positive times Positive is Positive."},
+
+    {"Label5",   kLabel,   {120, 128, 169, 25}, kComic12,   kLeft,   "Negative and Negative"},
+    {"Label9",   kLabel,   {304, 128,  65, 33}, kArialBold, kLeft,   "-5 * (-4)"},
+    {"Label18",  kLabel,   {368, 128, 265, 33}, kComic9,    kLeft,   "Think the opposite of five negative fours."},
+    {"Label21",  kLabel,   {624, 128, 169, 33}, kSans,      kLeft,   "Negative times Negative is Positive."},
+
+    {"Label6",   kLabel,   {120, 168, 169, 25}, kComic12,   kLeft,   "Positive and Negative"},
+    {"Label10",  kLabel,   {304, 168,  65, 33}, kArialBold, kLeft,   "5 * (-4)"},
+    {"Label19",  kLabel,   {408, 168, 161, 25}, kComic9,    kLeft,   "Five negative fours."},
+    {"Label22",  kLabel,   {624, 168, 185, 25}, kSans,      kLeft,   "Positive times a Negative is Negative"},
+
+    {"Label7",   kLabel,   {120, 208, 169, 25}, kComic12,   kLeft,   "Negative and Positive"},
+    {"Label11",  kLabel,   {304, 208,  65, 33}, kArialBold, kLeft,   "-5 * 4"},
+    {"Label20",  kLabel,   {384, 208, 249, 25}, kComic9,    kLeft,   "Commute four negative fives."},
+    {"Label2",   kLabel,   {616, 208, 185, 25}, kSans,      kLeft,   "Negative times a Positive is Negative."},
+
+    {"Image1",   kPicture, {232, 248, 424, 62}, {},         {},      "ornament_row"},
+    {"Image3",   kPicture, {128, 312,  42, 41}, {},         {},      "ornament"},
+    {"Label3",   kLabel,   {176, 312,  89, 33}, kHeading,   kLeft,   "Division"},
+    {"Label33",  kLabel,   {136, 352, 609, 33}, kComic15,   kCentre, "Division rules are the same as the multiplication rules."},
+    {"Label31",  kLabel,   {176, 392, 105, 33}, kComic15,   kCentre, "Example"},
+    {"Label38",  kLabel,   {328, 400,  65, 25}, kArialBold, kLeft,   "12/4  = 3"},
+    {"Label37",  kLabel,   {320, 440,  97, 25}, kArialBold, kLeft,   "-4/(-12) = 1/3"},
+    {"cmdClose", kButton,  {592, 448, 121, 65}, {},         {},      "face_close_rules"},
+    {"Label36",  kLabel,   {320, 480, 121, 25}, kArialBold, kLeft,   "15/(-5) = -3"},
+    {"Label35",  kLabel,   {320, 520, 105, 33}, kArialBold, kLeft,   "-5/15 = -1/3"},
+    {"Image2",   kPicture, {152, 544, 424, 62}, {},         {},      "ornament_row"},
+};
+
+// The order of operations: each step's word of the memory aid and its name (Comic 15.75 pt,
+// centred), its examples (Comic 12 pt) and their explanations (MS Sans Serif 12 pt).
+constexpr RulesItem kOrderRules[] = {
+    {"Image4",   kPicture, {128,   8,  42, 41}, {},         {},      "ornament"},
+    {"Label1",   kLabel,   {176,   8, 233, 33}, kHeading,   kLeft,   "Order of Operations"},
+
+    {"Label4",   kLabel,   {128,  48, 169, 33}, kComic15,   kCentre, "Please "},
+    {"Label33",  kLabel,   {296,  48, 161, 33}, kComic15,   kCentre, "Parenthesis"},
+    {"Label32",  kLabel,   {144,  80, 161, 25}, kComic12,   kLeft,   "(5-7) * (8-12) = 8"},
+    {"Label34",  kLabel,   {304,  80, 321, 65}, kSans12,    kLeft,   "The two subtraction problems are done first.  Then the results are multiplied."},
+
+    {"Label14",  kLabel,   {160, 128, 105, 33}, kComic15,   kCentre, "Excuse"},
+    {"Label31",  kLabel,   {328, 128, 105, 33}, kComic15,   kCentre, "Exponents"},
+    {"Label2",   kLabel,   {160, 160, 161, 25}, kComic12,   kLeft,   "(5-7)^2* (8-12) = -16"},
+    {"Label3",   kLabel,   {320, 160, 321, 73}, kSans12,    kLeft,   "The two subtraction problems are done first.  Then the results of the first are squared.  Then the two resulting numbers are multiplied."},
+    {"Label5",   kLabel,   {184, 232,  89, 25}, kComic12,   kLeft,   "-3^2 = -9"},
+    {"Label7",   kLabel,   {320, 232, 305, 33}, kSans12,    kLeft,   "Square the 3 first.  Then make it negative."},
+    {"Label6",   kLabel,   {184, 264,  89, 25}, kComic12,   kLeft,   "(-3)^2 = 9"},
+    {"Label8",   kLabel,   {320, 264, 161, 33}, kSans12,    kLeft,   "Square a negative 3."},
+
+    {"Label15",  kLabel,   {160, 304, 105, 33}, kComic15,   kCentre, "My Dear"},
+    {"Label30",  kLabel,   {336, 304, 257, 41}, kComic15,   kCentre, "Multiplication and Division"},
+    {"Label9",   kLabel,   {168, 344, 137, 25}, kComic12,   kLeft,   "(-48)/8*6 = -36"},
+    {"Label10",  kLabel,   {336, 344, 401, 33}, kSans12,    kLeft,   "Work multiplication or division in order from left to right."},
+
+    {"Label16",  kLabel,   {160, 400, 129, 33}, kComic15,   kCentre, "Aunt Sally"},
+    {"Label29",  kLabel,   {328, 400, 281, 41}, kComic15,   kCentre, "Addition and Subtraction"},
+    {"Label11",  kLabel,   {176, 440, 121, 25}, kComic12,   kLeft,   "5-3(6-9) = 14"},
+    {"Label12",  kLabel,   {328, 440, 401, 33}, kSans12,    kLeft,   "Do the parenthesis first, then multiply, then add the 5."},
+
+    {"cmdClose", kButton,  {704, 464, 121, 65}, {},         {},      "face_close_rules"},
+    {"Image1",   kPicture, {200, 480, 424, 62}, {},         {},      "ornament_row"},
+};
+
+// How to answer each kind of question: five sections of a heading and its advice.
+constexpr RulesItem kQuestions[] = {
+    {"Image4",   kPicture, {128,   8,  42, 41}, {},         {},      "ornament"},
+    {"Label1",   kLabel,   {184,   8, 265, 33}, kHeading,   kLeft,   "For Decimal Questions:"},
+    {"Label4",   kLabel,   {192,  40, 441, 33}, kComic12,   kLeft,   "Round all answers to the nearest Thousandth."},
+    {"Label9",   kLabel,   {192,  64, 641, 33}, kComic12,   kLeft,   "Division only allows problems with two numbers. This avoids extremely small answers."},
+
+    {"Image3",   kPicture, {128,  96,  42, 41}, {},         {},      "ornament"},
+    {"Label3",   kLabel,   {184,  96, 273, 33}, kHeading,   kLeft,   "For Fraction Questions:"},
+    {"Label33",  kLabel,   {192, 128, 465, 33}, kComic12,   kLeft,   "Work with up to five fractions."},
+
+    {"Image5",   kPicture, {136, 168,  42, 41}, {},         {},      "ornament"},
+    {"Label6",   kLabel,   {184, 168, 409, 33}, kHeading,   kLeft,   "For Order of Operation Questions:"},
+    {"Label5",   kLabel,   {192, 200, 441, 33}, kComic12,   kLeft,   "Round all answers to the nearest Thousandth."},
+    {"Label2",   kLabel,   {192, 224, 465, 33}, kComic12,   kLeft,   "Answer the question as a decimal."},
+
+    {"Image1",   kPicture, {136, 264,  42, 41}, {},         {},      "ornament"},
+    {"Label8",   kLabel,   {192, 264, 273, 33}, kHeading,   kLeft,   "Print to File:"},
+    {"Label7",   kLabel,   {184, 296, 545, 145}, kComic12,  kLeft,
+     R"text(Click the "Print to File" button to put each question you select in a worksheet.  This will add the question to a file saved on the c drive as "Quorvel Questions.txt."  The answer is also listed in a file saved as "Quorvel Answers.txt." These may be opened and altered in NotePad or another word processor.)text"},
+
+    {"Image6",   kPicture, {136, 424,  42, 41}, {},         {},      "ornament"},
+    {"Label11",  kLabel,   {192, 424,  49, 33}, kHeading,   kLeft,   "^2"},
+    {"Label10",  kLabel,   {200, 456, 465, 33}, kComic12,   kLeft,   "This is the computer way to say to the power of 2."},
+
+    {"Image2",   kPicture, {176, 512, 424, 62}, {},         {},      "ornament_row"},
+    {"cmdClose", kButton,  {648, 528, 121, 65}, {},         {},      "face_close_rules"},
+};
+
+} // namespace
+
+QWidget *CreateHelpWindow(HelpWindow which) {
+    switch (which) {
+    case HelpWindow::AddRules: return CreateRulesWindow("frmAddRules", 614, kAddRules);
+    case HelpWindow::MultRules: return CreateRulesWindow("frmMultRules", 614, kMultRules);
+    case HelpWindow::OrderRules: return CreateRulesWindow("frmOrderRules", 574, kOrderRules);
+    case HelpWindow::Questions: return CreateRulesWindow("frmquesstons", 602, kQuestions);
+    }
+    return nullptr;
+}
+
+} // namespace quorvel

@@ -1,0 +1,132 @@
+#include "rules_window.h"
+
+#include "pictures.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kClientWidth = 883;
+const QString kCaption = QStringLiteral("Rules");
+const QString kCloseWording = QStringLiteral("Close Rules");
+
+// The picture is chosen when it is painted, so a window moved to a screen of another pixel
+// ratio stays sharp.
+void DrawPicture(QPainter &painter, const QWidget &widget, const QString &name) {
+    painter.drawPixmap(0, 0, Picture(name, widget.devicePixelRatioF()));
+}
+
+class RulesWindow final : public QWidget {
+public:
+    RulesWindow() { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        DrawPicture(painter, *this, QStringLiteral("rules_background"));
+    }
+};
+
+class PictureBox final : public QWidget {
+public:
+    PictureBox(const char *picture, QWidget *parent) : QWidget(parent), picture_(QString::fromUtf8(picture)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        DrawPicture(painter, *this, picture_);
+    }
+
+private:
+    QString picture_;
+};
+
+QFont MakeFont(const RulesFont &font) {
+    QFont made(QString::fromUtf8(font.family));
+    made.setPointSizeF(font.pointSize);
+    made.setBold(font.bold);
+    // The boxes were sized for glyphs of whole-pixel widths: "-14+(-23)" fills its 65 pixels
+    // exactly that way, and would not fit with fractional widths.
+    made.setHintingPreference(QFont::PreferFullHinting);
+    return made;
+}
+
+QWidget *MakeLabel(const RulesItem &item, QWidget *window) {
+    auto *label = new QLabel(QString::fromUtf8(item.text), window);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(MakeFont(item.font));
+    // Text starts at the top of its box, as on the page it was laid out for.
+    label->setAlignment(item.alignment | Qt::AlignTop);
+    // A text without a blank has no word boundary to wrap at: an example such as "-14+(-23)"
+    // stays on its line instead of splitting at a sign or a bracket.
+    label->setWordWrap(label->text().contains(QLatin1Char(' ')));
+    // Black on the white page whatever the desktop's colour scheme.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+QWidget *MakeCloseButton(const RulesItem &item, QWidget *window) {
+    auto *button = new QPushButton(window);
+    const QString picture = QString::fromUtf8(item.text);
+    QIcon face;
+    face.addPixmap(Picture(picture, 1.0));
+    face.addPixmap(Picture(picture, 2.0));
+    button->setIcon(face);
+    button->setIconSize(Picture(picture, 1.0).size());
+    button->setAccessibleName(kCloseWording);
+    button->setToolTip(kCloseWording);
+    button->setFocusPolicy(Qt::StrongFocus);
+    // Enter and Return press it too, not only Space, as it is the window's one control.
+    button->setAutoDefault(true);
+    QObject::connect(button, &QPushButton::clicked, window, &QWidget::hide);
+    return button;
+}
+
+QWidget *MakeItem(const RulesItem &item, QWidget *window) {
+    switch (item.kind) {
+    case RulesItem::Kind::Label: return MakeLabel(item, window);
+    case RulesItem::Kind::Picture: return new PictureBox(item.text, window);
+    case RulesItem::Kind::CloseButton: return MakeCloseButton(item, window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget *CreateRulesWindow(const char *objectName, int clientHeight, std::span<const RulesItem> items) {
+    auto *window = new RulesWindow;
+    window->setObjectName(QString::fromUtf8(objectName));
+    window->setWindowTitle(kCaption);
+    window->setWindowIcon(WindowIcon());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends with its main window, whatever help window is still open.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    window->resize(kClientWidth, clientHeight);
+
+    for (const RulesItem &item : items) {
+        QWidget *widget = MakeItem(item, window);
+        widget->setObjectName(QString::fromUtf8(item.name));
+        widget->setGeometry(item.geometry);
+        if (item.kind == RulesItem::Kind::CloseButton)
+            widget->setFocus();
+        else
+            widget->setFocusPolicy(Qt::NoFocus);
+        // Texts stay readable where an ornament reaches into a label's box.
+        if (item.kind == RulesItem::Kind::Picture) widget->lower();
+    }
+    return window;
+}
+
+} // namespace quorvel
