@@ -1,6 +1,7 @@
 #include "contact_sheet.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -39,7 +40,9 @@ QImage ContactSheet(const std::vector<PictureFile> &files) {
         QImage image = file.image;
         image.setDevicePixelRatio(1);  // shown pixel for pixel
         const bool twin = file.fileName.contains(QLatin1Char('@'));
-        if (!twin || rows.empty())
+        const bool icon = file.fileName.startsWith(QStringLiteral("icon_"));
+        const bool iconAfterIcon = icon && !rows.empty() && rows.back().back().caption.startsWith(QStringLiteral("icon_"));
+        if (rows.empty() || !(twin || iconAfterIcon))
             rows.emplace_back();
         rows.back().push_back({file.fileName, image});
         const bool face = file.fileName.startsWith(QStringLiteral("face_"));
@@ -51,13 +54,19 @@ QImage ContactSheet(const std::vector<PictureFile> &files) {
             rows.back().push_back({QStringLiteral("on its button"), button});
         }
     }
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const auto columnWidth = [&](const Item &item) {
+        return std::max(item.image.width(), metrics.horizontalAdvance(item.caption));
+    };
     int width = 0;
     int height = kMargin;
     for (const auto &row : rows) {
         int rowWidth = kMargin;
         int rowHeight = 0;
         for (const Item &item : row) {
-            rowWidth += item.image.width() + kMargin;
+            rowWidth += columnWidth(item) + kMargin;
             rowHeight = std::max(rowHeight, item.image.height());
         }
         width = std::max(width, rowWidth);
@@ -66,8 +75,6 @@ QImage ContactSheet(const std::vector<PictureFile> &files) {
     QImage sheet(width, height, QImage::Format_RGB32);
     sheet.fill(kSheet);
     QPainter painter(&sheet);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(12);
     painter.setFont(font);
     int top = kMargin;
     for (const auto &row : rows) {
@@ -76,7 +83,7 @@ QImage ContactSheet(const std::vector<PictureFile> &files) {
         for (const Item &item : row) {
             painter.drawText(left, top + 12, item.caption);
             painter.drawImage(left, top + kCaption, item.image);
-            left += item.image.width() + kMargin;
+            left += columnWidth(item) + kMargin;
             rowHeight = std::max(rowHeight, item.image.height());
         }
         top += kCaption + rowHeight + kMargin;

@@ -3,8 +3,6 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
-#include <algorithm>
-
 namespace quorvel::art {
 namespace {
 

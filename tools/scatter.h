@@ -6,6 +6,7 @@
 #include <QRectF>
 
 #include <functional>
+
 #include <vector>
 
 namespace quorvel::art {
@@ -16,12 +17,18 @@ struct Spot {
     double radius;
 };
 
-// Up to `count` spots thrown into `area` with radii from `smallest` to `largest` (small ones more
-// often), each kept `gap` logical pixels clear of the others and of `taken`. Spots that find no
-// room after some tries are left out. `distance` measures between two centres, so that a
-// pattern that repeats can measure across its seam.
-std::vector<Spot> ScatterSpots(RandomStream &random, const QRectF &area, int count, double smallest,
-                               double largest, double gap, const std::vector<Spot> &taken = {},
+// Draws a place for a spot.
+using SpotPlace = std::function<QPointF(RandomStream &random)>;
+
+// Anywhere in `area`, evenly.
+SpotPlace Anywhere(const QRectF &area);
+
+// Up to `count` spots thrown at places from `place`, with radii from `smallest` to `largest`
+// (small ones more often), each kept `gap` logical pixels clear of the others. Spots that find no
+// room after some tries are left out. `distance` measures between two centres, so that a pattern
+// that repeats can measure across its seam.
+std::vector<Spot> ScatterSpots(RandomStream &random, const SpotPlace &place, int count, double smallest,
+                               double largest, double gap,
                                const std::function<double(QPointF, QPointF)> &distance = {});
 
 } // namespace quorvel::art
