@@ -81,8 +81,9 @@ private slots:
         const QString difference = Difference(QImage(QDir(drawn_.path()).filePath(fileName)),
                                               QImage(kAssets.filePath(fileName)));
         QVERIFY2(difference.isEmpty(),
-                 qPrintable(QStringLiteral("%1: %2; run draw_pictures %3 after changing the drawing")
-                                .arg(fileName, difference, kAssets.path())));
+                 qPrintable(QStringLiteral("%1: %2; after changing a drawing, redraw assets/ with the build "
+                                           "target redraw_pictures and commit both")
+                                .arg(fileName, difference)));
     }
 
     // A picture in assets/ that the tool does not draw would be a hand-made file nobody can redraw.
