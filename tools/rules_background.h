@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace quorvel::art {
+
+// The rules windows' background: a white page with, down its left edge, a border of gold and
+// bronze pinwheel flowers with soft grey shadows.
+void PaintRulesBackground(QImage &canvas);
+
+} // namespace quorvel::art

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+namespace quorvel::art {
+
+// The window icon: a small white window with a cyan title bar, drawn for the canvas's own size
+// (16 to 256 pixels) so that its lines fall on whole pixels at every size.
+void PaintWindowIcon(QImage &canvas);
+
+} // namespace quorvel::art
