@@ -396,6 +396,11 @@ void TestFractionProblems::answerSentenceAfterTwoMisses_data() {
                                                      << "The correct answer is   -   5/ 34  Check the rules again.";
     QTest::newRow("held as -3 1/1") << kAdditionOnly << QStringList{"-7 1/3", "3 1/3"}
                                     << "The correct answer is   -3   1/ 1  Check the rules again.";
+    QTest::newRow("zero") << kSubtractionOnly << QStringList{"1/2", "1/2"}
+                          << "The correct answer is    0    Check the rules again.";
+    QTest::newRow("zero from a Double just below 0")
+        << kAddSubtractCombination << QStringList{"-1/10", "+:-2/10", "-:-3/10"}
+        << "The correct answer is    0    Check the rules again.";
 }
 
 void TestFractionProblems::answerSentenceAfterTwoMisses() {
