@@ -1,6 +1,8 @@
 // Making and checking problems through the engine, the way a button press and a Check do it.
 #include "answer_checker.h"
+#include "decimal_problems.h"
 #include "fake_drill_view.h"
+#include "fraction_problems.h"
 #include "integer_problems.h"
 #include "random_source.h"
 
@@ -20,7 +22,8 @@ void MakeAndCheck(benchmark::State &bench, const char *operation) {
     view.termCount = std::to_string(bench.range(0));
     for (auto _ : bench) {
         MakeProblem(state, view, random);
-        view.solution = "1";
+        // A wrong answer in whichever boxes the problem uses, so the check goes all the way.
+        view.solution = view.wholepart = view.numerator = view.denominator = "1";
         quorvel::CheckAnswer(state, view);
         benchmark::DoNotOptimize(state.Answer);
     }
@@ -31,7 +34,20 @@ void IntegerMultiplication(benchmark::State &bench) {
     MakeAndCheck<quorvel::MakeIntegerProblem>(bench, quorvel::kMultiplicationOnly);
 }
 
+void DecimalAddition(benchmark::State &bench) { MakeAndCheck<quorvel::MakeDecimalProblem>(bench, quorvel::kAdditionOnly); }
+void DecimalMultiplication(benchmark::State &bench) {
+    MakeAndCheck<quorvel::MakeDecimalProblem>(bench, quorvel::kMultiplicationOnly);
+}
+void FractionAddition(benchmark::State &bench) { MakeAndCheck<quorvel::MakeFractionProblem>(bench, quorvel::kAdditionOnly); }
+void FractionCombination(benchmark::State &bench) {
+    MakeAndCheck<quorvel::MakeFractionProblem>(bench, quorvel::kAddSubtractCombination);
+}
+
 } // namespace
 
 BENCHMARK(IntegerAddition)->Arg(2)->Arg(10);
 BENCHMARK(IntegerMultiplication)->Arg(2)->Arg(10);
+BENCHMARK(DecimalAddition)->Arg(2)->Arg(5);
+BENCHMARK(DecimalMultiplication)->Arg(2)->Arg(5);
+BENCHMARK(FractionAddition)->Arg(2)->Arg(5);
+BENCHMARK(FractionCombination)->Arg(2)->Arg(5);

@@ -62,7 +62,9 @@ std::string SingleBoxAnswerSentence(const DrillState &state) {
 std::string FractionAnswerSentence(DrillState &state) {
     const std::string fraction =
         state.Numerator != 0 ? NumberText(state.Numerator) + "/" + NumberText(state.Denominator) : "";
-    if (state.WholePart != 0)
+    // With no fraction part the whole part is the whole answer, and an answer of 0 (or a Double a
+    // hair from 0) must still show " 0", not a lone "-" or nothing.
+    if (state.WholePart != 0 || state.Numerator == 0)
         state.WholeText = NumberText(state.WholePart);
     else
         state.WholeText = state.Answer < 0 ? "-" : "";

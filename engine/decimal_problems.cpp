@@ -1,0 +1,67 @@
+#include "decimal_problems.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char *kProductTooLarge = "The product grew too large to work with; choose fewer numbers.";
+
+// Three draws, in this order: the whole part 1 to 20, the hundredths 0 to 99, the sign. The value
+// is formed as hundredths / 100, plus the whole part, times the sign, so every term is the same
+// Double however it is written.
+void DrawDecimalTerm(DrillState &state, RandomSource &random) {
+    state.DecimalWhole = CheckedInteger(DrawBelow(random, 20) + 1);
+    state.TermValue = DrawBelow(random, 100) / 100.0;
+    const int sign = SignDraw(random, 10);
+    state.TermValue = sign * (state.DecimalWhole + state.TermValue);
+}
+
+// Every term is bracketed, whatever its sign: "( 7)", "(-3.5)".
+std::string DecimalTermText(const DrillState &state) {
+    return state.OpenParen + NumberText(state.TermValue) + state.CloseParen;
+}
+
+void ApplyDecimalTerm(DrillState &state) {
+    const std::string &operation = state.OperationSymbol;
+    if (operation == "+") {
+        state.Answer = state.Answer + state.TermValue;
+    } else if (operation == "-") {
+        state.Answer = state.Answer - state.TermValue;
+    } else if (operation == "*") {
+        state.Answer = Finite(state.Answer * state.TermValue, kProductTooLarge);
+    } else if (operation == "/") {
+        state.Answer = RoundTo(state.Answer / state.TermValue, 3);
+    }
+}
+
+} // namespace
+
+void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random) {
+    view.ClearFeedback();
+    view.ShowSingleAnswerLayout();
+    random.Reseed();
+    state.FractionMode = false;
+    state.Attempt = 1;
+
+    ReadTermCount(state, view);
+    if (state.TermCount == 0) state.TermCount = 2;
+    if (view.OperationChoiceText() == kDivisionOnly) state.TermCount = 2;
+    RefuseNegativeTermCount(state);
+
+    DrawDecimalTerm(state, random);
+    state.ProblemString = DecimalTermText(state);
+    state.Answer = state.TermValue;
+    state.TermIndex = 1;
+    while (state.TermIndex != state.TermCount) {
+        // Chosen afresh for every term, so a mixed problem starts each term from "#" again.
+        SelectOperationSymbol(state, view);
+        DrawDecimalTerm(state, random);
+        if (state.OperationSymbol == "#") state.OperationSymbol = SignDraw(random, 10) == -1 ? "+" : "-";
+        ApplyDecimalTerm(state);
+        state.ProblemString += state.OperationSymbol + DecimalTermText(state);
+        NextTerm(state);
+    }
+    view.SetProblem(state.ProblemString);
+}
+
+} // namespace quorvel

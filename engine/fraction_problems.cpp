@@ -1,0 +1,126 @@
+#include "fraction_problems.h"
+
+#include "drill_error.h"
+#include "fraction_reduction.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <numeric>
+
+namespace quorvel {
+
+namespace {
+
+constexpr const char *kDenominatorTooLarge =
+    "The common denominator of these fractions went past 32767; choose fewer numbers.";
+
+// The whole part as the term shows it; a term with no whole part still shows its minus sign.
+std::string FractionWholeText(const DrillState &state) {
+    if (state.WholePart != 0) return NumberText(state.WholePart);
+    return state.Sign == -1 ? "-" : "";
+}
+
+// "( 3  2/ 5)", "(-  2/ 5)", "(  2/ 5)".
+std::string FractionTermText(const DrillState &state) {
+    return state.OpenParen + state.WholeText + " " + NumberText(state.Numerator) + "/" +
+           NumberText(state.Denominator) + state.CloseParen;
+}
+
+// Four draws and a reduction, in this order: the denominator 2 to 12, a numerator 1 to one below
+// it (both reduced together), the sign, and a whole part 0 to 9 that carries the sign.
+void DrawFractionTerm(DrillState &state, RandomSource &random) {
+    state.Denominator = CheckedInteger(DrawBelow(random, 11) + 2);
+    state.Numerator = CheckedInteger(DrawBelow(random, state.Denominator - 1) + 1);
+    Reducing(state.Denominator, state.Numerator);
+    state.Sign = CheckedInteger(SignDraw(random, 10));
+    state.WholePart = ToInteger(DrawBelow(random, 10) * state.Sign);
+    state.TermValue = static_cast<double>(state.Numerator * state.Sign) / state.Denominator + state.WholePart;
+    state.WholeText = FractionWholeText(state);
+}
+
+// `n` is kept a multiple of `leastDenominator`, and `leastDenominator` a denominator the answer is
+// whole over: a product or quotient needs the full factor, a sum or difference (or a term joined
+// with no operation) only the least common multiple. So falling back on `leastDenominator` never
+// changes the answer's value, and it cannot pass 32767 while the product fits.
+void WidenCommonDenominator(Integer &n, Integer &leastDenominator, const std::string &Operation, int factor) {
+    const bool multiplies = Operation == "*" || Operation == "/";
+    const int least = multiplies ? leastDenominator * factor : std::lcm(int{leastDenominator}, factor);
+    const int product = n * factor;
+    constexpr int kLargest = std::numeric_limits<Integer>::max();
+    if (least > kLargest) throw DrillError(DrillError::Kind::Overflow, kDenominatorTooLarge);
+    leastDenominator = static_cast<Integer>(least);
+    n = static_cast<Integer>(product <= kLargest ? product : least);
+}
+
+// The answer as a mixed number over CommonDenominator. The whole part is truncated toward zero, so
+// an answer between -1 and 0 keeps its sign in Answer alone. The numerator follows the Double: a
+// sum just short of a whole number gives a numerator equal to the denominator.
+void HoldAnswerAsMixedNumber(DrillState &state) {
+    state.WholePart = ToInteger(std::trunc(state.Answer));
+    state.Numerator = ToInteger((std::fabs(state.Answer) - std::fabs(static_cast<double>(state.WholePart))) * state.CommonDenominator);
+    if (state.Numerator == 0) {
+        state.Denominator = 1;
+    } else {
+        state.Denominator = state.CommonDenominator;
+        Reducing(state.Denominator, state.Numerator);
+    }
+}
+
+} // namespace
+
+void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &random) {
+    view.ClearFeedback();
+    view.ShowFractionAnswerLayout();
+    random.Reseed();
+    state.CommonDenominator = 1;
+    state.Attempt = 1;
+    state.FractionMode = true;
+
+    ReadTermCount(state, view);
+    if (state.TermCount == 0) state.TermCount = 2;
+    if (state.TermCount > 5) state.TermCount = 5;
+    const std::string choice = view.OperationChoiceText();
+    if (choice == kDivisionOnly || choice == kMultiplicationOnly) state.TermCount = 2;
+    RefuseNegativeTermCount(state);
+
+    DrawFractionTerm(state, random);
+    state.CommonDenominator = CheckedInteger(state.CommonDenominator * state.Denominator);
+    Integer leastDenominator = state.Denominator;
+    state.ProblemString = FractionTermText(state);
+    state.Answer = state.TermValue;
+    state.TermIndex = 1;
+    while (state.TermIndex != state.TermCount) {
+        // Chosen afresh for every term, so a mixed problem starts each term from "#" again.
+        SelectOperationSymbol(state, view);
+        AddFractionNumber(state, random, state.ProblemString, state.Answer, state.CommonDenominator,
+                          state.OperationSymbol, leastDenominator);
+        NextTerm(state);
+    }
+    view.SetProblem(state.ProblemString);
+    HoldAnswerAsMixedNumber(state);
+}
+
+void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, double &answer,
+                       Integer &n, std::string &Operation, Integer &leastDenominator) {
+    DrawFractionTerm(state, random);
+    if (Operation == "#") Operation = SignDraw(random, 10) == -1 ? "+" : "-";
+
+    if (Operation == "+") {
+        answer = answer + state.TermValue;
+    } else if (Operation == "-") {
+        answer = answer - state.TermValue;
+    } else if (Operation == "*") {
+        answer = answer * state.TermValue;
+    } else if (Operation == "/") {
+        answer = answer / state.TermValue;
+    }
+
+    ProblemString += Operation + FractionTermText(state);
+    // Dividing multiplies by the reciprocal, whose denominator is the divisor's improper numerator.
+    const int factor = Operation == "/" ? state.Denominator * std::abs(int{state.WholePart}) + state.Numerator
+                                        : int{state.Denominator};
+    WidenCommonDenominator(n, leastDenominator, Operation, factor);
+}
+
+} // namespace quorvel
