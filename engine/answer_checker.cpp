@@ -51,7 +51,13 @@ bool IsFractionAnswerRight(DrillState &state, const DrillView &view) {
         throw DrillError(DrillError::Kind::Arithmetic, "That denominator rounds to 0; type a whole number other than 0.");
     state.TermValue = Finite((std::fabs(numerator) / state.EnteredDenominator + std::fabs(wholepart)) * state.Sign,
                              kAnswerTooLarge);
-    state.AnswerIsCorrect = RoundTo(state.TermValue, 12) == RoundTo(state.Answer, 12);
+    // Values that differ only beyond the twelfth decimal place are equal. Rounding both to twelve
+    // places alone is not enough: the Double of an answer worked term by term and the Double of the
+    // same mixed number typed in can lie a hair apart on either side of a half at the thirteenth
+    // place (-47 32/63 gives -47.5079365079365 and -47.507936507936506), so values within half a
+    // unit of the twelfth place count as equal too.
+    state.AnswerIsCorrect = RoundTo(state.TermValue, 12) == RoundTo(state.Answer, 12) ||
+                            std::fabs(state.TermValue - state.Answer) < 5e-13;
     return state.AnswerIsCorrect;
 }
 

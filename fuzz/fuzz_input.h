@@ -71,4 +71,18 @@ inline void Expect(bool holds, const char *what, std::string_view about = {}) {
     if (!holds) Fail(what, about);
 }
 
+// `fault` as the problem invariants give it: empty when the problem holds together.
+inline void ExpectNoFault(const std::string &fault, std::string_view problem) {
+    if (!fault.empty()) Fail(fault.c_str(), problem);
+}
+
+// One of the six operation choices, or (rarely) a typed text.
+inline std::string OperationChoice(FuzzInput &input) {
+    static const char *const choices[] = {"Addition Only",       "Subtraction Only", "Add Subtract Combination",
+                                          "Multiplication Only", "Division Only",    "Order of Operations"};
+    const std::uint8_t pick = input.Byte();
+    if (pick < 240) return choices[pick % 6];
+    return input.Line();
+}
+
 } // namespace quorvel::fuzz

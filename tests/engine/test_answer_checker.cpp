@@ -111,6 +111,11 @@ private slots:
         QTest::newRow("beyond the twelfth place") << ".3333333333333" << "" << "" << 1.0 / 3.0 << true;
         QTest::newRow("short of the twelfth place") << ".33333333333" << "" << "" << 1.0 / 3.0 << false;
         QTest::newRow("held as -3, 1, 1") << "-4" << "" << "" << -3.9999999999999996 << true;
+        // The product of -5 6/7 and 8 1/9 and the typed -47 32/63 round apart at twelve places.
+        QTest::newRow("rounding noise across a half") << "-47" << "32" << "63" << (-41.0 / 7.0) * (73.0 / 9.0) << true;
+        QTest::newRow("sum noise across a half") << "-22" << "919" << "2310"
+                                                 << (1 + 5.0 / 11) - (4 + 1.0 / 2) - (3 + 2.0 / 3) - (6 + 2.0 / 5) - (9 + 2.0 / 7) << true;
+        QTest::newRow("a twelfth-place unit apart") << "" << "" << "" << 1e-12 << false;
     }
     void fractionAnswers() {
         QFETCH(QString, whole);
@@ -141,6 +146,7 @@ private slots:
                                       << "The correct answer is   -2   1/ 3  Check the rules again.";
         QTest::newRow("whole number") << true << 5 << 0 << 1 << 5.0 << "The correct answer is    5    Check the rules again.";
         QTest::newRow("fraction only") << true << 0 << 3 << 4 << 0.75 << "The correct answer is      3/ 4  Check the rules again.";
+        QTest::newRow("zero") << true << 0 << 0 << 1 << 0.0 << "The correct answer is    0    Check the rules again.";
         QTest::newRow("negative fraction only") << true << 0 << 5 << 34 << -5.0 / 34.0
                                                 << "The correct answer is   -   5/ 34  Check the rules again.";
     }
