@@ -1,0 +1,58 @@
+#pragma once
+
+// What the window tests share: a main window with plain help windows, scripted draws, and a
+// settings store in a folder of its own.
+
+#include "main_window.h"
+#include "scripted_random_source.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace quorvel::testing {
+
+// Points the user's settings at a fresh empty folder for as long as it lives.
+class TemporarySettings {
+public:
+    TemporarySettings() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path()); }
+    QString Path() const { return dir_.path(); }
+    QString File() const { return dir_.filePath(QStringLiteral("Quorvel/Quorvel.ini")); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A help window as the program makes them: no owner, destroyed when closed from its title bar.
+inline QWidget *PlainHelpWindow(HelpWindow which) {
+    auto *window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(QStringLiteral("Rules %1").arg(static_cast<int>(which)));
+    window->resize(300, 200);
+    return window;
+}
+
+// A main window whose draws the test scripts through `random`.
+struct ScriptedMainWindow {
+    ScriptedMainWindow() {
+        auto source = std::make_unique<ScriptedRandomSource>();
+        random = source.get();
+        window = std::make_unique<frmMain>(PlainHelpWindow, std::filesystem::temp_directory_path(),
+                                           std::move(source));
+    }
+    frmMain &operator*() { return *window; }
+    frmMain *operator->() { return window.get(); }
+
+    ScriptedRandomSource *random;
+    std::unique_ptr<frmMain> window;
+};
+
+inline bool ShowAndActivate(QWidget &window) {
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+} // namespace quorvel::testing

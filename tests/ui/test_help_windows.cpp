@@ -1,0 +1,167 @@
+// The Help menu's windows: one of each, independent of the main window, brought to the front,
+// re-shown where they were, re-created after being closed, destroyed by the close step.
+
+#include "main_window_fixture.h"
+
+#include "fonts.h"
+
+#include <QApplication>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+void DeliverDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+int TopLevelsTitled(const QString &title) {
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowTitle() == title) ++count;
+    return count;
+}
+
+} // namespace
+
+class HelpWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void menuItemOpensItsWindow_data();
+    void menuItemOpensItsWindow();
+    void secondChoiceBringsTheSameWindowToFront();
+    void hiddenWindowComesBackWhereItWas();
+    void windowClosedFromTitleBarIsCreatedAfresh();
+    void mainWindowKeepsWorking();
+    void closeStepDestroysEveryHelpWindowNewestFirst();
+
+private:
+    TemporarySettings settings_;
+};
+
+void HelpWindowsTest::menuItemOpensItsWindow_data() {
+    QTest::addColumn<int>("which");
+    QTest::newRow("mnuQuestions") << int(HelpWindow::Questions);
+    QTest::newRow("cmdaddRules") << int(HelpWindow::AddRules);
+    QTest::newRow("mnuMultRules") << int(HelpWindow::MultRules);
+    QTest::newRow("mnuOperat") << int(HelpWindow::OrderRules);
+}
+
+void HelpWindowsTest::menuItemOpensItsWindow() {
+    QFETCH(int, which);
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+
+    window->findChild<QAction *>(QString::fromLatin1(QTest::currentDataTag()))->trigger();
+
+    for (const HelpWindow kind : {HelpWindow::Questions, HelpWindow::AddRules, HelpWindow::MultRules, HelpWindow::OrderRules})
+        QCOMPARE(window->HelpWindowOf(kind) != nullptr, int(kind) == which);
+    QWidget *help = window->HelpWindowOf(HelpWindow(which));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Rules %1").arg(which));
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    QCOMPARE(help->parentWidget(), nullptr);
+    QCOMPARE(help->windowModality(), Qt::NonModal);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+}
+
+void HelpWindowsTest::secondChoiceBringsTheSameWindowToFront() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    window->mnuQuestions->trigger();
+    QPointer<QWidget> first = window->HelpWindowOf(HelpWindow::Questions);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+
+    QVERIFY(ShowAndActivate(*window));
+    window->mnuQuestions->trigger();
+    QCOMPARE(window->HelpWindowOf(HelpWindow::Questions), first.data());
+    QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 0")), 1);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+
+    // Even from the task bar.
+    first->showMinimized();
+    QVERIFY(ShowAndActivate(*window));
+    window->mnuQuestions->trigger();
+    QVERIFY(!first->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 0")), 1);
+}
+
+void HelpWindowsTest::hiddenWindowComesBackWhereItWas() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    window->cmdaddRules->trigger();
+    QWidget *help = window->HelpWindowOf(HelpWindow::AddRules);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    help->move(310, 170);
+    const QRect placed = help->frameGeometry();
+
+    help->hide();  // what its "Close Rules" button does
+    QVERIFY(!help->isVisible());
+    window->cmdaddRules->trigger();
+
+    QCOMPARE(window->HelpWindowOf(HelpWindow::AddRules), help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->frameGeometry(), placed);
+}
+
+void HelpWindowsTest::windowClosedFromTitleBarIsCreatedAfresh() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    window->mnuMultRules->trigger();
+    QPointer<QWidget> first = window->HelpWindowOf(HelpWindow::MultRules);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+
+    QVERIFY(first->close());
+    DeliverDeferredDeletes();
+    QVERIFY(first.isNull());
+    QCOMPARE(window->HelpWindowOf(HelpWindow::MultRules), nullptr);
+    QVERIFY(window->isVisible());
+
+    window->mnuMultRules->trigger();
+    QWidget *second = window->HelpWindowOf(HelpWindow::MultRules);
+    QVERIFY(second);
+    QVERIFY(second->isVisible());
+    QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 2")), 1);
+}
+
+void HelpWindowsTest::mainWindowKeepsWorking() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    window->mnuOperat->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(window->HelpWindowOf(HelpWindow::OrderRules)));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    for (const float draw : {SignDrawFor(1), DrawFor(10, 100), SignDrawFor(1), DrawFor(20, 100)}) window.random->Add(draw);
+    QTest::mouseClick(window->cmdWhole, Qt::LeftButton);
+    QCOMPARE(window->State().Answer, 30.0);
+    QVERIFY(window->HelpWindowOf(HelpWindow::OrderRules)->isVisible());
+}
+
+void HelpWindowsTest::closeStepDestroysEveryHelpWindowNewestFirst() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    QStringList destroyed;
+    for (QAction *item : {window->mnuOperat, window->mnuQuestions, window->cmdaddRules}) item->trigger();
+    const std::pair<HelpWindow, QString> created[] = {{HelpWindow::OrderRules, "order"},
+                                                      {HelpWindow::Questions, "questions"},
+                                                      {HelpWindow::AddRules, "add"}};
+    QList<QPointer<QWidget>> helps;
+    for (const auto &[which, name] : created) {
+        QWidget *help = window->HelpWindowOf(which);
+        helps << help;
+        connect(help, &QObject::destroyed, this, [&destroyed, name = name] { destroyed << name; });
+    }
+    helps[1]->hide();  // hidden by "Close Rules", still there
+
+    QVERIFY(window->close());
+
+    QCOMPARE(destroyed, QStringList({"add", "questions", "order"}));
+    for (const auto &help : helps) QVERIFY(help.isNull());
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(HelpWindowsTest)
+#include "test_help_windows.moc"

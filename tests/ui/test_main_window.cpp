@@ -1,0 +1,512 @@
+// The main window as the student first sees it, its problem and check events, its answer layouts
+// and what an engine error leaves on screen.
+
+#include "main_window_fixture.h"
+
+#include "fonts.h"
+#include "operation_choice.h"
+#include "pictures.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+template <typename Widget = QWidget>
+Widget *Control(frmMain &window, const char *name) {
+    auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+}
+
+QStringList Entries(const QComboBox &box) {
+    QStringList entries;
+    for (int i = 0; i < box.count(); ++i) entries << box.itemText(i);
+    return entries;
+}
+
+// Draws for an integer problem of two terms: +57, then -3.
+void ScriptFiftySevenMinusThree(ScriptedRandomSource &random) {
+    for (const float draw : {SignDrawFor(1), DrawFor(57, 100), SignDrawFor(-1), DrawFor(3, 100)}) random.Add(draw);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void controlsAtStart_data();
+    void controlsAtStart();
+    void stateAtStart();
+    void look();
+    void tabOrderSkipsHiddenControls();
+    void menus();
+    void statusBarPanels();
+    void backgroundPictureUnscaledAtTopLeft();
+    void problemButtonShowsItsLayout_data();
+    void problemButtonShowsItsLayout();
+    void hiddenBoxesKeepTheirText();
+    void enterInAnswerBoxChecks_data();
+    void enterInAnswerBoxChecks();
+    void checkButtonChecks();
+    void typedTermCountIsRead();
+    void engineErrorChangesOnlyTheFeedback_data();
+    void engineErrorChangesOnlyTheFeedback();
+    void longFeedbackWraps();
+    void printAppendsTheProblemOnScreen();
+    void printThatCannotWriteSaysSo();
+
+private:
+    TemporarySettings settings_;
+};
+
+void MainWindowTest::controlsAtStart_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("family");  // empty: the control shows no text of its own
+    QTest::addColumn<double>("points");
+
+    const QString combo = QStringLiteral("QComboBox"), label = QStringLiteral("QLabel"),
+                  button = QStringLiteral("QPushButton"), box = QStringLiteral("QLineEdit");
+    const QString comic = QStringLiteral("Comic Sans MS"), sans = QStringLiteral("MS Sans Serif");
+    QTest::newRow("comboOpperationChoice") << combo << QRect(16, 8, 329, 31) << true << comic << 12.0;
+    QTest::newRow("Label2") << label << QRect(8, 56, 481, 33) << true << comic << 14.25;
+    QTest::newRow("ComboNumber") << combo << QRect(512, 56, 65, 21) << true << sans << 8.25;
+    QTest::newRow("cmdOperations") << button << QRect(152, 112, 113, 57) << false << QString() << 0.0;
+    QTest::newRow("cmdWhole") << button << QRect(264, 112, 113, 57) << true << QString() << 0.0;
+    QTest::newRow("cmdMedium") << button << QRect(376, 112, 113, 57) << true << QString() << 0.0;
+    QTest::newRow("cmdHard") << button << QRect(488, 112, 113, 57) << true << QString() << 0.0;
+    QTest::newRow("txtNumerator") << box << QRect(632, 200, 49, 33) << false << sans << 13.5;
+    QTest::newRow("txtWholepart") << box << QRect(560, 224, 65, 41) << false << sans << 13.5;
+    QTest::newRow("lblProblem") << label << QRect(8, 232, 505, 57) << true << sans << 13.5;
+    QTest::newRow("Label1") << label << QRect(520, 240, 17, 25) << true << sans << 18.0;
+    QTest::newRow("txtSolution") << box << QRect(544, 240, 177, 33) << false << sans << 13.5;
+    QTest::newRow("Line1") << QStringLiteral("QWidget") << QRect(632, 238, 48, 5) << false << QString() << 0.0;
+    QTest::newRow("txtDenominator") << box << QRect(632, 248, 57, 33) << false << sans << 13.5;
+    QTest::newRow("cmdCheck") << button << QRect(616, 296, 81, 41) << true << QString() << 0.0;
+    QTest::newRow("cmdPrint") << button << QRect(608, 344, 105, 57) << true << QString() << 0.0;
+    QTest::newRow("lblfeedback") << label << QRect(8, 424, 633, 57) << true << sans << 13.5;
+}
+
+void MainWindowTest::controlsAtStart() {
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, shown);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+
+    ScriptedMainWindow window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QWidget *control = Control(*window, QTest::currentDataTag());
+
+    QVERIFY(control->inherits(kind.toLatin1()));
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->parentWidget(), window->centralWidget());  // positions count from the client area
+    QCOMPARE(control->isVisible(), shown);
+    if (!family.isEmpty()) {
+        QCOMPARE(control->font().family(), family);
+        QCOMPARE(control->font().pointSizeF(), points);
+        QCOMPARE(control->font().weight(), QFont::Normal);
+        // The names stand for free faces; the one drawn is the substitute, not a fallback.
+        const QString drawn = QFontInfo(control->font()).family();
+        QCOMPARE(drawn, family == QLatin1String("Comic Sans MS") ? QStringLiteral("Comic Neue")
+                                                                 : QStringLiteral("Liberation Sans"));
+    }
+}
+
+void MainWindowTest::stateAtStart() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel"));
+    QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->comboOpperationChoice->currentText(), QStringLiteral("Addition Only"));
+    QCOMPARE(window->ComboNumber->currentText(), QString());
+    QCOMPARE(window->Label2->text(), QStringLiteral("How many numbers do you want to add?"));
+    QCOMPARE(window->Label1->text(), QStringLiteral("="));
+    QCOMPARE(window->lblProblem->text(), QString());
+    QCOMPARE(window->lblfeedback->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), window->comboOpperationChoice);
+    QCOMPARE(window->State(), DrillState{});
+    QCOMPARE(window.random->reseeds(), 1);
+    for (QLineEdit *box : {static_cast<QLineEdit *>(window->txtSolution), static_cast<QLineEdit *>(window->txtWholepart),
+                           static_cast<QLineEdit *>(window->txtNumerator), static_cast<QLineEdit *>(window->txtDenominator)})
+        QCOMPARE(box->text(), QString());
+}
+
+void MainWindowTest::look() {
+    ScriptedMainWindow window;
+
+    QCOMPARE(Entries(*window->comboOpperationChoice),
+             QStringList({"Addition Only", "Subtraction Only", "Add Subtract Combination", "Multiplication Only",
+                          "Division Only", "Order of Operations"}));
+    QCOMPARE(Entries(*window->ComboNumber), QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    for (QComboBox *box : {static_cast<QComboBox *>(window->comboOpperationChoice),
+                           static_cast<QComboBox *>(window->ComboNumber)}) {
+        QVERIFY(box->isEditable());
+        QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    for (QLabel *label : {window->Label2, window->lblProblem, window->Label1, window->lblfeedback}) {
+        QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+    for (QLabel *label : {window->Label2, window->lblProblem, window->lblfeedback})
+        QVERIFY(label->alignment() & Qt::AlignRight);
+    QCOMPARE(window->lblfeedback->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(window->lblfeedback->wordWrap());
+    QCOMPARE(window->Line1->backgroundRole(), QPalette::WindowText);
+    QVERIFY(window->Line1->autoFillBackground());
+
+    const std::pair<PictureButton *, const char *> buttons[] = {
+        {window->cmdWhole, "Integer"}, {window->cmdMedium, "Decimal"}, {window->cmdHard, "Fraction"},
+        {window->cmdOperations, "Order of Operations"}, {window->cmdCheck, "Check"}, {window->cmdPrint, "Print to File"}};
+    for (const auto &[button, wording] : buttons) {
+        QCOMPARE(button->text(), QString());
+        QCOMPARE(button->accessibleName(), QString::fromLatin1(wording));
+        QCOMPARE(button->toolTip(), QString::fromLatin1(wording));
+    }
+    for (AnswerBox *box : {window->txtSolution, window->txtWholepart, window->txtNumerator, window->txtDenominator}) {
+        QVERIFY(box->hasFrame());
+        QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
+    }
+}
+
+void MainWindowTest::tabOrderSkipsHiddenControls() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"comboOpperationChoice", "cmdPrint", "cmdCheck", "ComboNumber", "cmdHard",
+                                   "cmdMedium", "cmdWhole", "comboOpperationChoice"}));
+
+    // With the fraction boxes shown, they take their places in the order.
+    window->ShowFractionAnswerLayout();
+    window->comboOpperationChoice->setFocus();
+    visited = QStringList{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited,
+             QStringList({"comboOpperationChoice", "cmdPrint", "txtWholepart", "txtDenominator", "txtNumerator", "cmdCheck"}));
+}
+
+void MainWindowTest::menus() {
+    ScriptedMainWindow window;
+    const QList<QAction *> bar = window->menuBar()->actions();
+    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
+    QCOMPARE(bar[0]->menu(), window->mnuFile);
+    QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
+    QCOMPARE(bar[1]->menu(), window->mnuHelp);
+    QCOMPARE(window->mnuFile->objectName(), QStringLiteral("mnuFile"));
+    QCOMPARE(window->mnuHelp->objectName(), QStringLiteral("mnuHelp"));
+
+    const auto items = [](QMenu *menu) {
+        QStringList named;
+        for (QAction *action : menu->actions()) {
+            named << action->objectName() + QLatin1Char('=') + action->text();
+            if (!action->shortcut().isEmpty() || action->isCheckable() || !action->isEnabled()) named << "(not plain)";
+        }
+        return named;
+    };
+    QCOMPARE(items(window->mnuFile), QStringList({"mnuFileExit=E&xit"}));
+    QCOMPARE(items(window->mnuHelp), QStringList({"mnuQuestions=Questions",
+                                                  "cmdaddRules=Addition and Subtraction Rules",
+                                                  "mnuMultRules=Multiplication and Division Rules",
+                                                  "mnuOperat=Order of Operations"}));
+}
+
+void MainWindowTest::statusBarPanels() {
+    const QDateTime before = QDateTime::currentDateTime();
+    ScriptedMainWindow window;
+    const QDateTime after = QDateTime::currentDateTime();
+    window->resize(898, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+
+    QCOMPARE(window->statusBar(), window->sbStatusBar);
+    QCOMPARE(window->sbStatusBar->objectName(), QStringLiteral("sbStatusBar"));
+    auto *text = window->sbStatusBar->findChild<QLabel *>(QStringLiteral("panelStatus"));
+    auto *date = window->sbStatusBar->findChild<QLabel *>(QStringLiteral("panelDate"));
+    auto *time = window->sbStatusBar->findChild<QLabel *>(QStringLiteral("panelTime"));
+    QVERIFY(text && date && time);
+
+    QCOMPARE(text->text(), QStringLiteral("Status"));
+    const QLocale locale = QLocale::system();
+    QVERIFY(date->text() == locale.toString(before.date(), QLocale::ShortFormat) ||
+            date->text() == locale.toString(after.date(), QLocale::ShortFormat));
+    QVERIFY(time->text() == locale.toString(before.time(), QLocale::ShortFormat) ||
+            time->text() == locale.toString(after.time(), QLocale::ShortFormat));
+    for (QLabel *panel : {text, date, time}) {
+        QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+        QVERIFY(panel->width() >= 96);
+    }
+    QVERIFY(text->x() < date->x() && date->x() < time->x());
+
+    // The first panel takes whatever width the window gains; the other two fit their texts.
+    const int textWidth = text->width(), dateWidth = date->width(), timeWidth = time->width();
+    window->resize(window->width() + 200, window->height());
+    QTRY_COMPARE(text->width(), textWidth + 200);
+    QCOMPARE(date->width(), dateWidth);
+    QCOMPARE(time->width(), timeWidth);
+}
+
+void MainWindowTest::backgroundPictureUnscaledAtTopLeft() {
+    ScriptedMainWindow window;
+    window->resize(1100, 900);  // larger than the picture
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+
+    QWidget *area = window->centralWidget();
+    const QImage shot = area->grab().toImage();
+    const QImage picture = Picture(QStringLiteral("main_background"), 1.0).toImage();
+    QVERIFY(area->width() > picture.width() && area->height() > picture.height());
+
+    // Where no control covers it, the picture shows pixel for pixel; beyond it, the button face.
+    for (const QPoint at : {QPoint(2, 2), QPoint(10, 60), QPoint(700, 500), QPoint(picture.width() - 1, 300)})
+        QCOMPARE(shot.pixelColor(at), picture.pixelColor(at));
+    const QColor face = area->palette().color(QPalette::Button);
+    QCOMPARE(shot.pixelColor(picture.width() + 5, 20), face);
+    QCOMPARE(shot.pixelColor(20, picture.height() + 5), face);
+}
+
+void MainWindowTest::problemButtonShowsItsLayout_data() {
+    QTest::addColumn<bool>("fraction");
+    QTest::newRow("cmdWhole") << false;
+    QTest::newRow("cmdMedium") << false;
+    QTest::newRow("cmdHard") << true;
+    QTest::newRow("cmdOperations") << false;
+}
+
+void MainWindowTest::problemButtonShowsItsLayout() {
+    QFETCH(bool, fraction);
+    frmMain window(PlainHelpWindow, std::filesystem::temp_directory_path());
+    QVERIFY(ShowAndActivate(window));
+    window.SetFeedback("left over");
+
+    Control<QPushButton>(window, QTest::currentDataTag())->click();
+
+    QCOMPARE(window.lblfeedback->text(), QString());
+    QVERIFY(!window.lblProblem->text().isEmpty());
+    QCOMPARE(window.lblProblem->text(), QString::fromStdString(window.State().ProblemString));
+    QCOMPARE(window.State().Attempt, Integer{1});
+    QCOMPARE(window.txtSolution->isVisible(), !fraction);
+    for (QWidget *part : {static_cast<QWidget *>(window.txtWholepart), static_cast<QWidget *>(window.txtNumerator),
+                          static_cast<QWidget *>(window.txtDenominator), window.Line1})
+        QCOMPARE(part->isVisible(), fraction);
+    QCOMPARE(QApplication::focusWidget(),
+             fraction ? static_cast<QWidget *>(window.txtWholepart) : static_cast<QWidget *>(window.txtSolution));
+}
+
+void MainWindowTest::hiddenBoxesKeepTheirText() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+
+    window->ShowFractionAnswerLayout();
+    QCOMPARE(QApplication::focusWidget(), window->txtWholepart);
+    QTest::keyClicks(window->txtWholepart, "1");
+    QTest::keyClicks(window->txtNumerator, "2");
+    QTest::keyClicks(window->txtDenominator, "3");
+
+    ScriptFiftySevenMinusThree(*window.random);
+    window->cmdWhole->click();
+    QVERIFY(window->txtSolution->isVisible());
+    QVERIFY(!window->txtWholepart->isVisible());
+    QVERIFY(!window->Line1->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window->txtSolution);
+    QCOMPARE(window->txtWholepart->text(), QStringLiteral("1"));
+    QCOMPARE(window->txtNumerator->text(), QStringLiteral("2"));
+    QCOMPARE(window->txtDenominator->text(), QStringLiteral("3"));
+
+    QTest::keyClicks(window->txtSolution, "54");
+    window->ShowFractionAnswerLayout();
+    QVERIFY(!window->txtSolution->isVisible());
+    QCOMPARE(window->txtSolution->text(), QStringLiteral("54"));
+    QCOMPARE(window->txtWholepart->text(), QString());
+    QCOMPARE(window->txtNumerator->text(), QString());
+    QCOMPARE(window->txtDenominator->text(), QString());
+
+    ScriptFiftySevenMinusThree(*window.random);
+    window->cmdWhole->click();
+    QCOMPARE(window->txtSolution->text(), QString());
+}
+
+void MainWindowTest::enterInAnswerBoxChecks_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    for (const char *box : {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"}) {
+        QTest::addRow("%s Return", box) << QString::fromLatin1(box) << int(Qt::Key_Return);
+        QTest::addRow("%s keypad Enter", box) << QString::fromLatin1(box) << int(Qt::Key_Enter);
+    }
+}
+
+void MainWindowTest::enterInAnswerBoxChecks() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    ScriptFiftySevenMinusThree(*window.random);
+    window->cmdWhole->click();
+    QCOMPARE(window->State().Answer, 54.0);
+    QTest::keyClicks(window->txtSolution, "53");
+    if (box != QLatin1String("txtSolution")) window->ShowFractionAnswerLayout();
+
+    auto *answerBox = window->findChild<QLineEdit *>(box);
+    QSignalSpy boxHandledEnter(answerBox, &QLineEdit::returnPressed);
+    QTest::keyClick(answerBox, Qt::Key(key));
+
+    // Checked against the integer problem on screen: a first miss.
+    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Try Again!"));
+    QCOMPARE(window->State().Attempt, Integer{2});
+    QCOMPARE(boxHandledEnter.count(), 1);
+}
+
+void MainWindowTest::checkButtonChecks() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    ScriptFiftySevenMinusThree(*window.random);
+    window->cmdWhole->click();
+
+    QTest::keyClicks(window->txtSolution, "54");
+    QTest::mouseClick(window->cmdCheck, Qt::LeftButton);
+    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Correct"));
+
+    window->txtSolution->setText("1");
+    window->cmdCheck->click();
+    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Try Again!"));
+    window->cmdCheck->click();
+    QVERIFY(window->lblfeedback->text().contains(QStringLiteral(" 54")));
+    QCOMPARE(window->State().Attempt, Integer{1});
+}
+
+void MainWindowTest::typedTermCountIsRead() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    window->ComboNumber->setFocus();
+    QTest::keyClicks(window->ComboNumber, "12");
+    QTest::keyClick(window->ComboNumber, Qt::Key_Return);
+    QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("12"));
+    QCOMPARE(window->ComboNumber->count(), 9);
+
+    for (int term = 0; term < 12; ++term) {
+        window.random->Add(SignDrawFor(1));
+        window.random->Add(DrawFor(term + 1, 100));
+    }
+    window->cmdWhole->click();
+    QCOMPARE(window.random->left(), std::size_t{0});
+    QCOMPARE(window->State().TermCount, Integer{12});
+    QCOMPARE(window->State().Answer, 78.0);  // 1 + 2 + ... + 12
+    QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("12"));
+}
+
+void MainWindowTest::engineErrorChangesOnlyTheFeedback_data() {
+    QTest::addColumn<QString>("termCount");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("count too large") << "40000" << "17" << "cmdWhole";
+    QTest::newRow("negative count") << "-3" << "17" << "cmdWhole";
+    QTest::newRow("count beyond a Double") << "1E400" << "17" << "cmdWhole";
+    QTest::newRow("answer beyond a Double") << "" << "1E400" << "cmdCheck";
+}
+
+void MainWindowTest::engineErrorChangesOnlyTheFeedback() {
+    QFETCH(QString, termCount);
+    QFETCH(QString, answer);
+    QFETCH(QString, button);
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    ScriptFiftySevenMinusThree(*window.random);
+    window->cmdWhole->click();
+    window->txtSolution->setText(answer);
+    window->ComboNumber->setEditText(termCount);
+    const DrillState before = window->State();
+    const QString problem = window->lblProblem->text();
+
+    Control<QPushButton>(*window, button.toLatin1())->click();
+
+    const QString sentence = window->lblfeedback->text();
+    QVERIFY2(sentence.size() > 20 && sentence.endsWith(QLatin1Char('.')), qPrintable(sentence));
+    QVERIFY(!sentence.contains(QStringLiteral("inf")) && !sentence.contains(QStringLiteral("nan")));
+    QCOMPARE(window->State(), before);
+    QCOMPARE(window->lblProblem->text(), problem);
+    QVERIFY(window->txtSolution->isVisible());
+    QCOMPARE(window->txtSolution->text(), answer);
+    QCOMPARE(window->ComboNumber->currentText(), termCount);
+}
+
+void MainWindowTest::longFeedbackWraps() {
+    ScriptedMainWindow window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    const std::string sentence = "The correct answer is  9.04382075008804E+19  Check the rules again, and then try "
+                                 "another problem of the same kind.";
+    window->SetFeedback(sentence);
+    QLabel *feedback = window->lblfeedback;
+    QCOMPARE(feedback->text(), QString::fromStdString(sentence));
+    QVERIFY(feedback->fontMetrics().horizontalAdvance(feedback->text()) > feedback->width());
+    QVERIFY(feedback->heightForWidth(feedback->width()) > feedback->fontMetrics().height());
+    QCOMPARE(feedback->geometry(), QRect(8, 424, 633, 57));
+}
+
+// Print to File writes into the worksheet folder the window was given, numbering from 1.
+void MainWindowTest::printAppendsTheProblemOnScreen() {
+    QTemporaryDir folder;
+    auto source = std::make_unique<ScriptedRandomSource>();
+    ScriptFiftySevenMinusThree(*source);
+    frmMain window(PlainHelpWindow, folder.path().toStdString(), std::move(source));
+    QVERIFY(ShowAndActivate(window));
+    window.ComboNumber->setEditText(QStringLiteral("2"));
+    window.cmdWhole->click();
+
+    window.cmdPrint->click();
+    window.cmdPrint->click();
+
+    QCOMPARE(window.lblfeedback->text(), QString());
+    QCOMPARE(window.State().QuestionNumber, Integer{3});
+    const auto contents = [&](const char *name) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+    };
+    QCOMPARE(contents("Quorvel Questions.txt"), QByteArray(" 1      57 +(-3) =_______________\r\n\r\n\r\n\r\n"
+                                                           " 2      57 +(-3) =_______________\r\n\r\n\r\n\r\n"));
+    QCOMPARE(contents("Quorvel Answers.txt"), QByteArray(" 1       54\r\n\r\n 2       54\r\n\r\n"));
+}
+
+void MainWindowTest::printThatCannotWriteSaysSo() {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("gone"));
+    frmMain window(PlainHelpWindow, missing.toStdString());
+    QVERIFY(ShowAndActivate(window));
+
+    window.cmdPrint->click();
+
+    QVERIFY2(window.lblfeedback->text().contains(missing), qPrintable(window.lblfeedback->text()));
+    QCOMPARE(window.State().QuestionNumber, Integer{1});
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"

@@ -1,0 +1,253 @@
+// Picking an operation adapts the window; typing one does not, but the next problem reads it.
+
+#include "main_window_fixture.h"
+
+#include "fonts.h"
+#include "operation_choice.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+
+#include <functional>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+struct Arrangement {
+    QString prompt;
+    bool termCount;
+    bool threeButtons;
+    bool orderOfOperations;
+};
+
+Arrangement Shown(frmMain &window) {
+    return {window.Label2->text(), window.ComboNumber->isVisible(),
+            window.cmdWhole->isVisible() && window.cmdMedium->isVisible() && window.cmdHard->isVisible(),
+            window.cmdOperations->isVisible()};
+}
+
+void CompareArrangement(frmMain &window, const QString &prompt, bool termCount, bool threeButtons, bool orderOfOperations) {
+    QVERIFY(window.Label2->isVisible());
+    const Arrangement shown = Shown(window);
+    QCOMPARE(shown.prompt, prompt);
+    QCOMPARE(shown.termCount, termCount);
+    QCOMPARE(shown.threeButtons, threeButtons);
+    if (!threeButtons) QVERIFY(!window.cmdWhole->isVisible() && !window.cmdMedium->isVisible() && !window.cmdHard->isVisible());
+    QCOMPARE(shown.orderOfOperations, orderOfOperations);
+}
+
+// Puts the window in the arrangement of another entry than `entry`, so that picking `entry`
+// has something to change.
+void ArrangeForAnotherEntry(frmMain &window, int entry) {
+    window.comboOpperationChoice->setCurrentIndex(entry == 5 ? 4 : 5);
+    ApplyOperationChoice(window);
+}
+
+void ScriptTwoTerms(ScriptedRandomSource &random) {
+    for (const float draw : {SignDrawFor(1), DrawFor(84, 100), SignDrawFor(-1), DrawFor(4, 100)}) random.Add(draw);
+}
+
+} // namespace
+
+class OperationChoiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void pickedInOpenList_data() { Table(); }
+    void pickedInOpenList();
+    void steppedToWithArrowKeys_data() { Table(); }
+    void steppedToWithArrowKeys();
+    void typedTextChangesNothingOnScreenButSteersNextProblem_data();
+    void typedTextChangesNothingOnScreenButSteersNextProblem();
+    void typedTextIsNeverCompletedOrListed();
+    void pickingLeavesProblemAndAnswersAlone();
+    void hiddenTermCountComesBackUnchanged();
+    void textOutsideTheListKeepsPrompt();
+
+private:
+    void Table();
+    void PickAndCompare(const std::function<void(QComboBox &choice, int entry)> &pick);
+    TemporarySettings settings_;
+};
+
+void OperationChoiceTest::Table() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("termCount");
+    QTest::addColumn<bool>("threeButtons");
+    QTest::addColumn<bool>("orderOfOperations");
+    const QString add = QStringLiteral("How many numbers do you want to add?");
+    const QString subtract = QStringLiteral("How many numbers do you want to subtract?");
+    const QString workWith = QStringLiteral("How many numbers do you want work with?");
+    const QString round = QStringLiteral("Round decimal answers to the nearest thousandth.");
+    QTest::newRow("Addition Only") << 0 << add << true << true << false;
+    QTest::newRow("Subtraction Only") << 1 << subtract << true << true << false;
+    QTest::newRow("Add Subtract Combination") << 2 << workWith << true << true << false;
+    QTest::newRow("Multiplication Only") << 3 << workWith << true << true << false;
+    QTest::newRow("Division Only") << 4 << round << false << true << false;
+    QTest::newRow("Order of Operations") << 5 << workWith << true << false << true;
+}
+
+// Picks the row's entry the way `pick` does, from the arrangement of another entry, and compares
+// the window with the row.
+void OperationChoiceTest::PickAndCompare(const std::function<void(QComboBox &choice, int entry)> &pick) {
+    QFETCH(int, entry);
+    QFETCH(QString, prompt);
+    QFETCH(bool, termCount);
+    QFETCH(bool, threeButtons);
+    QFETCH(bool, orderOfOperations);
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    ArrangeForAnotherEntry(*window, entry);
+
+    pick(*window->comboOpperationChoice, entry);
+
+    QCOMPARE(window->comboOpperationChoice->currentText(), QString::fromLatin1(QTest::currentDataTag()));
+    CompareArrangement(*window, prompt, termCount, threeButtons, orderOfOperations);
+}
+
+void OperationChoiceTest::pickedInOpenList() {
+    PickAndCompare([](QComboBox &choice, int entry) {
+        choice.showPopup();
+        QAbstractItemView *list = choice.view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QRect item = list->visualRect(list->model()->index(entry, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    });
+}
+
+void OperationChoiceTest::steppedToWithArrowKeys() {
+    PickAndCompare([](QComboBox &choice, int entry) {
+        // Stand on a neighbour of the entry without picking it, then step onto the entry.
+        const bool fromBelow = entry == 0;
+        choice.setCurrentIndex(fromBelow ? entry + 1 : entry - 1);
+        choice.setFocus();
+        QTest::keyClick(&choice, fromBelow ? Qt::Key_Up : Qt::Key_Down);
+    });
+}
+
+void OperationChoiceTest::typedTextChangesNothingOnScreenButSteersNextProblem_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("symbol");
+    QTest::newRow("exact entry text") << "Division Only" << "/";
+    QTest::newRow("entry text in other case") << "division only" << "+";
+}
+
+void OperationChoiceTest::typedTextChangesNothingOnScreenButSteersNextProblem() {
+    QFETCH(QString, typed);
+    QFETCH(QString, symbol);
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    window->ComboNumber->setEditText(QStringLiteral("5"));
+    QComboBox *choice = window->comboOpperationChoice;
+    choice->setFocus();
+    choice->lineEdit()->selectAll();
+
+    QTest::keyClicks(choice, typed);
+    QTest::keyClick(choice, Qt::Key_Return);
+    QTest::keyClick(choice, Qt::Key_Enter);
+
+    QCOMPARE(choice->currentText(), typed);
+    QCOMPARE(choice->count(), 6);
+    CompareArrangement(*window, QStringLiteral("How many numbers do you want to add?"), true, true, false);
+    QCOMPARE(window->lblfeedback->text(), QString());
+
+    // Division makes two terms whatever the count says; text that is no operation leaves the
+    // symbol as it was, which before any problem is none, so the terms are only listed.
+    const int terms = symbol == QLatin1String("/") ? 2 : 5;
+    for (int term = 0; term < terms; ++term) {
+        window.random->Add(SignDrawFor(1));
+        window.random->Add(DrawFor(6 + term, 100));
+    }
+    window->cmdWhole->click();
+    QCOMPARE(window.random->left(), std::size_t{0});
+    QCOMPARE(window->State().TermCount, Integer(terms));
+    if (symbol == QLatin1String("/")) {
+        QCOMPARE(window->State().OperationSymbol, std::string("/"));
+        QVERIFY(window->lblProblem->text().contains(QStringLiteral("/")));
+    } else {
+        QCOMPARE(window->State().OperationSymbol, std::string());
+    }
+}
+
+void OperationChoiceTest::typedTextIsNeverCompletedOrListed() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    for (QComboBox *box : {static_cast<QComboBox *>(window->comboOpperationChoice),
+                           static_cast<QComboBox *>(window->ComboNumber)}) {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, "D1");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->currentText(), QStringLiteral("D1"));
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, "1");  // "10" is an entry of the number list; "1" stays "1"
+        QCOMPARE(box->currentText(), QStringLiteral("1"));
+        QCOMPARE(box->findText(QStringLiteral("D1")), -1);
+    }
+}
+
+void OperationChoiceTest::pickingLeavesProblemAndAnswersAlone() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    ScriptTwoTerms(*window.random);
+    window->cmdWhole->click();
+    QTest::keyClicks(window->txtSolution, "79");
+    window->cmdCheck->click();
+    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Try Again!"));
+    window->txtWholepart->setText(QStringLiteral("kept"));
+    const DrillState before = window->State();
+    const QString problem = window->lblProblem->text();
+
+    QComboBox *choice = window->comboOpperationChoice;
+    choice->setFocus();
+    for (int step = 0; step < 5; ++step) QTest::keyClick(choice, Qt::Key_Down);
+    QCOMPARE(choice->currentText(), QStringLiteral("Order of Operations"));
+
+    QCOMPARE(window->State(), before);
+    QCOMPARE(window->lblProblem->text(), problem);
+    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Try Again!"));
+    QVERIFY(window->txtSolution->isVisible());
+    QCOMPARE(window->txtSolution->text(), QStringLiteral("79"));
+    QCOMPARE(window->txtWholepart->text(), QStringLiteral("kept"));
+
+    // The next check still judges the problem on screen: 84 + (-4) is 80.
+    window->txtSolution->setText(QStringLiteral("80"));
+    window->cmdCheck->click();
+    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Correct"));
+}
+
+void OperationChoiceTest::hiddenTermCountComesBackUnchanged() {
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    window->ComboNumber->setEditText(QStringLiteral("7"));
+    QComboBox *choice = window->comboOpperationChoice;
+    choice->setFocus();
+    for (int step = 0; step < 4; ++step) QTest::keyClick(choice, Qt::Key_Down);
+    QCOMPARE(choice->currentText(), QStringLiteral("Division Only"));
+    QVERIFY(!window->ComboNumber->isVisible());
+    QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("7"));
+
+    QTest::keyClick(choice, Qt::Key_Home);  // the edit field's own key: picks nothing
+    QVERIFY(!window->ComboNumber->isVisible());
+    for (int step = 0; step < 4; ++step) QTest::keyClick(choice, Qt::Key_Up);
+    QCOMPARE(choice->currentText(), QStringLiteral("Addition Only"));
+    QVERIFY(window->ComboNumber->isVisible());
+    QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("7"));
+}
+
+void OperationChoiceTest::textOutsideTheListKeepsPrompt() {
+    ScriptedMainWindow window;
+    window->show();
+    ArrangeForAnotherEntry(*window, 0);  // Order of Operations
+    window->comboOpperationChoice->setEditText(QStringLiteral("Fractions please"));
+    ApplyOperationChoice(*window);
+    CompareArrangement(*window, QStringLiteral("How many numbers do you want work with?"), true, true, false);
+}
+
+QTEST_MAIN(OperationChoiceTest)
+#include "test_operation_choice.moc"

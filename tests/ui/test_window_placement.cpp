@@ -1,0 +1,246 @@
+// The main window's placement: read at load, written at close (not when minimized), in 1/1440
+// inch of the outer frame, with a fallback for every value that cannot place the window.
+
+#include "main_window_fixture.h"
+
+#include "fonts.h"
+#include "settings_store.h"
+#include "window_placement.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+const QString kApp = QStringLiteral("Quorvel");
+const QString kSection = QStringLiteral("Settings");
+const char *const kKeys[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+
+double Dpi() { return QGuiApplication::primaryScreen()->logicalDotsPerInch(); }
+int Pixels(double units) { return qRound(units * Dpi() / 1440.0); }
+QString Units(int pixels) { return QString::number(qRound64(pixels * 1440.0 / Dpi())); }
+
+void Store(const QStringList &texts) {
+    for (int i = 0; i < 4; ++i) WriteSetting(kApp, kSection, QString::fromLatin1(kKeys[i]), texts[i]);
+}
+
+QStringList Stored() {
+    QStringList texts;
+    for (const char *key : kKeys) texts << ReadSetting(kApp, kSection, QString::fromLatin1(key), QStringLiteral("absent"));
+    return texts;
+}
+
+QStringList UnitsOf(const QRect &outer) {
+    return {Units(outer.x()), Units(outer.y()), Units(outer.width()), Units(outer.height())};
+}
+
+QRect Defaults() { return {Pixels(1000), Pixels(1000), Pixels(6500), Pixels(6500)}; }
+
+// The outer rectangle the window shows at once it is on screen.
+QRect ShownPlacement(frmMain &window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return {};
+    return window.frameGeometry();
+}
+
+} // namespace
+
+class WindowPlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+    void init() { settings_ = std::make_unique<TemporarySettings>(); }
+
+    void firstStartUsesTheDefaults();
+    void placementRoundTrip_data();
+    void placementRoundTrip();
+    void windowOpensWhereItClosed();
+    void unusableValueFallsBackToItsDefault_data();
+    void unusableValueFallsBackToItsDefault();
+    void placementOffEveryScreenFallsBackWhole_data();
+    void placementOffEveryScreenFallsBackWhole();
+    void everyWayOfClosingRunsTheCloseStep_data();
+    void everyWayOfClosingRunsTheCloseStep();
+    void closingMinimizedWritesNothing();
+    void closingMaximizedWritesTheMaximizedPlacement();
+    void unwritableStoreStillCloses();
+
+private:
+    std::unique_ptr<TemporarySettings> settings_;
+};
+
+void WindowPlacementTest::firstStartUsesTheDefaults() {
+    ScriptedMainWindow window;
+    if (Dpi() == 96) QCOMPARE(Defaults(), QRect(67, 67, 433, 433));
+    QCOMPARE(ShownPlacement(*window), Defaults());
+    QVERIFY(!QFile::exists(settings_->File()));  // nothing is written before the close
+}
+
+void WindowPlacementTest::placementRoundTrip_data() {
+    QTest::addColumn<QRect>("outer");
+    QTest::newRow("inside the screen") << QRect(40, 30, 700, 500);
+    QTest::newRow("at the origin") << QRect(0, 0, 433, 433);
+    QTest::newRow("partly off to the top left") << QRect(-150, -20, 500, 400);
+    QTest::newRow("odd sizes") << QRect(13, 7, 899, 611);
+    QTest::newRow("larger than the screen") << QRect(5, 5, 2999, 1999);
+}
+
+void WindowPlacementTest::placementRoundTrip() {
+    QFETCH(QRect, outer);
+    StorePlacement(outer);
+    QCOMPARE(Stored(), UnitsOf(outer));
+    for (const QString &text : Stored()) {  // the digits of a whole number, "-" in front if negative
+        bool whole = false;
+        text.toLongLong(&whole);
+        QVERIFY2(whole && !text.startsWith(QLatin1Char('+')), qPrintable(text));
+    }
+    QCOMPARE(StoredPlacement(), outer);
+}
+
+void WindowPlacementTest::windowOpensWhereItClosed() {
+    Store({Units(50), Units(40), Units(640), Units(480)});
+    QRect closedAt;
+    {
+        ScriptedMainWindow window;
+        QCOMPARE(ShownPlacement(*window), QRect(50, 40, 640, 480));
+        window->setGeometry(window->geometry().adjusted(23, 11, 101, 57));
+        closedAt = window->frameGeometry();
+        QVERIFY(window->close());
+    }
+    QCOMPARE(Stored(), UnitsOf(closedAt));
+    ScriptedMainWindow window;
+    QCOMPARE(ShownPlacement(*window), closedAt);
+}
+
+void WindowPlacementTest::unusableValueFallsBackToItsDefault_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");  // pixels
+    const int dflt[] = {Pixels(1000), Pixels(1000), Pixels(6500), Pixels(6500)};
+    QTest::newRow("left not a number") << 0 << "left" << dflt[0];
+    QTest::newRow("top empty") << 1 << "" << dflt[1];
+    QTest::newRow("width with trailing letters") << 2 << "9000px" << dflt[2];
+    QTest::newRow("height zero") << 3 << "0" << dflt[3];
+    QTest::newRow("width negative") << 2 << "-4500" << dflt[2];
+    QTest::newRow("height beyond single precision") << 3 << "1e40" << dflt[3];
+    QTest::newRow("left beyond any screen size") << 0 << "1e30" << dflt[0];
+    QTest::newRow("width with a comma") << 2 << "9000,5" << dflt[2];
+    QTest::newRow("left with blanks around it") << 0 << "  1500 " << Pixels(1500);
+    QTest::newRow("height with a decimal point") << 3 << "7500.4" << Pixels(7500.4);
+    QTest::newRow("top negative") << 1 << "-300" << Pixels(-300);
+}
+
+void WindowPlacementTest::unusableValueFallsBackToItsDefault() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QStringList texts = {Units(90), Units(80), Units(500), Units(400)};
+    texts[key] = text;
+    Store(texts);
+
+    QRect wanted(90, 80, 500, 400);
+    if (key == 0) wanted.moveLeft(expected);
+    if (key == 1) wanted.moveTop(expected);
+    if (key == 2) wanted.setWidth(expected);
+    if (key == 3) wanted.setHeight(expected);
+    QCOMPARE(StoredPlacement(), wanted);
+}
+
+void WindowPlacementTest::placementOffEveryScreenFallsBackWhole_data() {
+    QTest::addColumn<QRect>("outer");
+    QRect desktop;
+    for (const QScreen *screen : QGuiApplication::screens()) desktop |= screen->geometry();
+    QTest::newRow("far right") << QRect(desktop.right() + 500, 100, 600, 400);
+    QTest::newRow("above") << QRect(100, desktop.top() - 2000, 600, 400);
+    QTest::newRow("below and left") << QRect(desktop.left() - 5000, desktop.bottom() + 5000, 600, 400);
+    QTest::newRow("only a sliver showing") << QRect(desktop.right() - 5, 100, 600, 400);
+}
+
+void WindowPlacementTest::placementOffEveryScreenFallsBackWhole() {
+    QFETCH(QRect, outer);
+    Store(UnitsOf(outer));
+    QCOMPARE(StoredPlacement(), Defaults());
+    ScriptedMainWindow window;
+    QCOMPARE(ShownPlacement(*window), Defaults());
+    QVERIFY(window->isVisible());
+}
+
+void WindowPlacementTest::everyWayOfClosingRunsTheCloseStep_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("File > Exit") << "exit";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("end of session") << "quit";
+}
+
+void WindowPlacementTest::everyWayOfClosingRunsTheCloseStep() {
+    QFETCH(QString, how);
+    ScriptedMainWindow window;
+    ShownPlacement(*window);
+    window->setGeometry(120, 90, 700, 520);
+    window->mnuQuestions->trigger();
+    QPointer<QWidget> help = window->HelpWindowOf(HelpWindow::Questions);
+    const QRect closedAt = window->frameGeometry();
+
+    if (how == QLatin1String("exit")) window->mnuFileExit->trigger();
+    if (how == QLatin1String("close")) QVERIFY(window->close());
+    if (how == QLatin1String("quit")) QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+
+    QVERIFY(!window->isVisible());
+    QVERIFY(help.isNull());
+    QCOMPARE(Stored(), UnitsOf(closedAt));
+}
+
+void WindowPlacementTest::closingMinimizedWritesNothing() {
+    const QStringList before = {Units(60), Units(50), Units(600), Units(450)};
+    Store(before);
+    ScriptedMainWindow window;
+    ShownPlacement(*window);
+    window->move(200, 150);
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+
+    QVERIFY(window->close());
+    QCOMPARE(Stored(), before);
+}
+
+void WindowPlacementTest::closingMaximizedWritesTheMaximizedPlacement() {
+    Store({Units(60), Units(50), Units(300), Units(250)});
+    ScriptedMainWindow window;
+    const QRect normal = ShownPlacement(*window);
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_VERIFY(window->frameGeometry() != normal);
+    const QRect maximized = window->frameGeometry();
+
+    QVERIFY(window->close());
+    QCOMPARE(Stored(), UnitsOf(maximized));
+
+    ScriptedMainWindow next;  // a normal window with the maximized position and size
+    QCOMPARE(ShownPlacement(*next), maximized);
+    QVERIFY(!next->isMaximized());
+}
+
+void WindowPlacementTest::unwritableStoreStillCloses() {
+    // A settings folder that cannot be made: its parent is a file.
+    QFile blocker(settings_->Path() + QStringLiteral("/blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName() + QStringLiteral("/config"));
+
+    ScriptedMainWindow window;
+    QCOMPARE(ShownPlacement(*window), Defaults());
+    window->mnuOperat->trigger();
+    QPointer<QWidget> help = window->HelpWindowOf(HelpWindow::OrderRules);
+    QVERIFY(window->close());
+    QVERIFY(!window->isVisible());
+    QVERIFY(help.isNull());
+    QCOMPARE(ReadSetting(kApp, kSection, QStringLiteral("MainLeft"), QStringLiteral("absent")), QStringLiteral("absent"));
+}
+
+QTEST_MAIN(WindowPlacementTest)
+#include "test_window_placement.moc"

@@ -1,0 +1,274 @@
+#include "main_window.h"
+
+#include "answer_checker.h"
+#include "decimal_problems.h"
+#include "drill_event.h"
+#include "fraction_problems.h"
+#include "integer_problems.h"
+#include "order_of_operations_problems.h"
+#include "operation_choice.h"
+#include "picture_background.h"
+#include "pictures.h"
+#include "window_placement.h"
+#include "worksheet_files.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+
+#include <iterator>
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+QFont ControlFont(const char *family, qreal points) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+template <typename Widget>
+Widget *Place(Widget *widget, const char *name, const QRect &geometry) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// Labels show plain text, from the top of their box, transparent over the window's picture.
+QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                  Qt::Alignment alignment, const QString &text = {}) {
+    auto *label = Place(new QLabel(text, parent), name, geometry);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignTop);
+    return label;
+}
+
+DropDownBox *MakeDropDown(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                          const QStringList &entries) {
+    auto *box = Place(new DropDownBox(entries, parent), name, geometry);
+    box->setFont(font);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    box->setPalette(palette);
+    return box;
+}
+
+AnswerBox *MakeAnswerBox(QWidget *parent, const char *name, const QRect &geometry, const QFont &font) {
+    auto *box = Place(new AnswerBox(parent), name, geometry);
+    box->setFont(font);
+    return box;
+}
+
+PictureButton *MakePictureButton(QWidget *parent, const char *name, const QRect &geometry,
+                                 const char *picture, const char *wording) {
+    return Place(new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(wording), parent),
+                 name, geometry);
+}
+
+QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
+std::string Text(const QString &text) { return text.toStdString(); }
+
+} // namespace
+
+frmMain::frmMain(HelpWindowFactory createHelpWindow, std::filesystem::path worksheetFolder,
+                 std::unique_ptr<RandomSource> random, QWidget *parent)
+    : QMainWindow(parent),
+      random_(std::move(random)),
+      worksheetFolder_(std::move(worksheetFolder)),
+      helpWindows_(std::move(createHelpWindow)) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowIcon(WindowIcon());
+    BuildControls();
+    BuildMenus();
+    ConnectEvents();
+    Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildControls() {
+    auto *area = new PictureBackground(QStringLiteral("main_background"), this);
+    area->setObjectName(QStringLiteral("clientArea"));
+    setCentralWidget(area);
+
+    const QFont comic12 = ControlFont("Comic Sans MS", 12);
+    const QFont comic14 = ControlFont("Comic Sans MS", 14.25);
+    const QFont sans8 = ControlFont("MS Sans Serif", 8.25);
+    const QFont sans13 = ControlFont("MS Sans Serif", 13.5);
+    const QFont sans18 = ControlFont("MS Sans Serif", 18);
+    const Qt::Alignment right = Qt::AlignRight;
+    const Qt::Alignment left = Qt::AlignLeft;
+
+    comboOpperationChoice = MakeDropDown(area, "comboOpperationChoice", {16, 8, 329, 31}, comic12,
+                                         {QLatin1String(kAdditionOnly), QLatin1String(kSubtractionOnly),
+                                          QLatin1String(kAddSubtractCombination), QLatin1String(kMultiplicationOnly),
+                                          QLatin1String(kDivisionOnly), QLatin1String(kOrderOfOperations)});
+    Label2 = MakeLabel(area, "Label2", {8, 56, 481, 33}, comic14, right, QLatin1String(kPromptAdd));
+    ComboNumber = MakeDropDown(area, "ComboNumber", {512, 56, 65, 21}, sans8,
+                               {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                                QStringLiteral("10")});
+    ComboNumber->setCurrentIndex(-1);
+    ComboNumber->clearEditText();
+    cmdOperations = MakePictureButton(area, "cmdOperations", {152, 112, 113, 57}, "face_order_of_operations",
+                                      "Order of Operations");
+    cmdWhole = MakePictureButton(area, "cmdWhole", {264, 112, 113, 57}, "face_integer", "Integer");
+    cmdMedium = MakePictureButton(area, "cmdMedium", {376, 112, 113, 57}, "face_decimal", "Decimal");
+    cmdHard = MakePictureButton(area, "cmdHard", {488, 112, 113, 57}, "face_fraction", "Fraction");
+    txtNumerator = MakeAnswerBox(area, "txtNumerator", {632, 200, 49, 33}, sans13);
+    txtWholepart = MakeAnswerBox(area, "txtWholepart", {560, 224, 65, 41}, sans13);
+    lblProblem = MakeLabel(area, "lblProblem", {8, 232, 505, 57}, sans13, right);
+    Label1 = MakeLabel(area, "Label1", {520, 240, 17, 25}, sans18, left, QStringLiteral("="));
+    txtSolution = MakeAnswerBox(area, "txtSolution", {544, 240, 177, 33}, sans13);
+    // The fraction bar: a line from (632, 240) to (680, 240), 5 pixels thick, in the text colour.
+    Line1 = Place(new QWidget(area), "Line1", {632, 238, 48, 5});
+    Line1->setBackgroundRole(QPalette::WindowText);
+    Line1->setAutoFillBackground(true);
+    txtDenominator = MakeAnswerBox(area, "txtDenominator", {632, 248, 57, 33}, sans13);
+    cmdCheck = MakePictureButton(area, "cmdCheck", {616, 296, 81, 41}, "face_check", "Check");
+    cmdPrint = MakePictureButton(area, "cmdPrint", {608, 344, 105, 57}, "face_print_to_file", "Print to File");
+    lblfeedback = MakeLabel(area, "lblfeedback", {8, 424, 633, 57}, sans13, right);
+    lblfeedback->setWordWrap(true);
+    QPalette red = lblfeedback->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    lblfeedback->setPalette(red);
+
+    sbStatusBar = new ClockStatusBar(QStringLiteral("Status"), this);
+    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    sbStatusBar->setFont(sans8);
+    setStatusBar(sbStatusBar);
+
+    // The keyboard order of the controls that can take the focus; labels never do.
+    QWidget *const order[] = {comboOpperationChoice, cmdPrint, txtWholepart, txtDenominator,
+                                    txtNumerator, cmdCheck, ComboNumber, cmdHard, cmdMedium,
+                                    cmdWhole, txtSolution, cmdOperations};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void frmMain::BuildMenus() {
+    const auto item = [](QMenu *menu, const char *text, const char *name) {
+        QAction *action = menu->addAction(QString::fromLatin1(text));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFileExit = item(mnuFile, "E&xit", "mnuFileExit");
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuQuestions = item(mnuHelp, "Questions", "mnuQuestions");
+    cmdaddRules = item(mnuHelp, "Addition and Subtraction Rules", "cmdaddRules");
+    mnuMultRules = item(mnuHelp, "Multiplication and Division Rules", "mnuMultRules");
+    mnuOperat = item(mnuHelp, "Order of Operations", "mnuOperat");
+}
+
+void frmMain::ConnectEvents() {
+    connect(comboOpperationChoice, &QComboBox::activated, this, [this] { ApplyOperationChoice(*this); });
+
+    ConnectProblemButton(cmdWhole, MakeIntegerProblem);
+    ConnectProblemButton(cmdMedium, MakeDecimalProblem);
+    ConnectProblemButton(cmdHard, MakeFractionProblem);
+    ConnectProblemButton(cmdOperations, MakeOrderOfOperationsProblem);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmMain::Print);
+
+    connect(cmdCheck, &QPushButton::clicked, this, &frmMain::Check);
+    for (AnswerBox *box : {txtSolution, txtWholepart, txtNumerator, txtDenominator})
+        connect(box, &AnswerBox::enterPressed, this, &frmMain::Check);
+
+    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    const std::pair<QAction *, HelpWindow> help[] = {{mnuQuestions, HelpWindow::Questions},
+                                                     {cmdaddRules, HelpWindow::AddRules},
+                                                     {mnuMultRules, HelpWindow::MultRules},
+                                                     {mnuOperat, HelpWindow::OrderRules}};
+    for (const auto &[action, which] : help)
+        connect(action, &QAction::triggered, this, [this, which = which] { ShowHelpWindow(which); });
+
+    // The end of the session quits the program without closing its windows: close this one
+    // first, so the close step still runs.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (isVisible()) close();
+    });
+}
+
+void frmMain::Load() {
+    PlaceWindow(*this, StoredPlacement());
+    ClearFeedback();
+    txtSolution->hide();
+    txtWholepart->hide();
+    txtDenominator->hide();
+    txtNumerator->hide();
+    Line1->hide();
+    cmdOperations->hide();
+    random_->Reseed();
+    state_ = DrillState{};
+    comboOpperationChoice->setFocus();
+}
+
+void frmMain::closeEvent(QCloseEvent *event) {
+    helpWindows_.DestroyAll();
+    if (!isMinimized()) StorePlacement(frameGeometry());
+    event->accept();
+}
+
+void frmMain::ShowHelpWindow(HelpWindow which) { helpWindows_.Show(which); }
+
+QWidget *frmMain::HelpWindowOf(HelpWindow which) const { return helpWindows_.Window(which); }
+
+void frmMain::RunEvent(const std::function<void(DrillState &, DrillView &)> &event) {
+    RunDrillEvent(state_, *this, event);
+}
+
+void frmMain::ConnectProblemButton(QPushButton *button, ProblemMaker make) {
+    connect(button, &QPushButton::clicked, this, [this, make] {
+        RunEvent([this, make](DrillState &state, DrillView &view) { make(state, view, *random_); });
+    });
+}
+
+void frmMain::Check() { RunEvent(CheckAnswer); }
+
+void frmMain::Print() {
+    RunEvent([this](DrillState &state, DrillView &) { PrintToFile(state, worksheetFolder_); });
+}
+
+void frmMain::ClearFeedback() { lblfeedback->clear(); }
+
+void frmMain::SetFeedback(const std::string &text) { lblfeedback->setText(Text(text)); }
+
+void frmMain::SetProblem(const std::string &text) { lblProblem->setText(Text(text)); }
+
+void frmMain::ShowSingleAnswerLayout() {
+    txtSolution->show();
+    txtWholepart->hide();
+    txtDenominator->hide();
+    txtNumerator->hide();
+    Line1->hide();
+    txtSolution->setFocus();
+    txtSolution->clear();
+}
+
+void frmMain::ShowFractionAnswerLayout() {
+    txtSolution->hide();
+    txtWholepart->show();
+    txtDenominator->show();
+    txtNumerator->show();
+    Line1->show();
+    txtWholepart->setFocus();
+    txtWholepart->clear();
+    txtDenominator->clear();
+    txtNumerator->clear();
+}
+
+std::string frmMain::OperationChoiceText() const { return Text(comboOpperationChoice->currentText()); }
+std::string frmMain::TermCountText() const { return Text(ComboNumber->currentText()); }
+std::string frmMain::SolutionText() const { return Text(txtSolution->text()); }
+std::string frmMain::WholepartText() const { return Text(txtWholepart->text()); }
+std::string frmMain::NumeratorText() const { return Text(txtNumerator->text()); }
+std::string frmMain::DenominatorText() const { return Text(txtDenominator->text()); }
+
+} // namespace quorvel

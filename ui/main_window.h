@@ -1,0 +1,112 @@
+#pragma once
+
+#include "answer_box.h"
+#include "clock_status_bar.h"
+#include "drill_state.h"
+#include "drop_down_box.h"
+#include "help_window_host.h"
+#include "picture_button.h"
+#include "random_source.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+namespace quorvel {
+
+// The program's main window: the operation and number-of-terms choices, the four problem
+// buttons, the problem with its answer boxes, Check and Print to File, the feedback line, the
+// status bar and the File and Help menus. It owns the one drill state, routes every event to the
+// engine and shows what the engine does through the DrillView operations.
+//
+// Constructing the window is its load step: the stored placement, the controls in their start
+// state, a reseeded random source and the state's load values. Closing it (File > Exit, the
+// close box, the end of the session) destroys the help windows and stores the placement.
+class frmMain final : public QMainWindow, public DrillView {
+    Q_OBJECT
+
+public:
+    // `createHelpWindow` makes the windows of the Help menu; `worksheetFolder` is where Print to
+    // File writes; `random` gives the problems their draws.
+    frmMain(HelpWindowFactory createHelpWindow, std::filesystem::path worksheetFolder,
+            std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(),
+            QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Creates the help window on first use and shows it in front, independent of this window.
+    void ShowHelpWindow(HelpWindow which);
+    // The help window of that kind while it exists, else null.
+    QWidget *HelpWindowOf(HelpWindow which) const;
+
+    const DrillState &State() const { return state_; }
+
+    // DrillView, on the controls below.
+    void ClearFeedback() override;
+    void SetFeedback(const std::string &text) override;
+    void SetProblem(const std::string &text) override;
+    void ShowSingleAnswerLayout() override;
+    void ShowFractionAnswerLayout() override;
+    std::string OperationChoiceText() const override;
+    std::string TermCountText() const override;
+    std::string SolutionText() const override;
+    std::string WholepartText() const override;
+    std::string NumeratorText() const override;
+    std::string DenominatorText() const override;
+
+    // The controls, each named as its object.
+    DropDownBox *comboOpperationChoice;
+    QLabel *Label2;
+    DropDownBox *ComboNumber;
+    PictureButton *cmdOperations;
+    PictureButton *cmdWhole;
+    PictureButton *cmdMedium;
+    PictureButton *cmdHard;
+    AnswerBox *txtNumerator;
+    AnswerBox *txtWholepart;
+    QLabel *lblProblem;
+    QLabel *Label1;
+    AnswerBox *txtSolution;
+    QWidget *Line1;
+    AnswerBox *txtDenominator;
+    PictureButton *cmdCheck;
+    PictureButton *cmdPrint;
+    QLabel *lblfeedback;
+    ClockStatusBar *sbStatusBar;
+
+    QMenu *mnuFile;
+    QAction *mnuFileExit;
+    QMenu *mnuHelp;
+    QAction *mnuQuestions;
+    QAction *cmdaddRules;
+    QAction *mnuMultRules;
+    QAction *mnuOperat;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    using ProblemMaker = void (*)(DrillState &, DrillView &, RandomSource &);
+
+    void BuildControls();
+    void BuildMenus();
+    void ConnectEvents();
+    void Load();
+
+    // Runs one engine event: it completes, or only the feedback changes, to say what was wrong.
+    void RunEvent(const std::function<void(DrillState &, DrillView &)> &event);
+    void ConnectProblemButton(QPushButton *button, ProblemMaker make);
+    void Check();
+    void Print();
+
+    DrillState state_;
+    std::unique_ptr<RandomSource> random_;
+    std::filesystem::path worksheetFolder_;
+    HelpWindowHost helpWindows_;
+};
+
+} // namespace quorvel
