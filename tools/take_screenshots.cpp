@@ -1,0 +1,98 @@
+// Renders the main window after a few problems, and the four help windows, to PNG files for the
+// README and the package: take_screenshots FOLDER. Runs on the offscreen platform; settings go to
+// a temporary folder, so the user's stored placement is neither read nor changed.
+
+#include "fonts.h"
+#include "help_windows.h"
+#include "main_window.h"
+#include "operation_choice.h"
+#include "pictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using quorvel::frmMain;
+
+bool Save(QWidget &widget, const QDir &folder, const QString &name) {
+    QApplication::processEvents();
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    if (widget.grab().save(path)) return true;
+    std::fprintf(stderr, "take_screenshots: could not write %s\n", qPrintable(path));
+    return false;
+}
+
+// Picks an operation from the list, as the student would.
+void Pick(frmMain &window, const char *operation) {
+    window.comboOpperationChoice->setCurrentText(QString::fromLatin1(operation));
+    quorvel::ApplyOperationChoice(window);
+}
+
+void Answer(frmMain &window, QLineEdit *box, const QString &text) {
+    box->setText(text);
+    window.cmdCheck->click();
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: take_screenshots FOLDER\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QTemporaryDir settings, worksheets;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QApplication::setWindowIcon(quorvel::WindowIcon());
+    quorvel::InstallFontSubstitutions();
+
+    frmMain window(quorvel::CreateHelpWindow, worksheets.path().toStdString(),
+                   std::make_unique<quorvel::SeededRandomSource>(12));
+    window.show();
+    window.resize(898, 546 + window.menuBar()->height() + window.statusBar()->height());
+    bool saved = true;
+
+    // An integer problem answered right.
+    Pick(window, quorvel::kAdditionOnly);
+    window.ComboNumber->setEditText(QStringLiteral("3"));
+    window.cmdWhole->click();
+    Answer(window, window.txtSolution, QString::fromStdString(quorvel::NumberText(window.State().Answer)).trimmed());
+    saved &= Save(window, folder, QStringLiteral("main_integer"));
+
+    // A fraction problem missed twice: the answer is shown.
+    Pick(window, quorvel::kAddSubtractCombination);
+    window.cmdHard->click();
+    Answer(window, window.txtWholepart, QStringLiteral("1"));
+    Answer(window, window.txtWholepart, QStringLiteral("2"));
+    saved &= Save(window, folder, QStringLiteral("main_fraction"));
+
+    // An order-of-operations problem missed once.
+    Pick(window, quorvel::kOrderOfOperations);
+    window.ComboNumber->setEditText(QStringLiteral("6"));
+    window.cmdOperations->click();
+    Answer(window, window.txtSolution, QStringLiteral("1"));
+    saved &= Save(window, folder, QStringLiteral("main_order_of_operations"));
+
+    const std::pair<quorvel::HelpWindow, const char *> help[] = {
+        {quorvel::HelpWindow::Questions, "help_questions"},
+        {quorvel::HelpWindow::AddRules, "help_addition_subtraction"},
+        {quorvel::HelpWindow::MultRules, "help_multiplication_division"},
+        {quorvel::HelpWindow::OrderRules, "help_order_of_operations"}};
+    for (const auto &[which, name] : help) {
+        window.ShowHelpWindow(which);
+        saved &= Save(*window.HelpWindowOf(which), folder, QString::fromLatin1(name));
+    }
+    window.close();
+    return saved ? 0 : 1;
+}
