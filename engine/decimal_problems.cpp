@@ -1,10 +1,10 @@
 #include "decimal_problems.h"
 
+#include "term_arithmetic.h"
+
 namespace quorvel {
 
 namespace {
-
-constexpr const char *kProductTooLarge = "The product grew too large to work with; choose fewer numbers.";
 
 // Three draws, in this order: the whole part 1 to 20, the hundredths 0 to 99, the sign. The value
 // is formed as hundredths / 100, plus the whole part, times the sign, so every term is the same
@@ -19,19 +19,6 @@ void DrawDecimalTerm(DrillState &state, RandomSource &random) {
 // Every term is bracketed, whatever its sign: "( 7)", "(-3.5)".
 std::string DecimalTermText(const DrillState &state) {
     return state.OpenParen + NumberText(state.TermValue) + state.CloseParen;
-}
-
-void ApplyDecimalTerm(DrillState &state) {
-    const std::string &operation = state.OperationSymbol;
-    if (operation == "+") {
-        state.Answer = state.Answer + state.TermValue;
-    } else if (operation == "-") {
-        state.Answer = state.Answer - state.TermValue;
-    } else if (operation == "*") {
-        state.Answer = Finite(state.Answer * state.TermValue, kProductTooLarge);
-    } else if (operation == "/") {
-        state.Answer = RoundTo(state.Answer / state.TermValue, 3);
-    }
 }
 
 } // namespace
@@ -57,7 +44,7 @@ void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random
         SelectOperationSymbol(state, view);
         DrawDecimalTerm(state, random);
         if (state.OperationSymbol == "#") state.OperationSymbol = SignDraw(random, 10) == -1 ? "+" : "-";
-        ApplyDecimalTerm(state);
+        state.Answer = ApplyTerm(state.Answer, state.OperationSymbol, state.TermValue, Quotient::RoundedToThousandths);
         state.ProblemString += state.OperationSymbol + DecimalTermText(state);
         NextTerm(state);
     }

@@ -2,6 +2,7 @@
 
 #include "drill_error.h"
 #include "fraction_reduction.h"
+#include "term_arithmetic.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -106,15 +107,7 @@ void AddFractionNumber(DrillState &state, RandomSource &random, std::string &Pro
     DrawFractionTerm(state, random);
     if (Operation == "#") Operation = SignDraw(random, 10) == -1 ? "+" : "-";
 
-    if (Operation == "+") {
-        answer = answer + state.TermValue;
-    } else if (Operation == "-") {
-        answer = answer - state.TermValue;
-    } else if (Operation == "*") {
-        answer = answer * state.TermValue;
-    } else if (Operation == "/") {
-        answer = answer / state.TermValue;
-    }
+    answer = ApplyTerm(answer, Operation, state.TermValue, Quotient::Exact);
 
     ProblemString += Operation + FractionTermText(state);
     // Dividing multiplies by the reciprocal, whose denominator is the divisor's improper numerator.

@@ -1,11 +1,10 @@
 #include "integer_problems.h"
 
+#include "term_arithmetic.h"
+
 namespace quorvel {
 
 namespace {
-
-constexpr const char *kProductTooLarge =
-    "The answer grew too large to work with; choose fewer numbers.";
 
 // A term of -99..99: a sign, then a magnitude; a drawn 0 becomes -1.
 Integer DrawWholeTerm(RandomSource &random, Integer &sign) {
@@ -58,16 +57,7 @@ void AddWholeNumber(DrillState &state, RandomSource &random, std::string &Proble
         Operation = state.EnteredDenominator == -1 ? "+" : "-";
     }
 
-    const double term = state.WholePart;
-    if (Operation == "+") {
-        answer = term + answer;
-    } else if (Operation == "-") {
-        answer = answer - term;
-    } else if (Operation == "*") {
-        answer = Finite(term * answer, kProductTooLarge);
-    } else if (Operation == "/") {
-        answer = RoundTo(answer / term, 3);
-    }
+    answer = ApplyTerm(answer, Operation, state.WholePart, Quotient::RoundedToThousandths);
 
     state.WholeText = TermText(state, state.WholePart);
     ProblemString += " " + Operation + state.WholeText + " ";

@@ -210,7 +210,7 @@ void TestDecimalProblems::refusedEventsChangeNothing_data() {
     QTest::newRow("count too large for a Double") << kSubtractionOnly << "1E400" << QStringList{} << outOfRange;
     QTest::newRow("product past the Double range")
         << kMultiplicationOnly << "300" << QStringList(300, "20.99")
-        << "The product grew too large to work with; choose fewer numbers.";
+        << "The answer grew too large to work with; choose fewer numbers.";
 }
 
 void TestDecimalProblems::refusedEventsChangeNothing() {
