@@ -7,7 +7,7 @@
 #include "integer_problems.h"
 #include "order_of_operations_problems.h"
 #include "operation_choice.h"
-#include "picture_background.h"
+#include "picture_box.h"
 #include "pictures.h"
 #include "window_placement.h"
 #include "worksheet_files.h"
@@ -65,7 +65,7 @@ AnswerBox *MakeAnswerBox(QWidget *parent, const char *name, const QRect &geometr
 
 PictureButton *MakePictureButton(QWidget *parent, const char *name, const QRect &geometry,
                                  const char *picture, const char *wording) {
-    return Place(new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(wording), parent),
+    return Place(new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(wording), Qt::white, parent),
                  name, geometry);
 }
 
@@ -92,7 +92,7 @@ frmMain::frmMain(HelpWindowFactory createHelpWindow, std::filesystem::path works
 frmMain::~frmMain() = default;
 
 void frmMain::BuildControls() {
-    auto *area = new PictureBackground(QStringLiteral("main_background"), this);
+    auto *area = new PictureBox(QStringLiteral("main_background"), palette().color(QPalette::Button), this);
     area->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(area);
 

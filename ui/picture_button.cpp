@@ -7,21 +7,21 @@
 
 namespace quorvel {
 
-PictureButton::PictureButton(const QString &picture, const QString &wording, QWidget *parent)
-    : QPushButton(parent), face_(picture) {
+PictureButton::PictureButton(const QString &picture, const QString &wording, QColor face, QWidget *parent)
+    : QPushButton(parent), picture_(picture), face_(face) {
     setAccessibleName(wording);
     setToolTip(wording);
 }
 
 void PictureButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), face_);
 
-    const QPixmap &face = face_.For(devicePixelRatioF());
-    const QSize size = face.deviceIndependentSize().toSize();
+    const QPixmap &picture = picture_.For(devicePixelRatioF());
+    const QSize size = picture.deviceIndependentSize().toSize();
     QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (isDown()) at += QPoint(1, 1);
-    painter.drawPixmap(at, face);
+    painter.drawPixmap(at, picture);
 
     qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
 

@@ -1,13 +1,12 @@
 #include "rules_window.h"
 
+#include "picture_box.h"
+#include "picture_button.h"
 #include "pictures.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
-#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -18,38 +17,6 @@ namespace {
 constexpr int kClientWidth = 883;
 const QString kCaption = QStringLiteral("Rules");
 const QString kCloseWording = QStringLiteral("Close Rules");
-
-// The picture is chosen when it is painted, so a window moved to a screen of another pixel
-// ratio stays sharp.
-void DrawPicture(QPainter &painter, const QWidget &widget, const QString &name) {
-    painter.drawPixmap(0, 0, Picture(name, widget.devicePixelRatioF()));
-}
-
-class RulesWindow final : public QWidget {
-public:
-    RulesWindow() { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        DrawPicture(painter, *this, QStringLiteral("rules_background"));
-    }
-};
-
-class PictureBox final : public QWidget {
-public:
-    PictureBox(const char *picture, QWidget *parent) : QWidget(parent), picture_(QString::fromUtf8(picture)) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        DrawPicture(painter, *this, picture_);
-    }
-
-private:
-    QString picture_;
-};
 
 QFont MakeFont(const RulesFont &font) {
     QFont made(QString::fromUtf8(font.family));
@@ -78,15 +45,8 @@ QWidget *MakeLabel(const RulesItem &item, QWidget *window) {
 }
 
 QWidget *MakeCloseButton(const RulesItem &item, QWidget *window) {
-    auto *button = new QPushButton(window);
-    const QString picture = QString::fromUtf8(item.text);
-    QIcon face;
-    face.addPixmap(Picture(picture, 1.0));
-    face.addPixmap(Picture(picture, 2.0));
-    button->setIcon(face);
-    button->setIconSize(Picture(picture, 1.0).size());
-    button->setAccessibleName(kCloseWording);
-    button->setToolTip(kCloseWording);
+    auto *button = new PictureButton(QString::fromUtf8(item.text), kCloseWording,
+                                     window->palette().color(QPalette::Button), window);
     button->setFocusPolicy(Qt::StrongFocus);
     // Enter and Return press it too, not only Space, as it is the window's one control.
     button->setAutoDefault(true);
@@ -97,7 +57,7 @@ QWidget *MakeCloseButton(const RulesItem &item, QWidget *window) {
 QWidget *MakeItem(const RulesItem &item, QWidget *window) {
     switch (item.kind) {
     case RulesItem::Kind::Label: return MakeLabel(item, window);
-    case RulesItem::Kind::Picture: return new PictureBox(item.text, window);
+    case RulesItem::Kind::Picture: return new PictureBox(QString::fromUtf8(item.text), Qt::transparent, window);
     case RulesItem::Kind::CloseButton: return MakeCloseButton(item, window);
     }
     return nullptr;
@@ -106,7 +66,7 @@ QWidget *MakeItem(const RulesItem &item, QWidget *window) {
 } // namespace
 
 QWidget *CreateRulesWindow(const char *objectName, int clientHeight, std::span<const RulesItem> items) {
-    auto *window = new RulesWindow;
+    auto *window = new PictureBox(QStringLiteral("rules_background"), Qt::white, nullptr);
     window->setObjectName(QString::fromUtf8(objectName));
     window->setWindowTitle(kCaption);
     window->setWindowIcon(WindowIcon());
