@@ -16,6 +16,9 @@ QUORVEL_TEST_PACKAGES=(
   libbenchmark-dev
   clang libclang-rt-dev
 )
+# The package check (scripts/check_package): dpkg-shlibdeps for the package's dependencies, the
+# validators of the desktop entry and the AppStream metainfo.
+QUORVEL_TEST_PACKAGES+=(dpkg-dev desktop-file-utils appstream)
 
 say() { printf '%s\n' "quorvel: $*" >&2; }
 
@@ -29,13 +32,20 @@ ensure_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   say "installing ${missing[*]}"
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { say "need root (or sudo) to install: ${missing[*]}"; return 1; }
-    sudo=(sudo)
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Runs a command as root: directly when we are root, else through sudo.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    say "need root (or sudo) to run: $*"
+    return 1
   fi
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # configure_and_build BUILD_DIR [cmake options...]

@@ -10,7 +10,13 @@
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    // The desktop ties the windows to the installed desktop entry by these: the desktop file name
+    // is the Wayland app id, the application name the X11 window class. Both must match
+    // packaging/, which installs the entry and the icon under QUORVEL_APP_ID.
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     QApplication::setWindowIcon(quorvel::WindowIcon());
     quorvel::InstallFontSubstitutions();
 
