@@ -15,6 +15,8 @@ QUORVEL_BUILD_PACKAGES=(
 QUORVEL_TEST_PACKAGES=(
   libbenchmark-dev
   clang libclang-rt-dev
+  # the end-to-end test: a virtual display, mouse and keyboard, the accessibility bus and its reader
+  xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi
 )
 
 say() { printf '%s\n' "quorvel: $*" >&2; }
