@@ -298,7 +298,7 @@ def run(program):
               f"({time.monotonic() - started:.1f} s)")
         shutil.rmtree(home)
         return 0
-    except (Failure, ScreenError) as failure:
+    except AssertionError as failure:  # a check, a wait, or a problem text that does not read
         print(f"FAIL {failure}", file=sys.stderr)
         if session is not None:
             try:
@@ -307,9 +307,10 @@ def run(program):
             except Exception:  # the program is gone
                 pass
             session.kill()
-            for name in sorted(os.listdir(home)):
-                if name.startswith("stderr"):
-                    print(f"     {name}:\n{open(os.path.join(home, name)).read()}", file=sys.stderr)
+        for name in sorted(os.listdir(home)):
+            if name.startswith("stderr"):
+                with open(os.path.join(home, name), errors="replace") as errors:
+                    print(f"     the program's {name}:\n{errors.read()}", file=sys.stderr)
         print(f"     files kept in {home}", file=sys.stderr)
         return 1
     finally:

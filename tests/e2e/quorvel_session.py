@@ -48,6 +48,14 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING) and extents(node)[2] > 0
 
 
+def only(nodes):
+    """The one node of the window that fits."""
+    found = list(nodes)
+    if len(found) != 1:
+        raise ScreenError(f"expected one control to fit, found {len(found)}")
+    return found[0]
+
+
 def text_of(node):
     """The text of an edit field."""
     return node.queryText().getText(0, -1)
@@ -58,26 +66,31 @@ class Session:
         self.stderr_path = stderr_path
         with open(stderr_path, "wb") as stderr:
             self.process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL, stderr=stderr)
+        try:
+            self._find_controls()
+        except BaseException:
+            self.kill()
+            raise
+
+    def _find_controls(self):
         self.app = wait_for(self._application, "the program's window to appear")
         self.frame = wait_for(lambda: self._first("frame", showing_only=True), "the main window to show")
-        self.client = next(n for n in descendants(self.frame) if n.getRoleName() == "filler")
-        # The two combo boxes are told apart by their lists, the labels by where they stand.
+        self.client = only(n for n in self._children(self.frame) if n.getRoleName() == "filler")
+        # The controls stay the same objects for the whole run. The two combo boxes are told apart
+        # by their lists, the labels by where they stand.
         combos = self._all("combo box")
-        self.operation = next(c for c in combos if self._has_item(c, "Order of Operations"))
-        self.count = next(c for c in combos if self._has_item(c, "10"))
+        self.operation = only(c for c in combos if self._has_item(c, "Order of Operations"))
+        self.count = only(c for c in combos if self._has_item(c, "10"))
         self.count_field = self._first("text", within=self.count)
-        labels = [n for n in self._children(self.client) if n.getRoleName() == "label"]
-        equals = next(label for label in labels if label.name == "=")
-        ex, ey, _, eh = extents(equals)
-        self.problem_label = next(
-            label for label in labels
-            if label is not equals and extents(label)[0] + extents(label)[2] <= ex
-            and extents(label)[1] <= ey < extents(label)[1] + extents(label)[3])
-        # The controls stay the same objects for the whole run.
         self.buttons = {n.name: n for n in self._children(self.client) if n.getRoleName() == "push button"}
         self.boxes = {n.name: n for n in self._children(self.client) if n.getRoleName() == "text"}
+        labels = [n for n in self._children(self.client) if n.getRoleName() == "label"]
+        ex, ey, _, _ = extents(only(label for label in labels if label.name == "="))
+        self.problem_label = only(  # the label that ends left of the "=" on its row
+            label for label in labels
+            if extents(label)[0] + extents(label)[2] <= ex and extents(label)[1] <= ey < sum(extents(label)[1::2]))
         _, py, _, ph = extents(self.button("Print to File"))
-        self.feedback_label = next(label for label in labels if extents(label)[1] >= py + ph)
+        self.feedback_label = only(label for label in labels if extents(label)[1] >= py + ph)
         self.prompt_label = min(labels, key=lambda label: extents(label)[1])
 
     # --- reading the screen ---

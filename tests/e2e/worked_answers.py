@@ -13,7 +13,6 @@ import re
 from dataclasses import dataclass
 from fractions import Fraction
 
-KINDS = ("Integer", "Decimal", "Fraction", "Order of Operations")
 SYMBOLS = {
     "Addition Only": "+",
     "Subtraction Only": "-",
