@@ -127,9 +127,14 @@ class Session:
         return None
 
     def button(self, name):
+        if name not in self.buttons:
+            raise ScreenError(f"no button is called {name!r}")
         return self.buttons[name]
 
     def box(self, name):
+        """An answer box, by the name a screen reader speaks for it."""
+        if name not in self.boxes:
+            raise ScreenError(f"no box is called {name!r}")
         return self.boxes[name]
 
     def problem(self):
