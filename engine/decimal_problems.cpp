@@ -45,6 +45,9 @@ void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random
         DrawDecimalTerm(state, random);
         if (state.OperationSymbol == "#") state.OperationSymbol = SignDraw(random, 10) == -1 ? "+" : "-";
         state.Answer = ApplyTerm(state.Answer, state.OperationSymbol, state.TermValue, Quotient::RoundedToThousandths);
+        // Terms of whole hundredths add up to whole hundredths, but the Double sum can miss them by
+        // a hair, which 15 digits show once the sum cancels: 20.99 - 20.11 as .879999999999999.
+        if (state.OperationSymbol == "+" || state.OperationSymbol == "-") state.Answer = RoundTo(state.Answer, 2);
         state.ProblemString += state.OperationSymbol + DecimalTermText(state);
         NextTerm(state);
     }

@@ -15,6 +15,8 @@ QUORVEL_BUILD_PACKAGES=(
 QUORVEL_TEST_PACKAGES=(
   libbenchmark-dev
   clang libclang-rt-dev
+  # the end-to-end test: a virtual display, mouse and keyboard, the accessibility bus and its reader
+  xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi
 )
 # The package check (scripts/check_package): dpkg-shlibdeps for the package's dependencies, the
 # validators of the desktop entry and the AppStream metainfo.

@@ -138,6 +138,12 @@ void frmMain::BuildControls() {
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lblfeedback->setPalette(red);
 
+    // The boxes show no caption of their own; these are the names a screen reader speaks for them.
+    const std::pair<QWidget *, const char *> spokenNames[] = {
+        {comboOpperationChoice, "Operation"}, {ComboNumber, "How many numbers"}, {txtSolution, "Answer"},
+        {txtWholepart, "Whole part"},         {txtNumerator, "Numerator"},       {txtDenominator, "Denominator"}};
+    for (const auto &[widget, name] : spokenNames) widget->setAccessibleName(QString::fromLatin1(name));
+
     sbStatusBar = new ClockStatusBar(QStringLiteral("Status"), this);
     sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
     sbStatusBar->setFont(sans8);

@@ -172,8 +172,13 @@ void TestDecimalProblems::answerIsNotRoundedButForQuotients_data() {
     QTest::addColumn<double>("answer");
     QTest::addColumn<QString>("answerText");
 
-    QTest::newRow("a sum is the Double sum") << kAdditionOnly << QStringList{"1.1", "2.2"} << 3.3000000000000003
-                                             << " 3.3";
+    // Sums and differences are whole hundredths; the Double arithmetic alone would give
+    // 3.3000000000000003, .879999999999999 (shown so) and -.650000000000002 (shown so).
+    QTest::newRow("a sum is whole hundredths") << kAdditionOnly << QStringList{"1.1", "2.2"} << 3.3 << " 3.3";
+    QTest::newRow("a difference that cancels") << kSubtractionOnly << QStringList{"20.99", "20.11"} << 0.88
+                                               << " .88";
+    QTest::newRow("a mixed problem that cancels") << kAddSubtractCombination
+                                                  << QStringList{"18.74", "-:12.13", "+:-7.26"} << -0.65 << "-.65";
     QTest::newRow("ten factors keep all their digits")
         << kMultiplicationOnly << QStringList(10, "1.01") << 1.1046221254112045 << " 1.1046221254112";
     QTest::newRow("a quotient goes to thousandths, half to even") << kDivisionOnly << QStringList{"1", "16"} << 0.062

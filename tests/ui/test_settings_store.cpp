@@ -1,10 +1,23 @@
-// The per-user settings store: text values by application, section and key, in the user's INI file.
+// The per-user settings store: text values by application, section and key, in the user's INI file;
+// what a write does to a damaged file, and that a file that cannot be written is left alone.
 
 #include "main_window_fixture.h"
 
 #include "settings_store.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace {
+
+QByteArray FileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+} // namespace
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -19,6 +32,9 @@ private slots:
     void writtenTextIsReadBack_data();
     void writtenTextIsReadBack();
     void storedUnderApplicationAndSection();
+    void writeOverADamagedFile_data();
+    void writeOverADamagedFile();
+    void folderInPlaceOfTheFile();
 
 private:
     std::unique_ptr<TemporarySettings> settings_;
@@ -54,6 +70,52 @@ void SettingsStoreTest::storedUnderApplicationAndSection() {
     const QByteArray ini = file.readAll();
     QVERIFY(ini.contains("[Settings]"));
     QVERIFY(ini.contains("MainWidth=6500"));
+}
+
+void SettingsStoreTest::writeOverADamagedFile_data() {
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::addColumn<QString>("readBefore");  // MainTop as read from the damaged file
+    QTest::addColumn<QByteArray>("section");  // the [Settings] section after the write
+    QTest::addColumn<bool>("moreKept");       // whether more than that section is left in the file
+
+    QByteArray random(4096, '\0');
+    QRandomGenerator generator(1);
+    for (char &byte : random) byte = static_cast<char>(generator.bounded(256));
+
+    // A line of the damaged file that reads as "key=value" stays, rewritten as text; the rest goes.
+    QTest::newRow("random bytes") << random << "absent" << QByteArray("[Settings]\nMainLeft=3000\n") << true;
+    QTest::newRow("zero bytes") << QByteArray(512, '\0') << "absent" << QByteArray("[Settings]\nMainLeft=3000\n")
+                                << false;
+    QTest::newRow("cut off inside a key") << QByteArray("[Settings]\nMainLeft=1500\nMainTop=1200\nMainWid") << "1200"
+                                          << QByteArray("[Settings]\nMainLeft=3000\nMainTop=1200\n") << false;
+}
+
+void SettingsStoreTest::writeOverADamagedFile() {
+    QFETCH(QByteArray, damaged);
+    QFETCH(QString, readBefore);
+    QFETCH(QByteArray, section);
+    QFETCH(bool, moreKept);
+    QVERIFY(QDir().mkpath(QFileInfo(settings_->File()).path()));
+    QFile file(settings_->File());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+
+    QCOMPARE(ReadSetting("Quorvel", "Settings", "MainTop", "absent"), readBefore);
+    WriteSetting("Quorvel", "Settings", "MainLeft", "3000");
+    QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "absent"), QStringLiteral("3000"));
+    const QByteArray after = FileBytes(settings_->File());
+    QVERIFY(after.contains(section));
+    QCOMPARE(after.size() > section.size(), moreKept);
+    QVERIFY2(!after.contains('\0'), "a zero byte was written back");
+}
+
+void SettingsStoreTest::folderInPlaceOfTheFile() {
+    QVERIFY(QDir().mkpath(settings_->File()));
+    QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "1000"), QStringLiteral("1000"));
+    WriteSetting("Quorvel", "Settings", "MainLeft", "3000");
+    QVERIFY(QFileInfo(settings_->File()).isDir());
+    QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "1000"), QStringLiteral("1000"));
 }
 
 QTEST_MAIN(SettingsStoreTest)

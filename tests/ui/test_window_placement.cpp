@@ -1,5 +1,6 @@
 // The main window's placement: read at load, written at close (not when minimized), in 1/1440
-// inch of the outer frame, with a fallback for every value that cannot place the window.
+// inch of the outer frame, with a fallback for every value that cannot place the window and for a
+// settings file that is damaged or cannot be read; the window still shows, closes and starts again.
 
 #include "main_window_fixture.h"
 
@@ -8,7 +9,10 @@
 #include "window_placement.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScreen>
 
 using namespace quorvel;
@@ -40,6 +44,21 @@ QStringList UnitsOf(const QRect &outer) {
 
 QRect Defaults() { return {Pixels(1000), Pixels(1000), Pixels(6500), Pixels(6500)}; }
 
+// The settings file as it stands on disk.
+void WriteStoreFile(const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray RandomBytes(qsizetype size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char &byte : bytes) byte = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
 // The outer rectangle the window shows at once it is on screen.
 QRect ShownPlacement(frmMain &window) {
     window.show();
@@ -69,6 +88,10 @@ private slots:
     void closingMinimizedWritesNothing();
     void closingMaximizedWritesTheMaximizedPlacement();
     void unwritableStoreStillCloses();
+    void damagedStoreFile_data();
+    void damagedStoreFile();
+    void unreadableStoreFile_data();
+    void unreadableStoreFile();
 
 private:
     std::unique_ptr<TemporarySettings> settings_;
@@ -240,6 +263,95 @@ void WindowPlacementTest::unwritableStoreStillCloses() {
     QVERIFY(!window->isVisible());
     QVERIFY(help.isNull());
     QCOMPARE(ReadSetting(kApp, kSection, QStringLiteral("MainLeft"), QStringLiteral("absent")), QStringLiteral("absent"));
+}
+
+void WindowPlacementTest::damagedStoreFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QRect>("expected");  // pixels
+    const int left = Pixels(1500), top = Pixels(1200), width = Pixels(9000);
+    const int dfltLeft = Pixels(1000), dfltTop = Pixels(1000), dfltSize = Pixels(6500);
+
+    QTest::newRow("empty") << QByteArray() << Defaults();
+    QTest::newRow("cut off inside a key") << QByteArray("[Settings]\nMainLeft=1500\nMainTop=1200\nMainWid")
+                                          << QRect(left, top, dfltSize, dfltSize);
+    // 6 units are less than half a pixel: no height.
+    QTest::newRow("cut off inside the last number")
+        << QByteArray("[Settings]\r\nMainLeft=1500\r\nMainTop=1200\r\nMainWidth=9000\r\nMainHeight=6")
+        << QRect(left, top, width, dfltSize);
+    QTest::newRow("cut off inside the section name") << QByteArray("[Sett") << Defaults();
+    QTest::newRow("random bytes") << RandomBytes(4096, 1) << Defaults();
+    QTest::newRow("random bytes after the section name") << "[Settings]\n" + RandomBytes(4096, 2) << Defaults();
+    QTest::newRow("zero bytes") << QByteArray(1024, '\0') << Defaults();
+    QTest::newRow("huge and negative numbers")
+        << QByteArray("[Settings]\nMainLeft=-99999999999\nMainTop=1e300\nMainWidth=-6500\n"
+                      "MainHeight=99999999999999999999\n")
+        << Defaults();
+    QTest::newRow("numbers past the 32-bit range")
+        << QByteArray("[Settings]\nMainLeft=2147483648\nMainTop=-2147483649\nMainWidth=4294967296\nMainHeight=1e39\n")
+        << Defaults();
+    QTest::newRow("not numbers") << QByteArray("[Settings]\nMainLeft=nan\nMainTop=-inf\nMainWidth=inf\nMainHeight=0x1F40\n")
+                                 << QRect(dfltLeft, dfltTop, dfltSize, dfltSize);
+}
+
+void WindowPlacementTest::damagedStoreFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QRect, expected);
+    WriteStoreFile(settings_->File(), bytes);
+
+    QRect closedAt;
+    {
+        ScriptedMainWindow window;
+        QCOMPARE(ShownPlacement(*window), expected);
+        QVERIFY(window->isVisible());
+        window->setGeometry(70, 60, 640, 480);
+        closedAt = window->frameGeometry();
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+    }
+    // The close step writes the four keys over whatever the file held.
+    QCOMPARE(Stored(), UnitsOf(closedAt));
+    ScriptedMainWindow next;
+    QCOMPARE(ShownPlacement(*next), closedAt);
+}
+
+void WindowPlacementTest::unreadableStoreFile_data() {
+    QTest::addColumn<bool>("folderInstead");  // a folder where the file should be, else no read permission
+    QTest::newRow("a folder in place of the file") << true;
+    QTest::newRow("no permission to read the file") << false;
+}
+
+void WindowPlacementTest::unreadableStoreFile() {
+    QFETCH(bool, folderInstead);
+    const QString path = settings_->File();
+    const QByteArray stored = "[Settings]\nMainLeft=1500\nMainTop=1200\nMainWidth=9000\nMainHeight=7500\n";
+    if (folderInstead) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        WriteStoreFile(path, stored);
+        QVERIFY(QFile::setPermissions(path, {}));
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("permission bits do not stop this user; CTest runs this test again without that privilege");
+    }
+
+    for (int start = 0; start < 2; ++start) {  // the next start falls back the same way
+        ScriptedMainWindow window;
+        QCOMPARE(ShownPlacement(*window), Defaults());
+        QVERIFY(window->isVisible());
+        window->setGeometry(70, 60, 640, 480);
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+    }
+
+    // Nothing was written in place of what could not be read.
+    if (folderInstead) {
+        QVERIFY(QFileInfo(path).isDir());
+    } else {
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
+    }
 }
 
 QTEST_MAIN(WindowPlacementTest)

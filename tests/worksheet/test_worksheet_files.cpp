@@ -1,5 +1,7 @@
 // Print to File: the exact bytes appended to the two worksheet files, appending across runs, and
-// presses that fail (no folder, no room, numbering used up) leaving both files as they were.
+// presses that fail (no folder, a read-only folder or file, a full disk, a file size limit
+// reached part way through an entry, numbering used up) leaving both files as they were, after
+// which the next press writes the entry.
 #include "drill_error.h"
 #include "drill_event.h"
 #include "fake_drill_view.h"
@@ -7,11 +9,14 @@
 
 #include <QtTest>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <system_error>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -43,6 +48,42 @@ DrillState StateWith(const std::string &problem, double answer, int questionNumb
 // An entry as it stands in the files written by an earlier run of the program.
 const QByteArray kEarlierQuestions = " 1     [ 4-(-2)] *  5=_______________\r\n\r\n\r\n\r\n";
 const QByteArray kEarlierAnswers = " 1       30\r\n\r\n";
+
+const fs::path kQuestions = "Quorvel Questions.txt";
+const fs::path kAnswers = "Quorvel Answers.txt";
+
+// The two entries of one press, as the onePress rows show them byte for byte.
+QByteArray NumberItem(int number) { return " " + QByteArray::number(number) + " "; }
+QByteArray QuestionEntry(int number, const std::string &problem) {
+    return NumberItem(number) + "    " + QByteArray::fromStdString(problem) + "=_______________\r\n\r\n\r\n\r\n";
+}
+QByteArray AnswerEntry(int number, const char *answerText) {
+    return NumberItem(number) + "     " + answerText + "\r\n\r\n";
+}
+
+// Once what made a press fail is gone, the next press works: it writes the entry under the number
+// the failed press would have used, after what each file held (absent counts as empty).
+// `answerText` is the answer as written, with the blank that stands for a plus sign.
+void ExpectNextPressWrites(DrillState &state, const fs::path &folder, const char *answerText) {
+    const int number = state.QuestionNumber;
+    const QByteArray questionsBefore = ReadBytes(folder / kQuestions).value_or(QByteArray());
+    const QByteArray answersBefore = ReadBytes(folder / kAnswers).value_or(QByteArray());
+    quorvel::PrintToFile(state, folder);
+    QCOMPARE(ReadBytes(folder / kQuestions), questionsBefore + QuestionEntry(number, state.ProblemString));
+    QCOMPARE(ReadBytes(folder / kAnswers), answersBefore + AnswerEntry(number, answerText));
+    QCOMPARE(int{state.QuestionNumber}, number + 1);
+}
+
+// Whether this process may still write to `target`, a folder or a file, whose write permission was
+// taken away. Permission bits stop everyone but a privileged user (root may write anywhere).
+bool StillWritable(const fs::path &target) {
+    if (!fs::is_directory(target)) return static_cast<bool>(std::ofstream(target, std::ios::app));
+    const fs::path probe = target / "probe";
+    const bool written = static_cast<bool>(std::ofstream(probe));
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return written;
+}
 
 // What a press that fails must have done: raised a File error whose one sentence names the file
 // and says what went wrong ("opened" or "written"), and left the numbering where it was.
@@ -76,9 +117,10 @@ private slots:
     void recreatesADeletedFile();
     void cannotOpen_data();
     void cannotOpen();
-    void readOnlyFolder();
-    void diskFull_data();
-    void diskFull();
+    void readOnly_data();
+    void readOnly();
+    void noRoom_data();
+    void noRoom();
     void numberingFull();
     void failedPressChangesOnlyTheFeedback();
 
@@ -222,52 +264,122 @@ void TestWorksheetFiles::cannotOpen() {
         else
             QVERIFY2(!bytes && !fs::exists(folder / name), name);
     }
+
+    if (obstacle == "missing folder") fs::create_directory(folder);
+    if (obstacle == "folder is a file") {
+        fs::remove(folder);
+        fs::create_directory(folder);
+    }
+    if (obstacle.endsWith(".txt")) fs::remove(folder / obstacle.toStdString());
+    ExpectNextPressWrites(state, folder, " 30");
 }
 
-void TestWorksheetFiles::readOnlyFolder() {
+void TestWorksheetFiles::readOnly_data() {
+    QTest::addColumn<QString>("readOnly");  // "folder" or the name of a file
+    QTest::addColumn<bool>("questionsExisted");
+    QTest::addColumn<bool>("answersExisted");
+    QTest::addColumn<QString>("failing");
+    QTest::newRow("folder, no files yet") << "folder" << false << false << "Quorvel Questions.txt";
+    QTest::newRow("folder, answers existed") << "folder" << false << true << "Quorvel Questions.txt";
+    // The questions file itself can be written, but the answers file cannot be made beside it.
+    QTest::newRow("folder, questions existed") << "folder" << true << false << "Quorvel Answers.txt";
+    QTest::newRow("questions file") << "Quorvel Questions.txt" << true << true << "Quorvel Questions.txt";
+    QTest::newRow("answers file, questions created") << "Quorvel Answers.txt" << false << true
+                                                      << "Quorvel Answers.txt";
+    QTest::newRow("answers file, questions existed") << "Quorvel Answers.txt" << true << true
+                                                      << "Quorvel Answers.txt";
+}
+
+void TestWorksheetFiles::readOnly() {
+    QFETCH(QString, readOnly);
+    QFETCH(bool, questionsExisted);
+    QFETCH(bool, answersExisted);
+    QFETCH(QString, failing);
     const fs::path folder = folder_;
-    WriteBytes(folder / "Quorvel Answers.txt", kEarlierAnswers);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(folder / "probe"))
-        QSKIP("permission bits do not stop this user (root); the folder rows of cannotOpen cover an unwritable folder");
+    if (questionsExisted) WriteBytes(folder / kQuestions, kEarlierQuestions);
+    if (answersExisted) WriteBytes(folder / kAnswers, kEarlierAnswers);
+    const fs::path target = readOnly == "folder" ? folder : folder / readOnly.toStdString();
+    const fs::perms writable = fs::status(target).permissions();
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read |
+                                (readOnly == "folder" ? fs::perms::owner_exec : fs::perms::none));
+    if (StillWritable(target))
+        QSKIP("permission bits do not stop this user; CTest runs this test again without that privilege");
 
-    DrillState state = StateWith("[ 4-(-2)] *  5", 30, 1);
-    ExpectFileError(state, folder, folder / "Quorvel Questions.txt", "opened");
-    QVERIFY(!fs::exists(folder / "Quorvel Questions.txt"));
-    QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), kEarlierAnswers);
+    DrillState state = StateWith("[ 4-(-2)] *  5", 30, 4);
+    ExpectFileError(state, folder, folder / failing.toStdString(), "opened");
+    QCOMPARE(ReadBytes(folder / kQuestions), questionsExisted ? std::optional(kEarlierQuestions) : std::nullopt);
+    QCOMPARE(ReadBytes(folder / kAnswers), answersExisted ? std::optional(kEarlierAnswers) : std::nullopt);
+
+    fs::permissions(target, writable);
+    ExpectNextPressWrites(state, folder, " 30");
 }
 
-void TestWorksheetFiles::diskFull_data() {
-    QTest::addColumn<QString>("full");  // the file that is a link to a device that is always full
-    QTest::addColumn<bool>("otherExisted");
-    QTest::newRow("answers full, questions existed") << "Quorvel Answers.txt" << true;
-    QTest::newRow("answers full, questions created") << "Quorvel Answers.txt" << false;
-    QTest::newRow("questions full, answers existed") << "Quorvel Questions.txt" << true;
-    QTest::newRow("questions full, answers created") << "Quorvel Questions.txt" << false;
+void TestWorksheetFiles::noRoom_data() {
+    // A full device lets nothing of the entry through. A file size limit stands for a disk that
+    // fills up while the entry is being written: the write stops part way through it.
+    QTest::addColumn<bool>("partWay");      // the size limit, else /dev/full
+    QTest::addColumn<QString>("full");      // the file whose entry finds no room
+    QTest::addColumn<bool>("otherExisted");  // whether the other file held entries of an earlier run
+    for (const bool partWay : {false, true}) {
+        for (const char *full : {"Quorvel Answers.txt", "Quorvel Questions.txt"}) {
+            for (const bool otherExisted : {true, false}) {
+                QTest::addRow("%s, %s full, other %s", partWay ? "size limit" : "full device", full,
+                              otherExisted ? "existed" : "created")
+                    << partWay << QString::fromLatin1(full) << otherExisted;
+            }
+        }
+    }
 }
 
-void TestWorksheetFiles::diskFull() {
+void TestWorksheetFiles::noRoom() {
+    QFETCH(bool, partWay);
     QFETCH(QString, full);
     QFETCH(bool, otherExisted);
-    if (!fs::exists("/dev/full")) QSKIP("this system has no /dev/full to stand for a full disk");
     const fs::path folder = folder_;
     const fs::path fullFile = folder / full.toStdString();
-    const fs::path other =
-        folder / (full == "Quorvel Answers.txt" ? "Quorvel Questions.txt" : "Quorvel Answers.txt");
-    std::error_code error;
-    fs::create_symlink("/dev/full", fullFile, error);
-    if (error) QSKIP("symbolic links cannot be made here");
+    const fs::path other = folder / (fullFile.filename() == kAnswers ? kQuestions : kAnswers);
+    // Under the size limit the full file is the longer one: the other file's entry gets through
+    // whole and this one's only in part.
+    const QByteArray longEarlier = QByteArray(" 1     a long earlier entry\r\n").repeated(20);
+    if (partWay) {
+        WriteBytes(fullFile, longEarlier);
+    } else {
+        if (!fs::exists("/dev/full")) QSKIP("this system has no /dev/full to stand for a full disk");
+        std::error_code error;
+        fs::create_symlink("/dev/full", fullFile, error);
+        if (error) QSKIP("symbolic links cannot be made here");
+    }
     const QByteArray earlier = "from an earlier run\r\n";
     if (otherExisted) WriteBytes(other, earlier);
 
     DrillState state = StateWith("[ 4-(-2)] *  5", 30, 5);
-    ExpectFileError(state, folder, fullFile, "written");
+    if (partWay) {
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+        rlimit limited = before;
+        limited.rlim_cur = static_cast<rlim_t>(longEarlier.size()) + 5;
+        // Past the limit a write fails instead of the process being ended by SIGXFSZ.
+        const auto earlierHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        ExpectFileError(state, folder, fullFile, "written");
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &before) == 0);
+        std::signal(SIGXFSZ, earlierHandler);
+    } else {
+        ExpectFileError(state, folder, fullFile, "written");
+    }
 
+    // No part of the entry is left in either file.
     if (otherExisted)
-        QCOMPARE(ReadBytes(other), earlier);
+        QCOMPARE(ReadBytes(other), std::optional(earlier));
     else
         QVERIFY(!fs::exists(other));
-    QVERIFY(fs::is_symlink(fullFile));
+    if (partWay)
+        QCOMPARE(ReadBytes(fullFile), std::optional(longEarlier));
+    else
+        QVERIFY(fs::is_symlink(fullFile));
+
+    if (!partWay) fs::remove(fullFile);  // room again
+    ExpectNextPressWrites(state, folder, " 30");
 }
 
 void TestWorksheetFiles::numberingFull() {
