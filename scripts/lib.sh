@@ -14,13 +14,14 @@ QUORVEL_BUILD_PACKAGES=(
 # What the test command needs beyond the build.
 QUORVEL_TEST_PACKAGES=(
   libbenchmark-dev
+  # the fuzzers: clang's libFuzzer and sanitizer runtimes
   clang libclang-rt-dev
   # the end-to-end test: a virtual display, mouse and keyboard, the accessibility bus and its reader
   xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi
+  # the package check (scripts/check_package): dpkg-shlibdeps for the package's dependencies, the
+  # validators of the desktop entry and the AppStream metainfo
+  dpkg-dev desktop-file-utils appstream
 )
-# The package check (scripts/check_package): dpkg-shlibdeps for the package's dependencies, the
-# validators of the desktop entry and the AppStream metainfo.
-QUORVEL_TEST_PACKAGES+=(dpkg-dev desktop-file-utils appstream)
 
 say() { printf '%s\n' "quorvel: $*" >&2; }
 
