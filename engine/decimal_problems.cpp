@@ -1,5 +1,6 @@
 #include "decimal_problems.h"
 
+#include "new_problem.h"
 #include "term_arithmetic.h"
 
 namespace quorvel {
@@ -24,16 +25,8 @@ std::string DecimalTermText(const DrillState &state) {
 } // namespace
 
 void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random) {
-    view.ClearFeedback();
-    view.ShowSingleAnswerLayout();
-    random.Reseed();
-    state.FractionMode = false;
-    state.Attempt = 1;
-
-    ReadTermCount(state, view);
-    if (state.TermCount == 0) state.TermCount = 2;
-    if (view.OperationChoiceText() == kDivisionOnly) state.TermCount = 2;
-    RefuseNegativeTermCount(state);
+    StartNewProblem(state, view, random, false);
+    ReadLeftToRightTermCount(state, view);
 
     DrawDecimalTerm(state, random);
     state.ProblemString = DecimalTermText(state);

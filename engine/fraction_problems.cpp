@@ -2,6 +2,7 @@
 
 #include "drill_error.h"
 #include "fraction_reduction.h"
+#include "new_problem.h"
 #include "term_arithmetic.h"
 
 #include <cmath>
@@ -71,12 +72,8 @@ void HoldAnswerAsMixedNumber(DrillState &state) {
 } // namespace
 
 void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &random) {
-    view.ClearFeedback();
-    view.ShowFractionAnswerLayout();
-    random.Reseed();
+    StartNewProblem(state, view, random, true);
     state.CommonDenominator = 1;
-    state.Attempt = 1;
-    state.FractionMode = true;
 
     ReadTermCount(state, view);
     if (state.TermCount == 0) state.TermCount = 2;

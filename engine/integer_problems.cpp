@@ -1,5 +1,6 @@
 #include "integer_problems.h"
 
+#include "new_problem.h"
 #include "term_arithmetic.h"
 
 namespace quorvel {
@@ -20,16 +21,8 @@ std::string TermText(const DrillState &state, Integer term) {
 } // namespace
 
 void MakeIntegerProblem(DrillState &state, DrillView &view, RandomSource &random) {
-    view.ClearFeedback();
-    view.ShowSingleAnswerLayout();
-    random.Reseed();
-    state.FractionMode = false;
-    state.Attempt = 1;
-
-    ReadTermCount(state, view);
-    if (state.TermCount == 0) state.TermCount = 2;
-    if (view.OperationChoiceText() == kDivisionOnly) state.TermCount = 2;
-    RefuseNegativeTermCount(state);
+    StartNewProblem(state, view, random, false);
+    ReadLeftToRightTermCount(state, view);
 
     Integer firstSign = 0;
     state.WholePart = DrawWholeTerm(random, firstSign);

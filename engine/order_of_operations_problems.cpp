@@ -1,5 +1,7 @@
 #include "order_of_operations_problems.h"
 
+#include "new_problem.h"
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -101,11 +103,7 @@ Integer WrappingShape(Integer code, double runningValue) {
 } // namespace
 
 void MakeOrderOfOperationsProblem(DrillState &state, DrillView &view, RandomSource &random) {
-    view.ClearFeedback();
-    view.ShowSingleAnswerLayout();
-    random.Reseed();
-    state.Attempt = 1;
-    state.FractionMode = false;
+    StartNewProblem(state, view, random, false);
     state.DecimalWhole = 0;
 
     ReadTermCount(state, view);
