@@ -2,6 +2,7 @@
 
 // Splits a fuzzer's bytes into the texts and draws a target needs.
 
+#include "drill_state.h"
 #include "random_source.h"
 
 #include <cstddef>
@@ -78,8 +79,8 @@ inline void ExpectNoFault(const std::string &fault, std::string_view problem) {
 
 // One of the six operation choices, or (rarely) a typed text.
 inline std::string OperationChoice(FuzzInput &input) {
-    static const char *const choices[] = {"Addition Only",       "Subtraction Only", "Add Subtract Combination",
-                                          "Multiplication Only", "Division Only",    "Order of Operations"};
+    static const char *const choices[] = {kAdditionOnly,       kSubtractionOnly, kAddSubtractCombination,
+                                          kMultiplicationOnly, kDivisionOnly,    kOrderOfOperations};
     const std::uint8_t pick = input.Byte();
     if (pick < 240) return choices[pick % 6];
     return input.Line();

@@ -130,12 +130,7 @@ inline void VerifyRefused(DrillState &state, FakeDrillView &view, const QString 
     QCOMPARE(QString::fromStdString(view.feedback), feedback);
     QVERIFY(state == stateBefore);
     QCOMPARE(view.log, std::vector<std::string>{"SetFeedback"});
-    QCOMPARE(view.problem, viewBefore.problem);
-    QCOMPARE(view.layout, viewBefore.layout);
-    QCOMPARE(view.solution, viewBefore.solution);
-    QCOMPARE(view.wholepart, viewBefore.wholepart);
-    QCOMPARE(view.numerator, viewBefore.numerator);
-    QCOMPARE(view.denominator, viewBefore.denominator);
+    QVERIFY(view.Screen() == viewBefore.Screen());
 }
 
 } // namespace quorvel::testing

@@ -208,11 +208,7 @@ private slots:
         const FakeDrillView before = view;
         CheckAnswer(state, view);
         QCOMPARE(view.log, std::vector<std::string>{"SetFeedback"});
-        QCOMPARE(view.wholepart, before.wholepart);
-        QCOMPARE(view.numerator, before.numerator);
-        QCOMPARE(view.denominator, before.denominator);
-        QCOMPARE(view.problem, before.problem);
-        QCOMPARE(view.layout, before.layout);
+        QVERIFY(view.Screen() == before.Screen());
     }
 
     void unjudgeableInputChangesNothing_data() {

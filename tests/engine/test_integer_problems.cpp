@@ -3,6 +3,7 @@
 #include "fake_drill_view.h"
 #include "integer_problems.h"
 #include "qt_strings.h"
+#include "scripted_problems.h"
 #include "scripted_random_source.h"
 
 #include <QtTest>
@@ -20,16 +21,12 @@ namespace {
 // zero (with a positive sign), which the generator turns into -1.
 ScriptedRandomSource IntegerDraws(const QString &terms) {
     ScriptedRandomSource source;
-    for (QString term : terms.split(' ', Qt::SkipEmptyParts)) {
-        QChar op;
-        if (term.size() > 1 && term[1] == ':') {
-            op = term[0];
-            term.remove(0, 2);
-        }
-        const int value = term.toInt();
-        source.Add(SignDrawFor(value < 0 ? -1 : 1));
-        source.Add(DrawFor(std::abs(value), 100));
-        if (!op.isNull()) source.Add(DrawFor(op == '+' ? 1 : 0, 100));
+    for (const QString &text : terms.split(' ', Qt::SkipEmptyParts)) {
+        const ScriptedTerm term(text);
+        source.Add(SignDrawFor(term.sign));
+        source.Add(DrawFor(term.magnitude.toInt(), 100));
+        // A mixed integer problem draws its operator with SignDraw(100): "+" for -1.
+        if (!term.operation.isEmpty()) source.Add(SignDrawFor(term.operation == "+" ? -1 : 1, 100));
     }
     return source;
 }

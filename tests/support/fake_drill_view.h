@@ -3,6 +3,7 @@
 #include "drill_state.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quorvel::testing {
@@ -17,6 +18,9 @@ public:
     std::string solution, wholepart, numerator, denominator;
     Layout layout = Layout::None;
     std::vector<std::string> log;
+
+    // What the window shows besides the feedback: the problem, the answer layout and the boxes.
+    auto Screen() const { return std::tie(problem, layout, solution, wholepart, numerator, denominator); }
 
     void ClearFeedback() override { feedback.clear(); log.push_back("ClearFeedback"); }
     void SetFeedback(const std::string &text) override { feedback = text; log.push_back("SetFeedback"); }
