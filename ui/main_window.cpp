@@ -137,6 +137,7 @@ void frmMain::BuildControls() {
     QPalette red = lblfeedback->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lblfeedback->setPalette(red);
+    notice_ = new SpokenNotice(area);
 
     // The boxes show no caption of their own; these are the names a screen reader speaks for them.
     const std::pair<QWidget *, const char *> spokenNames[] = {
@@ -244,9 +245,15 @@ void frmMain::Print() {
 
 void frmMain::ClearFeedback() { lblfeedback->clear(); }
 
-void frmMain::SetFeedback(const std::string &text) { lblfeedback->setText(Text(text)); }
+void frmMain::SetFeedback(const std::string &text) {
+    lblfeedback->setText(Text(text));
+    notice_->Say(lblfeedback->text());
+}
 
-void frmMain::SetProblem(const std::string &text) { lblProblem->setText(Text(text)); }
+void frmMain::SetProblem(const std::string &text) {
+    lblProblem->setText(Text(text));
+    notice_->Say(lblProblem->text());
+}
 
 void frmMain::ShowSingleAnswerLayout() {
     txtSolution->show();
