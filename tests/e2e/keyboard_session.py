@@ -13,7 +13,7 @@ import tempfile
 
 from drill_as_a_user import PROMPTS, answer_boxes, check, entries_in, right_and_wrong_texts
 from quorvel_session import (ScreenError, Session, descendants, extents, has_focus, program_environment,
-                             showing, start_window_manager, text_of, wait_for)
+                             report_failure, showing, start_window_manager, stop, text_of, wait_for)
 from worked_answers import WORKERS
 
 # The main window's order of Tab with no answer box showing, from the first control.
@@ -172,21 +172,12 @@ def run(program):
         shutil.rmtree(home)
         return 0
     except AssertionError as failure:
-        print(f"FAIL {failure}", file=sys.stderr)
-        if session is not None:
-            print(f"     the focus was on {session.focus_name()}", file=sys.stderr)
-            session.kill()
-            with open(session.stderr_path, errors="replace") as errors:
-                print(f"     the program's stderr:\n{errors.read()}", file=sys.stderr)
-        print(f"     files kept in {home}", file=sys.stderr)
+        report_failure(failure, session, home)
         return 1
     finally:
         if session is not None:
             session.kill()
-        if manager is not None:
-            manager.kill()
-            manager.wait()
-
+        stop(manager)
 
 if __name__ == "__main__":
     sys.exit(run(sys.argv[1]))

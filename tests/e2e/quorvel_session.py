@@ -4,6 +4,7 @@ mouse and keyboard of the X display (xdotool). Nothing reaches inside the progra
 
 import os
 import subprocess
+import sys
 import time
 
 import pyatspi
@@ -63,6 +64,33 @@ def text_of(node):
 
 def has_focus(node):
     return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def stop(process):
+    """Ends a process the run started, if it did start one."""
+    if process is not None and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def report_failure(failure, session, home):
+    """What a failed run prints: the failure, what was on screen, the program's stderr and the
+    folder whose files are kept."""
+    print(f"FAIL {failure}", file=sys.stderr)
+    if session is not None:
+        try:
+            print(f"     on screen: problem {session.problem()!r}, feedback {session.feedback()!r}, "
+                  f"focus on {session.focus_name()}", file=sys.stderr)
+        except Exception:  # the program is gone
+            pass
+        session.kill()
+        with open(session.stderr_path, errors="replace") as errors:
+            print(f"     the program's stderr:\n{errors.read()}", file=sys.stderr)
+    print(f"     files kept in {home}", file=sys.stderr)
 
 
 def window_manager_running(env):

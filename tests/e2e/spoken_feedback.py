@@ -16,8 +16,8 @@ import sys
 import tempfile
 
 from drill_as_a_user import right_and_wrong_texts
-from quorvel_session import (ScreenError, Session, has_focus, program_environment, start_window_manager, text_of,
-                             wait_for)
+from quorvel_session import (ScreenError, Session, has_focus, program_environment, report_failure,
+                             start_window_manager, stop, wait_for)
 from worked_answers import WORKERS
 
 GENERIC_MODULE = "/usr/lib/speech-dispatcher-modules/sd_generic"
@@ -110,18 +110,8 @@ class Speech:
             raise ScreenError(f"{text!r} was not spoken; after the last step Orca said "
                               f"{self.spoken()[self.heard:]!r}") from None
 
-    def stop(self):
-        for process in (self.reader, self.server):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
 
-
-def new_problem(session, speech, count):
+def new_problem(session, count):
     session.tab_to(session.count)
     session.type_here(session.count_field, count)
     before = session.problem()
@@ -147,13 +137,13 @@ def run(program):
         answer = session.box("Answer")
 
         # A refusal is spoken too, and the focus stays on the button.
-        new_problem(session, speech, "-3")
+        new_problem(session, "-3")
         refusal = "The number of numbers cannot be negative; pick a number from the list."
         wait_for(lambda: session.feedback() == refusal, "the refusal of -3 numbers")
         speech.expect(refusal)
         check_focus(session, session.button("Integer"))
 
-        before = new_problem(session, speech, "2")
+        before = new_problem(session, "2")
         wait_for(lambda: session.problem() != before and has_focus(answer), "a new problem, the focus in the answer box")
         problem = session.problem()
         speech.expect(problem)
@@ -183,21 +173,15 @@ def run(program):
         shutil.rmtree(home)
         return 0
     except AssertionError as failure:
-        print(f"FAIL {failure}", file=sys.stderr)
-        if session is not None:
-            print(f"     on screen: problem {session.problem()!r}, feedback {session.feedback()!r}, "
-                  f"focus on {session.focus_name()}", file=sys.stderr)
-        print(f"     files kept in {home} (spoken.txt, orca-debug.txt)", file=sys.stderr)
+        report_failure(failure, session, home)
         return 1
     finally:
         if speech is not None:
-            speech.stop()
+            stop(speech.reader)
+            stop(speech.server)
         if session is not None:
             session.kill()
-        if manager is not None:
-            manager.kill()
-            manager.wait()
-
+        stop(manager)
 
 def check_focus(session, node):
     if not has_focus(node):
