@@ -84,6 +84,7 @@ frmMain::frmMain(HelpWindowFactory createHelpWindow, std::filesystem::path works
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowIcon(WindowIcon());
     BuildControls();
+    notice_ = new SpokenNotice(centralWidget());
     BuildMenus();
     ConnectEvents();
     Load();
@@ -137,7 +138,6 @@ void frmMain::BuildControls() {
     QPalette red = lblfeedback->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lblfeedback->setPalette(red);
-    notice_ = new SpokenNotice(area);
 
     // The boxes show no caption of their own; these are the names a screen reader speaks for them.
     const std::pair<QWidget *, const char *> spokenNames[] = {
