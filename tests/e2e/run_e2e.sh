@@ -20,5 +20,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 77
 fi
 
+# -B: no bytecode caches written into the source tree.
 exec xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96 -noreset" \
-  dbus-run-session -- /usr/bin/python3 "$here/$script" "$program"
+  dbus-run-session -- /usr/bin/python3 -B "$here/$script" "$program"
