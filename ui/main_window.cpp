@@ -84,6 +84,7 @@ frmMain::frmMain(HelpWindowFactory createHelpWindow, std::filesystem::path works
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowIcon(WindowIcon());
     BuildControls();
+    notice_ = new SpokenNotice(centralWidget());
     BuildMenus();
     ConnectEvents();
     Load();
@@ -244,9 +245,15 @@ void frmMain::Print() {
 
 void frmMain::ClearFeedback() { lblfeedback->clear(); }
 
-void frmMain::SetFeedback(const std::string &text) { lblfeedback->setText(Text(text)); }
+void frmMain::SetFeedback(const std::string &text) {
+    lblfeedback->setText(Text(text));
+    notice_->Say(lblfeedback->text());
+}
 
-void frmMain::SetProblem(const std::string &text) { lblProblem->setText(Text(text)); }
+void frmMain::SetProblem(const std::string &text) {
+    lblProblem->setText(Text(text));
+    notice_->Say(lblProblem->text());
+}
 
 void frmMain::ShowSingleAnswerLayout() {
     txtSolution->show();

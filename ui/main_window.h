@@ -7,6 +7,7 @@
 #include "help_window_host.h"
 #include "picture_button.h"
 #include "random_source.h"
+#include "spoken_notice.h"
 
 #include <QAction>
 #include <QLabel>
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path worksheetFolder_;
     HelpWindowHost helpWindows_;
+    SpokenNotice *notice_;  // says each new problem and feedback to a screen reader
 };
 
 } // namespace quorvel

@@ -1,11 +1,26 @@
 #include "picture_button.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 namespace quorvel {
+
+namespace {
+
+// A black ring with a white one inside it, just inside the bevel: it stands out on any picture
+// and in any palette, whether the focus came by keyboard or by mouse.
+void DrawFocusFrame(QPainter &painter, const QRect &bounds) {
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    const QRectF outer = QRectF(bounds).adjusted(3, 3, -3, -3);
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(outer);
+    painter.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(outer.adjusted(1.5, 1.5, -1.5, -1.5));
+    painter.restore();
+}
+
+} // namespace
 
 PictureButton::PictureButton(const QString &picture, const QString &wording, QColor face, QWidget *parent)
     : QPushButton(parent), picture_(picture), face_(face) {
@@ -25,12 +40,7 @@ void PictureButton::paintEvent(QPaintEvent *) {
 
     qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus()) DrawFocusFrame(painter, rect());
 }
 
 } // namespace quorvel

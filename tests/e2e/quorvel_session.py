@@ -4,6 +4,7 @@ mouse and keyboard of the X display (xdotool). Nothing reaches inside the progra
 
 import os
 import subprocess
+import sys
 import time
 
 import pyatspi
@@ -59,6 +60,62 @@ def only(nodes):
 def text_of(node):
     """The text of an edit field."""
     return node.queryText().getText(0, -1)
+
+
+def has_focus(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def stop(process):
+    """Ends a process the run started, if it did start one."""
+    if process is not None and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def report_failure(failure, session, home):
+    """What a failed run prints: the failure, what was on screen, the program's stderr and the
+    folder whose files are kept."""
+    print(f"FAIL {failure}", file=sys.stderr)
+    if session is not None:
+        try:
+            print(f"     on screen: problem {session.problem()!r}, feedback {session.feedback()!r}, "
+                  f"focus on {session.focus_name()}", file=sys.stderr)
+        except Exception:  # the program is gone
+            pass
+        session.kill()
+        with open(session.stderr_path, errors="replace") as errors:
+            print(f"     the program's stderr:\n{errors.read()}", file=sys.stderr)
+    print(f"     files kept in {home}", file=sys.stderr)
+
+
+def window_manager_running(env):
+    found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True, text=True)
+    return "window id" in found.stdout
+
+
+def start_window_manager(env, home):
+    """A window manager on the display, as every desktop has one: it gives the keyboard focus to a
+    window that opens and back to the one below when a window goes, which a session from the
+    keyboard alone relies on. Started before the program; returns its process."""
+    config = os.path.join(home, "openbox.xml")
+    with open(config, "w") as f:
+        f.write('<openbox_config xmlns="http://openbox.org/3.4/rc"><focus><focusNew>yes</focusNew>'
+                '<followMouse>no</followMouse></focus></openbox_config>\n')
+    manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", config], env=env,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def running():
+        if manager.poll() is not None:
+            raise ScreenError(f"the window manager ended with status {manager.returncode}")
+        return window_manager_running(env)
+
+    wait_for(running, "the window manager to start")
+    return manager
 
 
 class Session:
@@ -179,6 +236,78 @@ class Session:
 
     def type_count(self, text):
         self.type_into(self.count_field, text)
+
+    # --- the keyboard alone ---
+
+    def key(self, *keys):
+        xdotool("key", "--delay", "1", *keys)
+
+    def focused(self):
+        """The control of the program's showing windows that has the keyboard focus (a combo box,
+        not the edit field inside it), or None."""
+        def search(node):  # only through what shows: a closed list keeps its focused entry
+            if node is None or not node.getState().contains(pyatspi.STATE_SHOWING):
+                return None
+            if has_focus(node):
+                return node
+            for i in range(node.childCount):
+                found = search(node.getChildAtIndex(i))
+                if found is not None:
+                    return found
+            return None
+
+        for i in range(self.app.childCount):
+            found = search(self.app.getChildAtIndex(i))
+            if found is not None:
+                return found
+        return None
+
+    def focus_name(self):
+        """What has the focus, told apart from any other control: role, name and place."""
+        node = self.focused()
+        return f"{node.getRoleName()} {node.name!r} at {extents(node)}" if node is not None else "nothing"
+
+    def tab_to(self, node, backwards=False, limit=30):
+        """Presses Tab (or Shift+Tab) until `node` has the focus; returns the names of the
+        controls the focus passed on the way, `node` last."""
+        passed = []
+        for _ in range(limit):
+            if has_focus(node):
+                return passed
+            before = self.focus_name()
+            self.key("shift+Tab" if backwards else "Tab")
+            wait_for(lambda: self.focus_name() != before, f"Tab to move the focus from {before}")
+            passed.append(self.focus_name())
+        raise ScreenError(f"{limit} presses of Tab did not reach {node.name!r}; passed {passed}")
+
+    def type_here(self, field, text):
+        """Types over what the focused field holds."""
+        if not has_focus(field):
+            raise ScreenError(f"{field.name!r} does not have the focus but {self.focus_name()}")
+        self.key("ctrl+a", "BackSpace")
+        if text:
+            xdotool("type", "--delay", "1", "--", text)
+        wait_for(lambda: text_of(field) == text, f"{text!r} to stand in the box")
+
+    def pick_from_list(self, combo, entry):
+        """Opens the combo box's list with Alt+Down, moves to the entry with the arrow keys and
+        picks it with Return."""
+        listing = self._first("list", within=combo)
+        self.key("alt+Down")
+        wait_for(lambda: showing(listing), "the list to open")
+        names = [n.name for n in descendants(listing) if n.getRoleName() == "list item"]
+
+        def current():
+            return next((n.name for n in descendants(listing)
+                         if n.getRoleName() == "list item" and has_focus(n)), None)
+
+        wait_for(current, "an entry of the open list to have the focus")
+        while current() != entry:
+            at = current()
+            self.key("Down" if names.index(at) < names.index(entry) else "Up")
+            wait_for(lambda: current() != at, f"the arrow key to move on from {at!r}")
+        self.key("Return")
+        wait_for(lambda: not showing(listing), "the list to close")
 
     def close_by_menu(self):
         """File > Exit with the mouse; the exit status and what the program wrote to stderr."""

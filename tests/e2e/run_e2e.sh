@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Runs drill_as_a_user.py against PROGRAM on a virtual X display with a session bus of its own.
-# Exits 77 (skipped) when a tool it needs is missing; scripts/lib.sh installs them all.
+# Runs SCRIPT (drill_as_a_user.py unless named) against PROGRAM on a virtual X display with a
+# session bus of its own: run_e2e.sh PROGRAM [SCRIPT [TOOL...]], where the TOOLs are the further
+# commands SCRIPT needs. Exits 77 (skipped) when a tool is missing; scripts/lib.sh installs them all.
 set -euo pipefail
 program=$1
+script=${2:-drill_as_a_user.py}
+shift $(($# < 2 ? $# : 2))
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 missing=()
-for tool in xvfb-run xauth xdotool dbus-run-session; do
+for tool in xvfb-run xauth xdotool dbus-run-session "$@"; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi-bus-launcher)
@@ -17,5 +20,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 77
 fi
 
+# -B: no bytecode caches written into the source tree.
 exec xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96 -noreset" \
-  dbus-run-session -- /usr/bin/python3 "$here/drill_as_a_user.py" "$program"
+  dbus-run-session -- /usr/bin/python3 -B "$here/$script" "$program"
