@@ -164,11 +164,12 @@ void MainWindowTest::look() {
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
     }
 
-    for (QLabel *label : {window->Label2, window->lblProblem, window->Label1, window->lblfeedback}) {
+    for (QLabel *label : std::initializer_list<QLabel *>{window->Label2, window->lblProblem, window->Label1,
+                                                         window->lblfeedback}) {
         QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
-    for (QLabel *label : {window->Label2, window->lblProblem, window->lblfeedback})
+    for (QLabel *label : std::initializer_list<QLabel *>{window->Label2, window->lblProblem, window->lblfeedback})
         QVERIFY(label->alignment() & Qt::AlignRight);
     QCOMPARE(window->lblfeedback->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QVERIFY(window->lblfeedback->wordWrap());
