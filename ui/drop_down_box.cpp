@@ -1,6 +1,7 @@
 #include "drop_down_box.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace quorvel {
 
@@ -8,6 +9,9 @@ DropDownBox::DropDownBox(const QStringList &entries, QWidget *parent) : QComboBo
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);  // inline completion would change what the student typed
+    // When the edit field loses the focus, QComboBox selects the entry that matches the typed text
+    // and reports it as picked, as if it had been chosen from the list. Typing alone must not act.
+    disconnect(lineEdit(), SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
     addItems(entries);
 }
 
