@@ -18,6 +18,9 @@ QUORVEL_TEST_PACKAGES=(
   clang libclang-rt-dev
   # the end-to-end test: a virtual display, mouse and keyboard, the accessibility bus and its reader
   xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi
+  # the same end-to-end run under a real window manager, which frames and places the windows,
+  # and xprop to see that it has started
+  openbox x11-utils
   # the package check (scripts/check_package): dpkg-shlibdeps for the package's dependencies, the
   # validators of the desktop entry and the AppStream metainfo
   dpkg-dev desktop-file-utils appstream
