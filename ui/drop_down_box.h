@@ -17,6 +17,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The entry picked in the open list shows in the desktop's selection colour; its text is black
+    // or white, whichever reads better on that colour (the desktop's own pair is not always
+    // readable enough).
+    void KeepSelectionReadable();
 };
 
 } // namespace quorvel

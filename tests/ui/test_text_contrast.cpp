@@ -3,10 +3,12 @@
 
 #include "main_window_fixture.h"
 
+#include "colour_schemes.h"
 #include "fonts.h"
 #include "help_windows.h"
 #include "problem_label.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
@@ -31,21 +33,12 @@ namespace {
 enum class Scheme { Light, Dark, HighContrast };
 
 QPalette PaletteOf(Scheme scheme) {
-    if (scheme == Scheme::Light) return QApplication::style()->standardPalette();
-    const bool dark = scheme == Scheme::Dark;
-    // A dark desktop scheme as the GTK theme gives it, and a black one with white text.
-    const QColor window = dark ? QColor(0x35, 0x35, 0x35) : QColor(Qt::black);
-    const QColor text = dark ? QColor(0xee, 0xee, 0xec) : QColor(Qt::white);
-    const QColor base = dark ? QColor(0x2d, 0x2d, 0x2d) : QColor(Qt::black);
-    QPalette palette(text, window, window.lighter(130), window.darker(150), window.darker(120), text, base);
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::AlternateBase, window);
-    palette.setColor(QPalette::Highlight, dark ? QColor(0x15, 0x53, 0x9e) : QColor(Qt::cyan));
-    palette.setColor(QPalette::HighlightedText, dark ? QColor(Qt::white) : QColor(Qt::black));
-    palette.setColor(QPalette::ToolTipBase, base);
-    palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::PlaceholderText, dark ? QColor(0x8b, 0x8e, 0x8f) : QColor(Qt::lightGray));
-    return palette;
+    switch (scheme) {
+    case Scheme::Light: return QApplication::style()->standardPalette();
+    case Scheme::Dark: return DarkPalette();
+    case Scheme::HighContrast: return HighContrastPalette();
+    }
+    return {};
 }
 
 double Luminance(QRgb rgb) {
@@ -216,6 +209,22 @@ void TextContrastTest::mainWindow() {
         }
         Check(*menu, QTest::currentDataTag(), items);
         menu->hide();
+    }
+
+    // The lists of the two combo boxes, opened.
+    for (QComboBox *box : {static_cast<QComboBox *>(window->comboOpperationChoice),
+                           static_cast<QComboBox *>(window->ComboNumber)}) {
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        std::vector<Text> entries;
+        for (int i = 0; i < box->count(); ++i) {
+            const QString entry = box->itemText(i);
+            entries.push_back({box->objectName() + QStringLiteral(" list ") + entry, list->viewport(),
+                               [box, i, entry](bool shown) { box->setItemText(i, shown ? entry : QString()); }, false,
+                               list->visualRect(box->model()->index(i, 0))});
+        }
+        Check(*list->window(), QTest::currentDataTag(), entries);
+        box->hidePopup();
     }
 
     // The mixed-number boxes and the fraction bar over the picture.
