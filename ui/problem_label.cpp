@@ -39,7 +39,8 @@ qsizetype BracketedNumberLength(const QString &text, qsizetype at) {
 // A line as drawn: without the blanks at its ends.
 QString Trimmed(const QString &line) { return line.trimmed(); }
 
-// Breaks `problem` into lines no wider than `width`; stops once there are more than `maxLines`.
+// Puts the pieces into lines no wider than `width`, as many to a line as fit; stops once there are
+// more than `maxLines`.
 QStringList BreakIntoLines(const QStringList &pieces, const QFontMetricsF &metrics, qreal width, qsizetype maxLines) {
     QStringList lines;
     QString line;
