@@ -17,6 +17,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 77
 fi
 
+# Python is not to leave compiled files in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
+
 # Inside the display: start openbox, wait until it manages the screen, then run the scenario.
 inside=$(cat <<'SCRIPT'
 set -euo pipefail
