@@ -18,8 +18,8 @@ QUORVEL_TEST_PACKAGES=(
   clang libclang-rt-dev
   # the end-to-end test: a virtual display, mouse and keyboard, the accessibility bus and its reader
   xvfb xauth xdotool dbus at-spi2-core python3 python3-pyatspi
-  # the keyboard session and the screen reader test: a window manager (and xprop to see it start),
-  # the screen reader and the speech server whose output it logs
+  # the window-manager run, the keyboard session and the screen reader test: a window manager (and
+  # xprop to see it start), the screen reader and the speech server whose output it logs
   openbox x11-utils orca speech-dispatcher
   # the package check (scripts/check_package): dpkg-shlibdeps for the package's dependencies, the
   # validators of the desktop entry and the AppStream metainfo

@@ -1,7 +1,8 @@
-// Renders the main window after a few problems, and the four help windows, to PNG files for the
-// README and the package: take_screenshots FOLDER. Runs on the offscreen platform; settings go to
+// Renders the main window after a few problems, with a long problem and in a dark colour scheme,
+// and the four help windows, to PNG files for the README and the package: take_screenshots FOLDER. Runs on the offscreen platform; settings go to
 // a temporary folder, so the user's stored placement is neither read nor changed.
 
+#include "colour_schemes.h"
 #include "fonts.h"
 #include "help_windows.h"
 #include "main_window.h"
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -83,6 +85,21 @@ int main(int argc, char *argv[]) {
     window.cmdOperations->click();
     Answer(window, window.txtSolution, QStringLiteral("1"));
     saved &= Save(window, folder, QStringLiteral("main_order_of_operations"));
+
+    // A long problem: twelve decimal numbers, typed, over two lines.
+    Pick(window, quorvel::kAddSubtractCombination);
+    window.ComboNumber->setEditText(QStringLiteral("12"));
+    window.cmdMedium->click();
+    saved &= Save(window, folder, QStringLiteral("main_long_problem"));
+
+    // The same window on a dark desktop: the texts over the picture and in the white boxes stay dark.
+    QApplication::setPalette(quorvel::DarkPalette());
+    Pick(window, quorvel::kAdditionOnly);
+    window.ComboNumber->setEditText(QStringLiteral("10"));
+    window.cmdWhole->click();
+    Answer(window, window.txtSolution, QStringLiteral("1"));
+    saved &= Save(window, folder, QStringLiteral("main_dark"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
 
     const std::pair<quorvel::HelpWindow, const char *> help[] = {
         {quorvel::HelpWindow::Questions, "help_questions"},

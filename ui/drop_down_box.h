@@ -5,9 +5,10 @@
 namespace quorvel {
 
 // An editable drop-down combo box: a fixed list plus free text in the edit field. What is typed
-// stays exactly as typed: no completion from the list, nothing added to the list, and Enter does
-// not turn typed text into a list entry. activated() therefore means only that an entry of the
-// list was picked, in the open list, with the arrow keys or with the mouse wheel.
+// stays exactly as typed: no completion from the list, nothing added to the list, and neither
+// Enter nor the focus leaving the box turns typed text into a list entry. activated() therefore
+// means only that an entry of the list was picked, in the open list, with the arrow keys or with
+// the mouse wheel.
 class DropDownBox final : public QComboBox {
     Q_OBJECT
 
@@ -16,6 +17,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The entry picked in the open list shows in the desktop's selection colour; its text is black
+    // or white, whichever reads better on that colour (the desktop's own pair is not always
+    // readable enough).
+    void KeepSelectionReadable();
 };
 
 } // namespace quorvel

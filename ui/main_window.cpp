@@ -3,11 +3,13 @@
 #include "answer_checker.h"
 #include "decimal_problems.h"
 #include "drill_event.h"
+#include "fonts.h"
 #include "fraction_problems.h"
 #include "integer_problems.h"
 #include "order_of_operations_problems.h"
 #include "operation_choice.h"
 #include "picture_box.h"
+#include "problem_label.h"
 #include "pictures.h"
 #include "window_placement.h"
 #include "worksheet_files.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -30,6 +33,9 @@ QFont ControlFont(const char *family, qreal points) {
     return font;
 }
 
+// The font of the problem, the answer boxes and the feedback line.
+QFont LineFont() { return ControlFont("MS Sans Serif", 13.5); }
+
 template <typename Widget>
 Widget *Place(Widget *widget, const char *name, const QRect &geometry) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -37,23 +43,33 @@ Widget *Place(Widget *widget, const char *name, const QRect &geometry) {
     return widget;
 }
 
-// Labels show plain text, from the top of their box, transparent over the window's picture.
-QLabel *MakeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
-                  Qt::Alignment alignment, const QString &text = {}) {
-    auto *label = Place(new QLabel(text, parent), name, geometry);
+// Sets colours of `widget` whatever the desktop's colour scheme; its other colours follow it.
+void SetColours(QWidget *widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours) {
+    QPalette palette = widget->palette();
+    for (const auto &[role, colour] : colours) palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// Labels show plain text, from the top of their box, transparent over the window's picture. The
+// picture is light in every colour scheme, so their text is black, not the scheme's text colour.
+template <typename Label = QLabel>
+Label *MakeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                 Qt::Alignment alignment, const QString &text = {}) {
+    auto *label = Place(new Label(parent), name, geometry);
+    label->setText(text);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignTop);
+    SetColours(label, {{QPalette::WindowText, Qt::black}});
     return label;
 }
 
+// The edit field and the list are white in every colour scheme, so their text is black.
 DropDownBox *MakeDropDown(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
                           const QStringList &entries) {
     auto *box = Place(new DropDownBox(entries, parent), name, geometry);
     box->setFont(font);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    box->setPalette(palette);
+    SetColours(box, {{QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
     return box;
 }
 
@@ -100,7 +116,7 @@ void frmMain::BuildControls() {
     const QFont comic12 = ControlFont("Comic Sans MS", 12);
     const QFont comic14 = ControlFont("Comic Sans MS", 14.25);
     const QFont sans8 = ControlFont("MS Sans Serif", 8.25);
-    const QFont sans13 = ControlFont("MS Sans Serif", 13.5);
+    const QFont sans13 = LineFont();
     const QFont sans18 = ControlFont("MS Sans Serif", 18);
     const Qt::Alignment right = Qt::AlignRight;
     const Qt::Alignment left = Qt::AlignLeft;
@@ -123,21 +139,21 @@ void frmMain::BuildControls() {
     cmdHard = MakePictureButton(area, "cmdHard", {488, 112, 113, 57}, "face_fraction", "Fraction");
     txtNumerator = MakeAnswerBox(area, "txtNumerator", {632, 200, 49, 33}, sans13);
     txtWholepart = MakeAnswerBox(area, "txtWholepart", {560, 224, 65, 41}, sans13);
-    lblProblem = MakeLabel(area, "lblProblem", {8, 232, 505, 57}, sans13, right);
+    lblProblem = MakeLabel<ProblemLabel>(area, "lblProblem", {8, 232, 505, 57}, sans13, right);
     Label1 = MakeLabel(area, "Label1", {520, 240, 17, 25}, sans18, left, QStringLiteral("="));
     txtSolution = MakeAnswerBox(area, "txtSolution", {544, 240, 177, 33}, sans13);
-    // The fraction bar: a line from (632, 240) to (680, 240), 5 pixels thick, in the text colour.
+    // The fraction bar: a line from (632, 240) to (680, 240), 5 pixels thick, black like the
+    // labels' text over the picture.
     Line1 = Place(new QWidget(area), "Line1", {632, 238, 48, 5});
     Line1->setBackgroundRole(QPalette::WindowText);
+    SetColours(Line1, {{QPalette::WindowText, Qt::black}});
     Line1->setAutoFillBackground(true);
     txtDenominator = MakeAnswerBox(area, "txtDenominator", {632, 248, 57, 33}, sans13);
     cmdCheck = MakePictureButton(area, "cmdCheck", {616, 296, 81, 41}, "face_check", "Check");
     cmdPrint = MakePictureButton(area, "cmdPrint", {608, 344, 105, 57}, "face_print_to_file", "Print to File");
     lblfeedback = MakeLabel(area, "lblfeedback", {8, 424, 633, 57}, sans13, right);
     lblfeedback->setWordWrap(true);
-    QPalette red = lblfeedback->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    lblfeedback->setPalette(red);
+    SetColours(lblfeedback, {{QPalette::WindowText, QColor(255, 0, 0)}});
 
     // The boxes show no caption of their own; these are the names a screen reader speaks for them.
     const std::pair<QWidget *, const char *> spokenNames[] = {
@@ -246,8 +262,14 @@ void frmMain::Print() {
 void frmMain::ClearFeedback() { lblfeedback->clear(); }
 
 void frmMain::SetFeedback(const std::string &text) {
-    lblfeedback->setText(Text(text));
-    notice_->Say(lblfeedback->text());
+    const QString sentence = Text(text);
+    // A sentence naming a worksheet in a long home folder would need more lines than the box
+    // holds; it is shown smaller instead of cut off.
+    lblfeedback->setFont(FontThatFits(LineFont(), sentence, lblfeedback->contentsRect(),
+                                      int(lblfeedback->alignment()) | Qt::TextWordWrap,
+                                      ProblemLabel::kSmallestPoints));
+    lblfeedback->setText(sentence);
+    notice_->Say(sentence);
 }
 
 void frmMain::SetProblem(const std::string &text) {

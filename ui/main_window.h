@@ -6,6 +6,7 @@
 #include "drop_down_box.h"
 #include "help_window_host.h"
 #include "picture_button.h"
+#include "problem_label.h"
 #include "random_source.h"
 #include "spoken_notice.h"
 
@@ -69,7 +70,7 @@ public:
     PictureButton *cmdHard;
     AnswerBox *txtNumerator;
     AnswerBox *txtWholepart;
-    QLabel *lblProblem;
+    ProblemLabel *lblProblem;
     QLabel *Label1;
     AnswerBox *txtSolution;
     QWidget *Line1;

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace quorvel;
@@ -68,6 +69,11 @@ private slots:
     void longFeedbackWraps();
     void printAppendsTheProblemOnScreen();
     void printThatCannotWriteSaysSo();
+    void typedOperationActsOnlyWhenPicked_data();
+    void typedOperationActsOnlyWhenPicked();
+    void everySentenceFitsTheFeedbackLine_data();
+    void everySentenceFitsTheFeedbackLine();
+    void fixedTextsFitTheirBoxes();
 
 private:
     TemporarySettings settings_;
@@ -164,11 +170,12 @@ void MainWindowTest::look() {
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
     }
 
-    for (QLabel *label : {window->Label2, window->lblProblem, window->Label1, window->lblfeedback}) {
+    for (QLabel *label : std::initializer_list<QLabel *>{window->Label2, window->lblProblem, window->Label1,
+                                                         window->lblfeedback}) {
         QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
-    for (QLabel *label : {window->Label2, window->lblProblem, window->lblfeedback})
+    for (QLabel *label : std::initializer_list<QLabel *>{window->Label2, window->lblProblem, window->lblfeedback})
         QVERIFY(label->alignment() & Qt::AlignRight);
     QCOMPARE(window->lblfeedback->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QVERIFY(window->lblfeedback->wordWrap());
@@ -506,6 +513,125 @@ void MainWindowTest::printThatCannotWriteSaysSo() {
     QVERIFY2(window.lblfeedback->text().contains(missing), qPrintable(window.lblfeedback->text()));
     QCOMPARE(window.State().QuestionNumber, Integer{1});
     QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+void MainWindowTest::typedOperationActsOnlyWhenPicked_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leaveTo");  // the control clicked, or "Tab"
+    for (const char *typed : {kDivisionOnly, kOrderOfOperations, "division only"}) {
+        for (const char *leave : {"Tab", "ComboNumber", "cmdWhole"})
+            QTest::addRow("%s, then %s", typed, leave) << QString::fromLatin1(typed) << QString::fromLatin1(leave);
+    }
+}
+
+// Typing an operation's name, then leaving the box by the keyboard or the mouse, changes neither
+// the prompt nor the buttons: only an entry picked from the list does.
+void MainWindowTest::typedOperationActsOnlyWhenPicked() {
+    QFETCH(QString, typed);
+    QFETCH(QString, leaveTo);
+    frmMain window(PlainHelpWindow, std::filesystem::temp_directory_path(), std::make_unique<SeededRandomSource>(3));
+    window.resize(898, 600);  // large enough to show every control
+    QVERIFY(ShowAndActivate(window));
+    window.ComboNumber->setEditText(QStringLiteral("3"));
+    DropDownBox *box = window.comboOpperationChoice;
+    QSignalSpy picked(box, &QComboBox::activated);
+    QCOMPARE(QApplication::focusWidget(), box);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+
+    if (leaveTo == QLatin1String("Tab")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } else {
+        QWidget *target = Control(window, leaveTo.toLatin1().constData());
+        QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
+                          target->mapTo(target->window(), target->rect().center()));
+    }
+    QTRY_VERIFY(QApplication::focusWidget() != box && QApplication::focusWidget() != box->lineEdit());
+
+    QCOMPARE(picked.count(), 0);
+    QCOMPARE(box->currentText(), typed);
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(window.Label2->text(), QString::fromLatin1(kPromptAdd));
+    QVERIFY(window.ComboNumber->isVisible());
+    QVERIFY(window.cmdWhole->isVisible());
+    QVERIFY(!window.cmdOperations->isVisible());
+}
+
+void MainWindowTest::everySentenceFitsTheFeedbackLine_data() {
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<bool>("fullSize");
+    // The folder the worksheets go to is the home folder: a long name of an ordinary length.
+    const QString worksheet = QStringLiteral("/home/christopher.montgomery-whitfield/Quorvel Questions.txt");
+    const std::pair<const char *, QString> sentences[] = {
+        {"correct", QStringLiteral("Correct")},
+        {"try again", QStringLiteral("Try Again!")},
+        {"answer", QStringLiteral("The correct answer is -1.79769313486232E+308  Check the rules again.")},
+        {"fraction answer", QStringLiteral("The correct answer is   -32767  32766/32767  Check the rules again.")},
+        {"count out of range", QStringLiteral("That number of numbers is out of range; pick a number from the list.")},
+        {"negative count", QStringLiteral("The number of numbers cannot be negative; pick a number from the list.")},
+        {"whole number", QStringLiteral("A whole number went past 32767; use smaller numbers.")},
+        {"too large", QStringLiteral("That number is too large to work with; use a smaller number.")},
+        {"no result", QStringLiteral("A calculation had no defined result; try again.")},
+        {"denominators", QStringLiteral("The common denominator of these fractions went past 32767; choose fewer numbers.")},
+        {"answer too large", QStringLiteral("That answer is too large a number; type a smaller one.")},
+        {"denominator too large", QStringLiteral("That denominator is too large; type a smaller whole number.")},
+        {"denominator 0", QStringLiteral("That denominator rounds to 0; type a whole number other than 0.")},
+        {"grew too large", QStringLiteral("The answer grew too large to work with; choose fewer numbers.")},
+        {"numbers used up", QStringLiteral("The worksheet question numbers are used up; restart the program to number "
+                                           "the questions from 1 again.")},
+        {"cannot open", QStringLiteral("The worksheet file \"%1\" could not be opened; check that its folder exists and "
+                                       "can be written to, then press Print to File again.").arg(worksheet)},
+        {"cannot write", QStringLiteral("The worksheet file \"%1\" could not be written; make room on the disk or "
+                                        "check the file, then press Print to File again.").arg(worksheet)},
+    };
+    for (const auto &[name, sentence] : sentences)
+        QTest::newRow(name) << sentence << !sentence.startsWith(QLatin1String("The worksheet file"));
+}
+
+// Each sentence, wrapped as the feedback line wraps it, lies inside the line's box: in the line's
+// own size where it fits, else in a smaller, still readable one.
+void MainWindowTest::everySentenceFitsTheFeedbackLine() {
+    QFETCH(QString, sentence);
+    QFETCH(bool, fullSize);
+    ScriptedMainWindow window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    window->SetFeedback(sentence.toStdString());
+
+    const QLabel *feedback = window->lblfeedback;
+    QCOMPARE(feedback->text(), sentence);
+    const QRect box = feedback->contentsRect();
+    const int flags = int(feedback->alignment()) | Qt::TextWordWrap;
+    const QRect needed = QFontMetrics(feedback->font()).boundingRect(box, flags, sentence);
+    QVERIFY2(box.contains(needed), qPrintable(QStringLiteral("needs %1x%2 in %3 pt")
+                                                  .arg(needed.width()).arg(needed.height())
+                                                  .arg(feedback->font().pointSizeF())));
+    QVERIFY(feedback->font().pointSizeF() >= ProblemLabel::kSmallestPoints);
+    if (fullSize) QCOMPARE(feedback->font().pointSizeF(), 13.5);
+
+    // A short sentence after a long one is back in the line's own size.
+    window->SetFeedback("Correct");
+    QCOMPARE(feedback->font().pointSizeF(), 13.5);
+}
+
+// The prompts fit the prompt's box on one line, the operations the edit field of their box.
+void MainWindowTest::fixedTextsFitTheirBoxes() {
+    ScriptedMainWindow window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    const QLabel *prompt = window->Label2;
+    for (const char *text : {kPromptAdd, kPromptSubtract, kPromptWorkWith, kPromptRoundDivision}) {
+        const QRect needed = QFontMetrics(prompt->font()).boundingRect(prompt->contentsRect(), int(prompt->alignment()),
+                                                                       QString::fromLatin1(text));
+        QVERIFY2(prompt->contentsRect().contains(needed), text);
+    }
+    const QLineEdit *field = window->comboOpperationChoice->lineEdit();
+    for (int i = 0; i < window->comboOpperationChoice->count(); ++i) {
+        const QString text = window->comboOpperationChoice->itemText(i);
+        QVERIFY2(field->fontMetrics().horizontalAdvance(text) <= field->contentsRect().width() - 4, qPrintable(text));
+    }
+    const QLineEdit *count = window->ComboNumber->lineEdit();
+    QVERIFY(count->fontMetrics().horizontalAdvance(QStringLiteral("10")) <= count->contentsRect().width() - 4);
 }
 
 QTEST_MAIN(MainWindowTest)
