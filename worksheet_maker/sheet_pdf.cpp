@@ -347,7 +347,9 @@ std::vector<SetPiece> SetPieces(const QString &text, bool fractions) {
             const auto m = match.next();
             plain(m.capturedStart());
             at = m.capturedEnd();
-            AppendText(pieces, m.captured(1).trimmed() == QStringLiteral("(") ? QStringLiteral("(") : m.captured(1), last);
+            QString before = m.captured(1);
+            while (before.endsWith(u' ')) before.chop(1);
+            AppendText(pieces, before, last);
             pieces.push_back({SetPiece::Kind::Fraction, {}, m.captured(2).trimmed(), m.captured(3).trimmed(), false});
             AppendText(pieces, QStringLiteral(")"), last);
         }
