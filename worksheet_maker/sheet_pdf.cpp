@@ -60,7 +60,7 @@ struct Fonts {
     QFont title = DrillFont("Comic Sans MS", 18, true);
     QFont label = DrillFont("Comic Sans MS", 12);
     QFont problem = DrillFont("MS Sans Serif", 13.5);
-    QFont fraction = DrillFont("MS Sans Serif", 10.5);
+    QFont fraction = DrillFont("MS Sans Serif", 12);
     QFont exponent = DrillFont("MS Sans Serif", 9);
     QFont foot = DrillFont("MS Sans Serif", 8.25);
 };
@@ -100,19 +100,25 @@ public:
 
     // Draws the pieces from x along the baseline y; returns the x after them.
     double Draw(QPainter &painter, const std::vector<SetPiece> &pieces, double x, double y) const {
+        // Changing the painter's font looks the family up again: only when it changes.
+        const QFont *current = nullptr;
+        const auto use = [&](const QFont &font) {
+            if (current != &font) painter.setFont(font);
+            current = &font;
+        };
         for (const auto &piece : pieces) {
             const double width = Width(piece);
             switch (piece.kind) {
             case SetPiece::Kind::Text:
-                painter.setFont(fonts_.problem);
+                use(fonts_.problem);
                 painter.drawText(QPointF(x, y), piece.text);
                 break;
             case SetPiece::Kind::Exponent:
-                painter.setFont(fonts_.exponent);
+                use(fonts_.exponent);
                 painter.drawText(QPointF(x, y - problem_.xHeight() * 0.9), piece.text);
                 break;
             case SetPiece::Kind::Fraction: {
-                painter.setFont(fonts_.fraction);
+                use(fonts_.fraction);
                 const double axis = y - AxisHeight();
                 const double numeratorWidth = fraction_.horizontalAdvance(piece.numerator);
                 const double denominatorWidth = fraction_.horizontalAdvance(piece.denominator);
