@@ -18,6 +18,13 @@ int main(int argc, char *argv[]) {
     // Fonts and the PDF need Qt GUI, never a screen: the sheet is made the same way on a desktop,
     // over ssh and in a script.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt GUI looks up the session's runtime folder, which a sheet never uses; run from cron, ssh or
+    // sudo, where it is unset, Qt would warn about it on every run.
+    static const QtMessageHandler qtHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+            qtHandler(type, context, message);
+        });
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));

@@ -19,11 +19,10 @@ struct Run {
 Run RunProgram(const QStringList &arguments, const QString &folder) {
     QProcess program;
     program.setWorkingDirectory(folder);
+    // As from cron or ssh: no desktop session, so Qt finds no runtime folder.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder + QStringLiteral("/runtime"));
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     program.setProcessEnvironment(environment);
-    QDir(folder).mkdir(QStringLiteral("runtime"));
-    QFile::setPermissions(folder + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM), arguments);
     if (!program.waitForFinished(120000)) return {};
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
@@ -35,11 +34,8 @@ QByteArray Bytes(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The files in `folder`, but for the program's runtime folder.
 QStringList FilesIn(const QString &folder) {
-    QStringList files = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    files.removeAll(QStringLiteral("runtime"));
-    return files;
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 } // namespace
@@ -90,7 +86,7 @@ private slots:
     void cannotWrite_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("PDF into a missing folder") << QStringList{"-o", "missing/sheet.pdf"};
-        QTest::newRow("PDF onto a folder") << QStringList{"-o", "runtime"};
+        QTest::newRow("PDF onto a folder") << QStringList{"-o", "."};
         QTest::newRow("answers into a missing folder")
             << QStringList{"--format", "text", "-o", "questions.txt", "--answers", "missing/answers.txt"};
     }
