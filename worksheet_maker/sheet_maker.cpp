@@ -17,23 +17,22 @@ QString DefaultTitle(const SheetRequest &request) {
 }
 
 SheetRun MakeSheet(const SheetOptions &options) {
-    std::vector<SheetProblem> problems;
+    std::vector<std::pair<QString, QByteArray>> files;
     try {
-        problems = MakeSheetProblems(options.request);
+        const std::vector<SheetProblem> problems = MakeSheetProblems(options.request);
+        if (options.format == SheetFormat::Text) {
+            const TextSheet sheet = MakeTextSheet(problems);
+            files.emplace_back(options.output, QByteArray::fromStdString(sheet.questions));
+            files.emplace_back(options.answers, QByteArray::fromStdString(sheet.answers));
+        } else {
+            const QString title = options.title.isEmpty() ? DefaultTitle(options.request) : options.title;
+            files.emplace_back(options.output, MakePdfSheet(problems, {title, options.paper, options.request.seed}));
+        }
     } catch (const SheetError &error) {
-        return {2, QStringLiteral("--numbers: the drill makes no problem with these options: %1 (--numbers takes how "
+        // Every refusal comes down to how many numbers a problem has.
+        return {2, QStringLiteral("--numbers: no worksheet can be made with these options: %1 (--numbers takes how "
                                   "many numbers a problem has, as in the drill's list: 2 to 10)")
                        .arg(QString::fromStdString(error.what()))};
-    }
-
-    std::vector<std::pair<QString, QByteArray>> files;
-    if (options.format == SheetFormat::Text) {
-        const TextSheet sheet = MakeTextSheet(problems);
-        files.emplace_back(options.output, QByteArray::fromStdString(sheet.questions));
-        files.emplace_back(options.answers, QByteArray::fromStdString(sheet.answers));
-    } else {
-        const QString title = options.title.isEmpty() ? DefaultTitle(options.request) : options.title;
-        files.emplace_back(options.output, MakePdfSheet(problems, {title, options.paper, options.request.seed}));
     }
     if (QString sentence = WriteFilesWhole(files); !sentence.isEmpty()) return {1, sentence};
     return {};

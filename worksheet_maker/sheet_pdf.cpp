@@ -23,6 +23,9 @@ constexpr double kUnitsPerMm = kResolution / 25.4;
 
 double Mm(double mm) { return mm * kUnitsPerMm; }
 
+// The most that the title (up to three lines), name and date take at the top of the first page.
+constexpr double kFirstPageHeadingMm = 60;
+
 // The drill's fonts: its prompts in Comic Sans MS, its problems and answers in MS Sans Serif at
 // the size of the problem line (13.5 points); the substitutions of ui/fonts map both onto free
 // faces.
@@ -394,6 +397,9 @@ QByteArray MakePdfSheet(const std::vector<SheetProblem> &problems, const PdfShee
             Block block{QStringLiteral("%1.").arg(problem.state.QuestionNumber), BreakIntoLines(pieces, setter, problemWidth), 0};
             block.height = LinesHeight(setter, block.lines);
             anyStacked = anyStacked || Stacked(pieces);
+            // Cut off at the foot of a page, a problem would be printed wrong: refused instead.
+            if (block.height > area.height() - Mm(kFirstPageHeadingMm))
+                throw SheetError("A problem with this many numbers is longer than a page; choose fewer numbers.");
             blocks.push_back(std::move(block));
         }
         pages.NewPage(painter);

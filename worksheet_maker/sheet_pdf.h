@@ -19,7 +19,7 @@ struct PdfSheetLook {
 };
 
 // The whole PDF. The same problems and look always give the same bytes. Needs a QGuiApplication
-// (for the fonts).
+// (for the fonts). A problem too long for a page raises SheetError.
 QByteArray MakePdfSheet(const std::vector<SheetProblem> &problems, const PdfSheetLook &look);
 
 // The pieces a problem or answer text is set in: plain text, a stacked fraction (numerator over a

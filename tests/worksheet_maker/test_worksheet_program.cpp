@@ -53,6 +53,9 @@ private slots:
         QTest::newRow("problems") << QStringList{"--problems", "5000"} << "--problems";
         QTest::newRow("negative count") << QStringList{"--numbers", "-2"} << "--numbers";
         QTest::newRow("count too large") << QStringList{"--numbers", "99999"} << "--numbers";
+        QTest::newRow("problem longer than a page") << QStringList{"--numbers", "2000"} << "--numbers";
+        QTest::newRow("product too large") << QStringList{"--kind", "decimal", "--operation", "multiply", "--numbers", "400"}
+                                           << "--numbers";
         QTest::newRow("paper") << QStringList{"--paper", "legal"} << "--paper";
         QTest::newRow("text answers over questions")
             << QStringList{"--format", "text", "-o", "one.txt", "--answers", "one.txt"} << "--answers";
