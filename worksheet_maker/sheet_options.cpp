@@ -132,7 +132,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
                                   QStringLiteral("The seed of the draws: the same options and seed make the same "
                                                  "file. Default: a fresh seed, printed."),
                                   QStringLiteral("S"));
-    const QCommandLineOption title(QStringLiteral("title"), QStringLiteral("The title over the problems."),
+    const QCommandLineOption title(QStringLiteral("title"), QStringLiteral("The title over the problems. Default: the kind of problems and the operation."),
                                    QStringLiteral("text"));
     const QCommandLineOption paper(QStringLiteral("paper"),
                                    QStringLiteral("a4 or letter. Default: the paper of the locale."),
