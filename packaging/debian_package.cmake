@@ -15,7 +15,8 @@ fractions, and order-of-operations problems, for a chosen operation and
 number of terms, and checks the answers. It can add each problem to a
 worksheet and its answer to an answer key, two plain text files in the
 home folder, and has four help windows on the sign rules and the order
-of operations.]])
+of operations. quorvel-worksheet makes a whole printable worksheet (PDF)
+and its answer key from the same problems in one go.]])
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -24,6 +24,8 @@ QUORVEL_TEST_PACKAGES=(
   # the package check (scripts/check_package): dpkg-shlibdeps for the package's dependencies, the
   # validators of the desktop entry and the AppStream metainfo
   dpkg-dev desktop-file-utils appstream
+  # the worksheet maker's tests: pdftotext reads the PDF back
+  poppler-utils
 )
 
 say() { printf '%s\n' "quorvel: $*" >&2; }

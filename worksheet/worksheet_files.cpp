@@ -98,16 +98,23 @@ private:
 
 } // namespace
 
+std::string QuestionEntry(const DrillState &state) {
+    return NumberText(state.QuestionNumber) + "     " + state.ProblemString + "=_______________" + kLineEnd + kLineEnd +
+           kLineEnd + kLineEnd;
+}
+
+std::string AnswerEntry(const DrillState &state) {
+    return NumberText(state.QuestionNumber) + "      " + NumberText(state.Answer) + kLineEnd + kLineEnd;
+}
+
 void PrintToFile(DrillState &state, const fs::path &folder) {
     if (state.QuestionNumber == std::numeric_limits<Integer>::max())
         throw DrillError(DrillError::Kind::Overflow,
                          "The worksheet question numbers are used up; restart the program to number the "
                          "questions from 1 again.");
 
-    const std::string numberItem = NumberText(state.QuestionNumber) + " ";
-    const std::string questionEntry = numberItem + "    " + state.ProblemString + "=_______________" + kLineEnd +
-                                      kLineEnd + kLineEnd + kLineEnd;
-    const std::string answerEntry = numberItem + "     " + NumberText(state.Answer) + kLineEnd + kLineEnd;
+    const std::string questionEntry = QuestionEntry(state);
+    const std::string answerEntry = AnswerEntry(state);
 
     // Both files are opened before either is written, so that a press that fails leaves no
     // question without its answer.

@@ -6,6 +6,7 @@
 #include "drill_state.h"
 
 #include <filesystem>
+#include <string>
 
 namespace quorvel {
 
@@ -22,5 +23,10 @@ inline constexpr const char *kAnswersFileName = "Quorvel Answers.txt";
 // QuestionNumber that cannot be raised any more raises DrillError (Overflow) before anything is
 // written.
 void PrintToFile(DrillState &state, const std::filesystem::path &folder);
+
+// The two entries that one press appends for the problem in `state`, numbered with its
+// QuestionNumber, exactly as they stand in the files.
+std::string QuestionEntry(const DrillState &state);
+std::string AnswerEntry(const DrillState &state);
 
 } // namespace quorvel

@@ -87,6 +87,16 @@ private:
             std::size_t digits = 0;
             for (; at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; ++at_, ++digits)
                 value = value * 10 + (text_[at_] - '0');
+            // Decimals ("12.07"): the digits after the point, read as a whole number of hundredths etc.
+            if (at_ < text_.size() && text_[at_] == '.') {
+                double scale = 1;
+                for (++at_; at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; ++at_, ++digits) {
+                    value = value * 10 + (text_[at_] - '0');
+                    scale *= 10;
+                }
+                value /= scale;
+                allOneDigit_ = false;
+            }
             ++numbers_;
             if (digits != 1 || value == 0) allOneDigit_ = false;
             return value;

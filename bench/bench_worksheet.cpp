@@ -1,0 +1,71 @@
+// quorvel-worksheet's work for a class set: 1000 problems made by the engine and set as a PDF with
+// its answer key, for each kind of problem at its longest.
+#include "fonts.h"
+#include "sheet_pdf.h"
+#include "sheet_problems.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+quorvel::SheetRequest ClassSet(std::int64_t kind) {
+    quorvel::SheetRequest request;
+    request.problems = 1000;
+    request.seed = 20261213;
+    switch (kind) {
+    case 0: request.kind = quorvel::ProblemKind::Integers, request.termCountText = "10"; break;
+    case 1: request.kind = quorvel::ProblemKind::Decimals, request.termCountText = "10"; break;
+    case 2:
+        request.kind = quorvel::ProblemKind::Fractions, request.termCountText = "5";
+        request.operationChoice = quorvel::kAddSubtractCombination;
+        break;
+    default:
+        request.kind = quorvel::ProblemKind::OrderOfOperations, request.termCountText = "11";
+        request.operationChoice = quorvel::kOrderOfOperations;
+        break;
+    }
+    return request;
+}
+
+void SetKindLabel(benchmark::State &bench) {
+    static const char *const names[] = {"integers, 10 numbers", "decimals, 10 numbers", "fractions, 5 numbers",
+                                        "order of operations, 11 numbers"};
+    bench.SetLabel(names[bench.range(0)]);
+}
+
+// The problems alone: generator, two misses for the answer sentence, the key answer checked back.
+void MakeProblems(benchmark::State &bench) {
+    const quorvel::SheetRequest request = ClassSet(bench.range(0));
+    for (auto _ : bench) benchmark::DoNotOptimize(quorvel::MakeSheetProblems(request));
+    SetKindLabel(bench);
+}
+
+// The whole sheet as the program makes it: problems, then the PDF in memory.
+void MakeProblemsAndPdf(benchmark::State &bench) {
+    const quorvel::SheetRequest request = ClassSet(bench.range(0));
+    std::int64_t bytes = 0;
+    for (auto _ : bench) {
+        const QByteArray pdf = quorvel::MakePdfSheet(quorvel::MakeSheetProblems(request), {QStringLiteral("Class set"), QPageSize::A4, request.seed});
+        bytes = pdf.size();
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    bench.counters["PDF bytes"] = static_cast<double>(bytes);
+    SetKindLabel(bench);
+}
+
+BENCHMARK(MakeProblems)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeProblemsAndPdf)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    quorvel::InstallFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

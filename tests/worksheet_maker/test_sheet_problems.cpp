@@ -1,0 +1,256 @@
+// The worksheet maker's problems are the drill's: the same problems and answer sentences as the
+// engine gives for the same draws, each answer right by an independent reading of the problem,
+// the same seed giving the same sheet; and its command line.
+#include "answer_checker.h"
+#include "decimal_problems.h"
+#include "drill_event.h"
+#include "fake_drill_view.h"
+#include "fraction_problems.h"
+#include "integer_problems.h"
+#include "order_of_operations_problems.h"
+#include "qt_strings.h"
+#include "random_source.h"
+#include "sheet_options.h"
+#include "sheet_problems.h"
+#include "sheet_reading.h"
+
+#include <QtTest>
+
+using namespace quorvel;
+using quorvel::testing::FakeDrillView;
+
+Q_DECLARE_METATYPE(quorvel::ProblemKind)
+
+namespace {
+
+using Maker = void (*)(DrillState &, DrillView &, RandomSource &);
+
+Maker MakerFor(ProblemKind kind) {
+    switch (kind) {
+    case ProblemKind::Decimals: return MakeDecimalProblem;
+    case ProblemKind::Fractions: return MakeFractionProblem;
+    case ProblemKind::OrderOfOperations: return MakeOrderOfOperationsProblem;
+    case ProblemKind::Integers: break;
+    }
+    return MakeIntegerProblem;
+}
+
+// Every kind with every operation it goes with, at the counts of the drill's list and beyond.
+void AddRequestRows() {
+    QTest::addColumn<ProblemKind>("kind");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("count");
+    const std::pair<const char *, ProblemKind> kinds[] = {
+        {"integer", ProblemKind::Integers}, {"decimal", ProblemKind::Decimals}, {"fraction", ProblemKind::Fractions}};
+    for (const auto &[name, kind] : kinds) {
+        for (const char *operation : {kAdditionOnly, kSubtractionOnly, kAddSubtractCombination, kMultiplicationOnly,
+                                      kDivisionOnly}) {
+            for (const char *count : {"", "3", "10"})
+                QTest::addRow("%s, %s, \"%s\"", name, operation, count) << kind << QString::fromLatin1(operation) << count;
+        }
+    }
+    for (const char *count : {"", "5", "11", "40"})
+        QTest::addRow("order, \"%s\"", count) << ProblemKind::OrderOfOperations << QString::fromLatin1(kOrderOfOperations) << count;
+}
+
+SheetRequest RequestOfRow(int problems, std::uint64_t seed) {
+    QFETCH(ProblemKind, kind);
+    QFETCH(QString, operation);
+    QFETCH(QString, count);
+    SheetRequest request;
+    request.kind = kind;
+    request.operationChoice = operation.toStdString();
+    request.termCountText = count.toStdString();
+    request.problems = problems;
+    request.seed = seed;
+    return request;
+}
+
+} // namespace
+
+class TestSheetProblems : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Pressing the drill's button again and again with the same seeded draws, and giving up on
+    // each problem after two misses, shows the same problems and sentences; a press the drill
+    // refuses is passed over by both.
+    void sameAsTheDrill_data() { AddRequestRows(); }
+    void sameAsTheDrill() {
+        const SheetRequest request = RequestOfRow(60, 1234);
+        const auto sheet = MakeSheetProblems(request);
+        QCOMPARE(static_cast<int>(sheet.size()), request.problems);
+
+        SeededRandomSource random(request.seed);
+        FakeDrillView view;
+        view.operationChoice = request.operationChoice;
+        view.termCount = request.termCountText;
+        DrillState state;
+        const Maker make = MakerFor(request.kind);
+        for (std::size_t i = 0; i < sheet.size(); ++i) {
+            while (!RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); })) {}
+            QCOMPARE(sheet[i].state.ProblemString, view.problem);
+            QCOMPARE(sheet[i].state.Answer, state.Answer);
+            QCOMPARE(sheet[i].state.QuestionNumber, static_cast<Integer>(i + 1));
+
+            DrillState gaveUp = state;
+            FakeDrillView answering = view;
+            (state.FractionMode ? answering.wholepart : answering.solution) = std::fabs(state.Answer) >= 0.5 ? "0" : "1";
+            answering.numerator = "0";
+            answering.denominator = "1";
+            CheckAnswer(gaveUp, answering);
+            QCOMPARE(answering.feedback, std::string("Try Again!"));
+            CheckAnswer(gaveUp, answering);
+            QCOMPARE(sheet[i].answer.sentence, answering.feedback);
+        }
+    }
+
+    // Every key answer is what the problem, read as printed, comes to.
+    void answersFitTheProblems_data() { AddRequestRows(); }
+    void answersFitTheProblems() {
+        const auto sheet = MakeSheetProblems(RequestOfRow(300, 99));
+        for (const auto &problem : sheet) {
+            std::string why;
+            const auto reading = quorvel::testing::ReadProblem(problem.state.ProblemString, why);
+            QVERIFY2(reading, why.c_str());
+            const SheetAnswer &a = problem.answer;
+            const bool fraction = problem.state.FractionMode;
+            const double key = fraction ? quorvel::testing::ReadKeyMixedNumber(a.whole, a.numerator, a.denominator)
+                                        : quorvel::testing::ReadKeyNumber(a.text);
+            QVERIFY2(quorvel::testing::KeyFits(key, *reading, fraction),
+                     qPrintable(QStringLiteral("%1 = %2, but the key says %3")
+                                    .arg(QString::fromStdString(problem.state.ProblemString))
+                                    .arg(*reading, 0, 'g', 17)
+                                    .arg(QString::fromStdString(a.text))));
+        }
+    }
+
+    void sameSeedSameSheet() {
+        SheetRequest request;
+        request.kind = ProblemKind::Fractions;
+        request.operationChoice = kAddSubtractCombination;
+        request.termCountText = "5";
+        request.problems = 200;
+        request.seed = 77;
+        const auto first = MakeSheetProblems(request);
+        const auto again = MakeSheetProblems(request);
+        ++request.seed;
+        const auto other = MakeSheetProblems(request);
+        int same = 0;
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            QCOMPARE(again[i].state, first[i].state);
+            QCOMPARE(again[i].answer.sentence, first[i].answer.sentence);
+            same += other[i].state.ProblemString == first[i].state.ProblemString;
+        }
+        QVERIFY(same < 5);
+    }
+
+    // Counts the drill cannot work with are refused with the drill's own sentence.
+    void refusedCounts_data() {
+        QTest::addColumn<ProblemKind>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("negative") << ProblemKind::Integers << QString::fromLatin1(kAdditionOnly) << "-3";
+        QTest::newRow("past 32767") << ProblemKind::Decimals << QString::fromLatin1(kAdditionOnly) << "40000";
+        QTest::newRow("product too large") << ProblemKind::Decimals << QString::fromLatin1(kMultiplicationOnly) << "400";
+    }
+    void refusedCounts() {
+        QVERIFY_THROWS_EXCEPTION(SheetError, MakeSheetProblems(RequestOfRow(3, 5)));
+    }
+
+    void readAnswerSentence_data() {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("fraction");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("numerator");
+        QTest::addColumn<QString>("denominator");
+        QTest::newRow("decimal") << "The correct answer is -6.429  Check the rules again." << false << "-6.429" << "" << "" << "";
+        QTest::newRow("positive") << "The correct answer is  8.57  Check the rules again." << false << "8.57" << "" << "" << "";
+        QTest::newRow("mixed") << "The correct answer is   -3   1/ 4  Check the rules again." << true << "-3   1/ 4" << "-3" << "1" << "4";
+        QTest::newRow("minus, no whole") << "The correct answer is   -   5/ 34  Check the rules again." << true << "-   5/ 34" << "-" << "5" << "34";
+        QTest::newRow("no whole") << "The correct answer is      2/ 3  Check the rules again." << true << "2/ 3" << "" << "2" << "3";
+        QTest::newRow("whole only") << "The correct answer is   -1    Check the rules again." << true << "-1" << "-1" << "" << "";
+        QTest::newRow("unknown shape") << "Something else" << true << "Something else" << "" << "" << "";
+    }
+    void readAnswerSentence() {
+        QFETCH(QString, sentence);
+        QFETCH(bool, fraction);
+        const SheetAnswer answer = ReadAnswerSentence(sentence.toStdString(), fraction);
+        QTEST(QString::fromStdString(answer.text), "text");
+        QTEST(QString::fromStdString(answer.whole), "whole");
+        QTEST(QString::fromStdString(answer.numerator), "numerator");
+        QTEST(QString::fromStdString(answer.denominator), "denominator");
+    }
+
+    // What each command line asks for; a refusal is one line that names the option.
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("refusedOption");  // empty: accepted
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("count");
+        const int integers = static_cast<int>(ProblemKind::Integers);
+        const int fractions = static_cast<int>(ProblemKind::Fractions);
+        const int order = static_cast<int>(ProblemKind::OrderOfOperations);
+        const QString add = QString::fromLatin1(kAdditionOnly);
+        QTest::newRow("defaults") << QStringList{} << "" << integers << add << "";
+        QTest::newRow("entry in any case") << QStringList{"--operation=division ONLY"} << "" << integers
+                                           << QString::fromLatin1(kDivisionOnly) << "";
+        QTest::newRow("short name") << QStringList{"--operation", "Mixed", "--kind", "FRACTION"} << "" << fractions
+                                    << QString::fromLatin1(kAddSubtractCombination) << "";
+        QTest::newRow("order by kind") << QStringList{"--kind", "order"} << "" << order
+                                       << QString::fromLatin1(kOrderOfOperations) << "";
+        QTest::newRow("order by operation") << QStringList{"--operation", "order of operations"} << "" << order
+                                            << QString::fromLatin1(kOrderOfOperations) << "";
+        QTest::newRow("count as typed") << QStringList{"--numbers", "2.5"} << "" << integers << add << "2.5";
+        QTest::newRow("order with add") << QStringList{"--kind", "order", "--operation", "add"} << "kind" << 0 << "" << "";
+        QTest::newRow("fraction with order") << QStringList{"--kind", "fraction", "--operation", "order"} << "kind" << 0 << "" << "";
+        QTest::newRow("unknown kind") << QStringList{"--kind", "roman"} << "kind" << 0 << "" << "";
+        QTest::newRow("unknown operation") << QStringList{"--operation", "plus"} << "operation" << 0 << "" << "";
+        QTest::newRow("count not a number") << QStringList{"--numbers", "three"} << "numbers" << 0 << "" << "";
+        QTest::newRow("no problems") << QStringList{"--problems", "0"} << "problems" << 0 << "" << "";
+        QTest::newRow("too many problems") << QStringList{"--problems", "1001"} << "problems" << 0 << "" << "";
+        QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << "seed" << 0 << "" << "";
+        QTest::newRow("paper") << QStringList{"--paper", "A3"} << "paper" << 0 << "" << "";
+        QTest::newRow("format") << QStringList{"--format", "html"} << "format" << 0 << "" << "";
+        QTest::newRow("answers of a PDF") << QStringList{"--answers", "a.txt"} << "answers" << 0 << "" << "";
+        QTest::newRow("answers over questions") << QStringList{"--format", "text", "-o", "same.txt", "--answers", "./same.txt"}
+                                                << "answers" << 0 << "" << "";
+        QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "colour" << 0 << "" << "";
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, refusedOption);
+        const ParsedCommandLine parsed = ParseCommandLine(QStringList{"quorvel-worksheet"} + arguments);
+        if (!refusedOption.isEmpty()) {
+            QCOMPARE(parsed.outcome, ParsedCommandLine::Outcome::Refuse);
+            QVERIFY2(parsed.text.contains(refusedOption), qPrintable(parsed.text));
+            QVERIFY(!parsed.text.contains(u'\n'));
+            return;
+        }
+        QCOMPARE(parsed.outcome, ParsedCommandLine::Outcome::Make);
+        QTEST(static_cast<int>(parsed.options.request.kind), "kind");
+        QTEST(QString::fromStdString(parsed.options.request.operationChoice), "operation");
+        QTEST(QString::fromStdString(parsed.options.request.termCountText), "count");
+    }
+
+    void seedAndFiles() {
+        const auto parsed = ParseCommandLine({"quorvel-worksheet", "--seed", "18446744073709551615", "--format", "TEXT"});
+        QCOMPARE(parsed.outcome, ParsedCommandLine::Outcome::Make);
+        QVERIFY(parsed.options.seedGiven);
+        QCOMPARE(parsed.options.request.seed, std::numeric_limits<std::uint64_t>::max());
+        QCOMPARE(parsed.options.output, QStringLiteral("Quorvel Questions.txt"));
+        QCOMPARE(parsed.options.answers, QStringLiteral("Quorvel Answers.txt"));
+        QCOMPARE(parsed.options.request.problems, 20);
+
+        const auto fresh = ParseCommandLine({"quorvel-worksheet"});
+        const auto fresher = ParseCommandLine({"quorvel-worksheet"});
+        QVERIFY(!fresh.options.seedGiven);
+        QVERIFY(fresh.options.request.seed != fresher.options.request.seed);
+        QCOMPARE(fresh.options.output, QStringLiteral("worksheet.pdf"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSheetProblems)
+#include "test_sheet_problems.moc"

@@ -1,0 +1,169 @@
+// The installed program as a teacher runs it: exit status 0, 1 or 2, a one-line refusal, nothing
+// written after a refusal or a failure, the same seed giving the same bytes, the text files made
+// whole (not appended to), and the fresh seed it prints making the same sheet again.
+#include "sheet_problems.h"
+#include "sheet_text.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out, err;
+};
+
+Run RunProgram(const QStringList &arguments, const QString &folder) {
+    QProcess program;
+    program.setWorkingDirectory(folder);
+    // As from cron or ssh: no desktop session, so Qt finds no runtime folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM), arguments);
+    if (!program.waitForFinished(120000)) return {};
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};
+}
+
+QByteArray Bytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList FilesIn(const QString &folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+} // namespace
+
+class TestWorksheetProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusals_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("unknown option") << QStringList{"--color"} << "color";
+        QTest::newRow("unknown kind") << QStringList{"--kind", "complex"} << "--kind";
+        QTest::newRow("unknown operation") << QStringList{"--operation", "power"} << "--operation";
+        QTest::newRow("problems") << QStringList{"--problems", "5000"} << "--problems";
+        QTest::newRow("negative count") << QStringList{"--numbers", "-2"} << "--numbers";
+        QTest::newRow("count too large") << QStringList{"--numbers", "99999"} << "--numbers";
+        QTest::newRow("problem longer than a page") << QStringList{"--numbers", "2000"} << "--numbers";
+        QTest::newRow("product too large") << QStringList{"--kind", "decimal", "--operation", "multiply", "--numbers", "400"}
+                                           << "--numbers";
+        QTest::newRow("paper") << QStringList{"--paper", "legal"} << "--paper";
+        QTest::newRow("text answers over questions")
+            << QStringList{"--format", "text", "-o", "one.txt", "--answers", "one.txt"} << "--answers";
+    }
+    void refusals() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
+        QTemporaryDir folder;
+        const Run run = RunProgram(arguments, folder.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.startsWith(QStringLiteral("quorvel-worksheet: ")) && run.err.count(u'\n') == 1, qPrintable(run.err));
+        QVERIFY2(run.err.contains(named), qPrintable(run.err));
+        QCOMPARE(FilesIn(folder.path()), QStringList());
+    }
+
+    void helpAndVersion() {
+        QTemporaryDir folder;
+        const Run version = RunProgram({"--version"}, folder.path());
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QStringLiteral("quorvel-worksheet " QUORVEL_VERSION "\n"));
+        const Run help = RunProgram({"--help"}, folder.path());
+        QCOMPARE(help.status, 0);
+        for (const char *option : {"--kind", "--operation", "--numbers", "--problems", "--seed", "--title", "--paper",
+                                   "--format", "--output", "--answers"})
+            QVERIFY2(help.out.contains(QLatin1String(option)), option);
+        QCOMPARE(FilesIn(folder.path()), QStringList());
+    }
+
+    // A sheet that cannot be written leaves nothing behind: not the PDF, nor the questions file of
+    // a text sheet whose answers file cannot be written.
+    void cannotWrite_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("PDF into a missing folder") << QStringList{"-o", "missing/sheet.pdf"};
+        QTest::newRow("PDF onto a folder") << QStringList{"-o", "."};
+        QTest::newRow("answers into a missing folder")
+            << QStringList{"--format", "text", "-o", "questions.txt", "--answers", "missing/answers.txt"};
+    }
+    void cannotWrite() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        const Run run = RunProgram(arguments + QStringList{"--seed", "1"}, folder.path());
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("could not be written")) && run.err.count(u'\n') == 1, qPrintable(run.err));
+        QCOMPARE(FilesIn(folder.path()), QStringList());
+    }
+
+    void sameSeedSameBytes_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("fractions") << QStringList{"--kind", "fraction", "--operation", "mixed", "--numbers", "4", "--problems", "300"};
+        QTest::newRow("order, letter") << QStringList{"--kind", "order", "--paper", "letter", "--title", "Friday"};
+    }
+    void sameSeedSameBytes() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        QCOMPARE(RunProgram(arguments + QStringList{"--seed", "31", "-o", "a.pdf"}, folder.path()).status, 0);
+        QCOMPARE(RunProgram(arguments + QStringList{"--seed", "31", "-o", "b.pdf"}, folder.path()).status, 0);
+        QCOMPARE(RunProgram(arguments + QStringList{"--seed", "32", "-o", "c.pdf"}, folder.path()).status, 0);
+        const QByteArray a = Bytes(folder.filePath(QStringLiteral("a.pdf")));
+        QVERIFY(a.startsWith("%PDF-"));
+        QVERIFY(a == Bytes(folder.filePath(QStringLiteral("b.pdf"))));
+        QVERIFY(a != Bytes(folder.filePath(QStringLiteral("c.pdf"))));
+    }
+
+    // Without --seed the program prints the one it drew; giving it back makes the same sheet.
+    void freshSeedMakesTheSheetAgain() {
+        QTemporaryDir folder;
+        const Run first = RunProgram({"--kind", "decimal", "-o", "first.pdf"}, folder.path());
+        QCOMPARE(first.status, 0);
+        static const QRegularExpression seed(QStringLiteral("--seed (\\d+)"));
+        const auto m = seed.match(first.out);
+        QVERIFY2(m.hasMatch(), qPrintable(first.out));
+        const Run again = RunProgram({"--kind", "decimal", "-o", "again.pdf", "--seed", m.captured(1)}, folder.path());
+        QCOMPARE(again.status, 0);
+        QCOMPARE(again.out, QString());
+        QVERIFY(Bytes(folder.filePath(QStringLiteral("first.pdf"))) == Bytes(folder.filePath(QStringLiteral("again.pdf"))));
+    }
+
+    // The two text files hold exactly the drill's entries for the sheet, replacing what was there.
+    void textFilesAreMadeWhole() {
+        QTemporaryDir folder;
+        for (const char *name : {"q.txt", "a.txt"}) {
+            QFile old(folder.filePath(QLatin1String(name)));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier sheet\r\n");
+        }
+        const QStringList arguments{"--format", "text", "--operation", "Subtraction Only", "--numbers", "3",
+                                    "--problems", "12", "--seed", "8", "-o", "q.txt", "--answers", "a.txt"};
+        QCOMPARE(RunProgram(arguments, folder.path()).status, 0);
+
+        quorvel::SheetRequest request;
+        request.operationChoice = quorvel::kSubtractionOnly;
+        request.termCountText = "3";
+        request.problems = 12;
+        request.seed = 8;
+        const auto sheet = quorvel::MakeSheetProblems(request);
+        const quorvel::TextSheet text = quorvel::MakeTextSheet(sheet);
+        const QByteArray questions = Bytes(folder.filePath(QStringLiteral("q.txt")));
+        QCOMPARE(questions, QByteArray::fromStdString(text.questions));
+        QCOMPARE(Bytes(folder.filePath(QStringLiteral("a.txt"))), QByteArray::fromStdString(text.answers));
+        // The first and last entries as the drill's Print to File writes them.
+        QVERIFY(questions.startsWith(" 1     " + QByteArray::fromStdString(sheet.front().state.ProblemString) +
+                                     "=_______________\r\n\r\n\r\n\r\n"));
+        QVERIFY(questions.endsWith(" 12     " + QByteArray::fromStdString(sheet.back().state.ProblemString) +
+                                   "=_______________\r\n\r\n\r\n\r\n"));
+        QCOMPARE(questions.count("=_______________"), 12);
+        QCOMPARE(FilesIn(folder.path()), (QStringList{"a.txt", "q.txt"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorksheetProgram)
+#include "test_worksheet_program.moc"

@@ -1,0 +1,16 @@
+#include "sheet_text.h"
+
+#include "worksheet_files.h"
+
+namespace quorvel {
+
+TextSheet MakeTextSheet(const std::vector<SheetProblem> &problems) {
+    TextSheet sheet;
+    for (const auto &problem : problems) {
+        sheet.questions += QuestionEntry(problem.state);
+        sheet.answers += AnswerEntry(problem.state);
+    }
+    return sheet;
+}
+
+} // namespace quorvel

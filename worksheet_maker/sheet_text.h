@@ -1,0 +1,19 @@
+#pragma once
+
+// The text worksheet: the drill's two worksheet files, made whole for a sheet of problems.
+
+#include "sheet_problems.h"
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+struct TextSheet {
+    std::string questions, answers;
+};
+
+// The entries that pressing Print to File after each problem would append, in order.
+TextSheet MakeTextSheet(const std::vector<SheetProblem> &problems);
+
+} // namespace quorvel
