@@ -25,6 +25,10 @@ void SelectOperationSymbol(DrillState &state, const DrillView &view) {
 }
 
 void ReadTermCount(DrillState &state, const DrillView &view) {
+    if (view.OperationChoiceText() == kDivisionOnly) {
+        state.TermCount = 2;
+        return;
+    }
     const auto count = TryLeadingNumber(view.TermCountText());
     const auto whole = count ? TryToInteger(*count) : std::nullopt;
     if (!whole)

@@ -73,7 +73,8 @@ void SelectOperationSymbol(DrillState &state, const DrillView &view);
 
 // TermCount from the text of the number-of-terms box, rounded to a whole number. A text whose
 // number is too large raises DrillError with a sentence about the number of numbers. Each
-// generator applies its own limits afterwards.
+// generator applies its own limits afterwards. Under "Division Only" the box is hidden and every
+// problem has two numbers: TermCount is 2, whatever the hidden box still holds.
 void ReadTermCount(DrillState &state, const DrillView &view);
 
 // For the generators whose loop counts up to TermCount: a negative count can never be reached, so it is

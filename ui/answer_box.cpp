@@ -2,12 +2,10 @@
 
 #include <QKeyEvent>
 
-#include <limits>
-
 namespace quorvel {
 
 AnswerBox::AnswerBox(QWidget *parent) : QLineEdit(parent) {
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(kAnswerBoxMaxLength);
 }
 
 void AnswerBox::keyPressEvent(QKeyEvent *event) {

@@ -4,8 +4,13 @@
 
 namespace quorvel {
 
-// A single-line answer box with no length limit that reports the Enter key (main or keypad)
-// before handling the key press itself, so the answer is checked inside that key press.
+// Far more characters than any answer has, and few enough to keep the window responsive: a paste
+// of 10 MB took seconds and most of a gigabyte with no limit at all; now the box keeps this much
+// of it.
+inline constexpr int kAnswerBoxMaxLength = 32767;
+
+// A single-line answer box that reports the Enter key (main or keypad) before handling the key
+// press itself, so the answer is checked inside that key press.
 class AnswerBox final : public QLineEdit {
     Q_OBJECT
 

@@ -4,11 +4,13 @@
 #include "help_windows.h"
 #include "main_window.h"
 #include "pictures.h"
+#include "shutdown_signals.h"
 #include "worksheet_folder.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    quorvel::IgnoreFileSizeLimitSignal();
     QApplication application(argc, argv);
     // The desktop ties the windows to the installed desktop entry by these: the desktop file name
     // is the Wayland app id, the application name the X11 window class. Both must match
@@ -22,5 +24,6 @@ int main(int argc, char *argv[]) {
 
     quorvel::frmMain window(quorvel::CreateHelpWindow, quorvel::WorksheetFolder());
     window.show();
+    quorvel::CloseOnEndSignals(window);
     return QApplication::exec();
 }

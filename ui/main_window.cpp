@@ -243,8 +243,8 @@ void frmMain::ShowHelpWindow(HelpWindow which) { helpWindows_.Show(which); }
 
 QWidget *frmMain::HelpWindowOf(HelpWindow which) const { return helpWindows_.Window(which); }
 
-void frmMain::RunEvent(const std::function<void(DrillState &, DrillView &)> &event) {
-    RunDrillEvent(state_, *this, event);
+bool frmMain::RunEvent(const std::function<void(DrillState &, DrillView &)> &event) {
+    return RunDrillEvent(state_, *this, event);
 }
 
 void frmMain::ConnectProblemButton(QPushButton *button, ProblemMaker make) {
@@ -256,7 +256,10 @@ void frmMain::ConnectProblemButton(QPushButton *button, ProblemMaker make) {
 void frmMain::Check() { RunEvent(CheckAnswer); }
 
 void frmMain::Print() {
-    RunEvent([this](DrillState &state, DrillView &) { PrintToFile(state, worksheetFolder_); });
+    const bool printed = RunEvent([this](DrillState &state, DrillView &) { PrintToFile(state, worksheetFolder_); });
+    // Once a press works, a sentence still asking to press again would only invite a duplicate.
+    if (printed && !printFailure_.isEmpty() && lblfeedback->text() == printFailure_) ClearFeedback();
+    printFailure_ = printed ? QString() : lblfeedback->text();
 }
 
 void frmMain::ClearFeedback() { lblfeedback->clear(); }

@@ -100,7 +100,7 @@ private:
     void Load();
 
     // Runs one engine event: it completes, or only the feedback changes, to say what was wrong.
-    void RunEvent(const std::function<void(DrillState &, DrillView &)> &event);
+    bool RunEvent(const std::function<void(DrillState &, DrillView &)> &event);
     void ConnectProblemButton(QPushButton *button, ProblemMaker make);
     void Check();
     void Print();
@@ -110,6 +110,8 @@ private:
     std::filesystem::path worksheetFolder_;
     HelpWindowHost helpWindows_;
     SpokenNotice *notice_;  // says each new problem and feedback to a screen reader
+    // The sentence of the last press of Print to File if it failed: it asks for another press.
+    QString printFailure_;
 };
 
 } // namespace quorvel

@@ -77,6 +77,37 @@ bool IsReachable(const QRect &outer) {
     });
 }
 
+// The screen that shows most of `outer`, else the primary screen; null when there is no screen.
+const QScreen *ScreenOf(const QRect &outer) {
+    const QScreen *best = QGuiApplication::primaryScreen();
+    qint64 bestArea = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect shown = outer.intersected(screen->geometry());
+        const qint64 area = qint64{shown.width()} * shown.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+// A placement within the student's reach on the screen that shows most of it: no larger than
+// that screen's free area (a window the size of a stored 32767 pixels costs gigabytes at every
+// start), its title bar inside that area, from the top edge down, and at least a piece of it
+// across, so that it can be dragged.
+QRect WithinReach(QRect outer) {
+    const QScreen *screen = ScreenOf(outer);
+    if (!screen) return outer;
+    const QRect area = screen->availableGeometry();
+    outer.setSize(outer.size().boundedTo(area.size()));
+    const int wide = std::min(outer.width(), kReachable);
+    const int high = std::min(outer.height(), kReachable);
+    outer.moveTop(std::clamp(outer.top(), area.top(), area.top() + area.height() - high));
+    outer.moveLeft(std::clamp(outer.left(), area.left() + wide - outer.width(), area.left() + area.width() - wide));
+    return outer;
+}
+
 QSize InsideSize(const QWidget &window, QSize outer) {
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
     return (outer - frame).expandedTo(QSize(1, 1));
@@ -147,11 +178,13 @@ QRect StoredPlacement() {
         pixels[i] = ToPixels(text, key, dpi).value_or(ToPixels(key, dpi));
     }
     const QRect outer(pixels[0], pixels[1], pixels[2], pixels[3]);
-    return IsReachable(outer) ? outer : DefaultPlacement(dpi);
+    return WithinReach(IsReachable(outer) ? outer : DefaultPlacement(dpi));
 }
 
-void StorePlacement(const QRect &outer) {
+void StorePlacement(const QRect &closedAt) {
     const double dpi = DotsPerInch();
+    // What is written reads back as it is written.
+    const QRect outer = IsReachable(closedAt) ? WithinReach(closedAt) : closedAt;
     const std::array<int, 4> pixels = {outer.x(), outer.y(), outer.width(), outer.height()};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         // Written in whole units; read back, they round to the same pixel, as a unit is smaller

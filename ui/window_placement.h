@@ -13,10 +13,12 @@ namespace quorvel {
 
 // The stored outer rectangle in logical pixels. A key whose text is not a number, or whose number
 // gives no usable edge or size, takes its default (1000, 1000, 6500, 6500); a placement that would
-// leave the window off every screen falls back to the defaults as a whole.
+// leave the window off every screen falls back to the defaults as a whole. A placement on a screen
+// is brought within reach there: no larger than the screen's free area, with the title bar on it.
 QRect StoredPlacement();
 
-// Writes the outer rectangle `outer` (logical pixels) to the four keys, in the order above.
+// Writes the outer rectangle `outer` (logical pixels) to the four keys, in the order above, brought
+// within reach as StoredPlacement would bring it.
 void StorePlacement(const QRect &outer);
 
 // Puts the not yet shown top-level `window` so that its outer frame covers `outer`. The window

@@ -1,6 +1,8 @@
 #include "worksheet_folder.h"
 
-#include <QDir>
+#include <QtGlobal>
+
+#include <cstdlib>
 
 namespace quorvel {
 
@@ -8,7 +10,10 @@ std::filesystem::path WorksheetFolder() {
 #ifdef Q_OS_WIN
     return std::filesystem::path(L"C:\\");
 #else
-    return QDir::homePath().toStdString();
+    // The bytes of HOME as they are: a folder name that is not valid UTF-8 would not survive the
+    // way through a QString. As QDir::homePath(): the root folder when HOME is unset or empty.
+    const char *home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : "/");
 #endif
 }
 

@@ -1,14 +1,11 @@
 #include "worksheet_files.h"
 
+#include "appended_file.h"
 #include "drill_error.h"
 
-#include <cstdint>
-#include <fstream>
 #include <limits>
-#include <optional>
 #include <string>
-#include <system_error>
-#include <utility>
+#include <vector>
 
 namespace quorvel {
 
@@ -31,70 +28,22 @@ std::string PathText(const fs::path &path) {
                          "then press Print to File again.");
 }
 
-[[noreturn]] void ThrowCannotWrite(const fs::path &path) {
-    throw DrillError(DrillError::Kind::File,
-                     "The worksheet file \"" + PathText(path) +
-                         "\" could not be written; make room on the disk or check the file, "
-                         "then press Print to File again.");
+// `leftAsIs`: the files that still hold part of this entry, as something else wrote to them
+// after this press began writing; cutting them back would have taken that with it.
+[[noreturn]] void ThrowCannotWrite(const fs::path &path, const std::vector<fs::path> &leftAsIs) {
+    std::string sentence = "The worksheet file \"" + PathText(path) + "\" could not be written";
+    if (leftAsIs.empty()) {
+        sentence += "; make room on the disk or check the file";
+    } else {
+        const bool both = leftAsIs.size() > 1;
+        sentence += "; \"" + PathText(leftAsIs.front()) + "\"";
+        if (both) sentence += " and \"" + PathText(leftAsIs.back()) + "\"";
+        sentence += both ? " were left as they are, as something else wrote to them meanwhile: check their last entries"
+                         : " was left as it is, as something else wrote to it meanwhile: check its last entry";
+        sentence += ", make room on the disk";
+    }
+    throw DrillError(DrillError::Kind::File, sentence + ", then press Print to File again.");
 }
-
-// One worksheet file, open for appending during one press. Unless the press keeps what was
-// written, the file is put back as it was before: cut back to its earlier size, or removed when
-// this press created it. Something that is not a regular file (a device) is left alone.
-class WorksheetFile {
-public:
-    explicit WorksheetFile(fs::path path) : path_(std::move(path)) {
-        std::error_code error;
-        const fs::file_status status = fs::status(path_, error);
-        if (status.type() == fs::file_type::not_found) {
-            created_ = true;
-        } else if (status.type() == fs::file_type::regular) {
-            const std::uintmax_t size = fs::file_size(path_, error);
-            if (!error) earlierSize_ = size;
-        }
-        stream_.open(path_, std::ios::binary | std::ios::app);
-        opened_ = stream_.is_open();
-    }
-
-    WorksheetFile(const WorksheetFile &) = delete;
-    WorksheetFile &operator=(const WorksheetFile &) = delete;
-
-    ~WorksheetFile() {
-        if (!kept_) PutBack();
-    }
-
-    bool IsOpen() const { return opened_; }
-
-    // Writes `text` and closes the file; false when any of it failed.
-    bool AppendAndClose(const std::string &text) {
-        stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
-        stream_.flush();
-        const bool written = stream_.good();
-        stream_.close();
-        return written && !stream_.fail();
-    }
-
-    void Keep() { kept_ = true; }
-
-private:
-    void PutBack() noexcept {
-        if (stream_.is_open()) stream_.close();
-        // A file that could not be opened was neither created nor written.
-        if (!opened_) return;
-        std::error_code ignored;
-        if (created_)
-            fs::remove(path_, ignored);
-        else if (earlierSize_)
-            fs::resize_file(path_, *earlierSize_, ignored);
-    }
-
-    fs::path path_;
-    bool created_ = false;
-    std::optional<std::uintmax_t> earlierSize_;
-    std::ofstream stream_;
-    bool opened_ = false;
-    bool kept_ = false;
-};
 
 } // namespace
 
@@ -120,18 +69,23 @@ void PrintToFile(DrillState &state, const fs::path &folder) {
     // question without its answer.
     const fs::path questionsPath = folder / kQuestionsFileName;
     state.FileName = PathText(questionsPath);
-    WorksheetFile questions(questionsPath);
+    AppendedFile questions(questionsPath);
     if (!questions.IsOpen()) ThrowCannotOpen(questionsPath);
 
     const fs::path answersPath = folder / kAnswersFileName;
     state.FileName = PathText(answersPath);
-    WorksheetFile answers(answersPath);
+    AppendedFile answers(answersPath);
     if (!answers.IsOpen()) ThrowCannotOpen(answersPath);
 
-    if (!questions.AppendAndClose(questionEntry)) ThrowCannotWrite(questionsPath);
-    if (!answers.AppendAndClose(answerEntry)) ThrowCannotWrite(answersPath);
-    questions.Keep();
-    answers.Keep();
+    const bool questionWritten = questions.Append(questionEntry);
+    if (!questionWritten || !answers.Append(answerEntry)) {
+        std::vector<fs::path> leftAsIs;
+        if (!questions.PutBack()) leftAsIs.push_back(questionsPath);
+        if (!answers.PutBack()) leftAsIs.push_back(answersPath);
+        ThrowCannotWrite(questionWritten ? answersPath : questionsPath, leftAsIs);
+    }
+    questions.Close();
+    answers.Close();
     state.QuestionNumber = CheckedInteger(state.QuestionNumber + 1);
 }
 

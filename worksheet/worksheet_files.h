@@ -18,8 +18,11 @@ inline constexpr const char *kAnswersFileName = "Quorvel Answers.txt";
 // item, five blanks, the text of Answer, one empty line), ASCII with CR LF line ends, creating
 // either file when it is missing; then raises QuestionNumber. FileName ends up as the answers
 // file's path.
-// A press either writes both entries or neither: a file that cannot be opened or written raises
-// DrillError (File) naming that file, after both files are put back as they were; a
+// A press either writes both entries or neither: a file that cannot be opened (also anything that
+// is not a regular file: a FIFO, a socket, a device, a folder) or written raises DrillError (File)
+// naming that file, after both files are put back as they were. Where something else appended to
+// a file after this press wrote to it, that file is left as it is and the sentence says so. An
+// entry starts on a line of its own also after a file that ends inside an earlier entry. A
 // QuestionNumber that cannot be raised any more raises DrillError (Overflow) before anything is
 // written.
 void PrintToFile(DrillState &state, const std::filesystem::path &folder);

@@ -191,10 +191,14 @@ def drill_one(session, case):
     return Printed(case, problem, worked, shown)
 
 
-def print_to_file(session, home, entries_before):
-    feedback = session.feedback()
+def print_to_file(session, home, entries_before, after_failed_press=False):
+    """A press that works leaves the feedback as it was, but for the sentence of a failed press,
+    which asked for this one."""
+    feedback = "" if after_failed_press else session.feedback()
     session.click(session.button("Print to File"))
     wait_for(lambda: entries_in(home) == (entries_before + 1,) * 2, "the entry in both worksheet files")
+    if after_failed_press:
+        wait_for(lambda: session.feedback() == "", "the sentence of the failed press taken back")
     check(session.feedback() == feedback, f"Print to File said {session.feedback()!r}")
 
 
@@ -208,7 +212,7 @@ def print_blocked_then_again(session, home):
     check(obstacle in session.feedback(), f"the message does not name the file: {session.feedback()!r}")
     check(read_bytes(os.path.join(home, QUESTIONS)) is None, "a question was written without its answer")
     os.rmdir(obstacle)
-    print_to_file(session, home, 0)
+    print_to_file(session, home, 0, after_failed_press=True)
 
 
 def check_worksheets(home, runs):

@@ -192,7 +192,7 @@ void MainWindowTest::look() {
     }
     for (AnswerBox *box : {window->txtSolution, window->txtWholepart, window->txtNumerator, window->txtDenominator}) {
         QVERIFY(box->hasFrame());
-        QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(box->maxLength(), kAnswerBoxMaxLength);
     }
 }
 

@@ -1,5 +1,6 @@
 // The per-user settings store: text values by application, section and key, in the user's INI file;
-// what a write does to a damaged file, and that a file that cannot be written is left alone.
+// what a write does to a damaged file, and that a file that cannot be written is left alone, as is
+// anything that is not a regular file (a FIFO must not stop the program).
 
 #include "main_window_fixture.h"
 
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,7 +37,8 @@ private slots:
     void storedUnderApplicationAndSection();
     void writeOverADamagedFile_data();
     void writeOverADamagedFile();
-    void folderInPlaceOfTheFile();
+    void notARegularFile_data();
+    void notARegularFile();
 
 private:
     std::unique_ptr<TemporarySettings> settings_;
@@ -110,12 +114,36 @@ void SettingsStoreTest::writeOverADamagedFile() {
     QVERIFY2(!after.contains('\0'), "a zero byte was written back");
 }
 
-void SettingsStoreTest::folderInPlaceOfTheFile() {
-    QVERIFY(QDir().mkpath(settings_->File()));
+void SettingsStoreTest::notARegularFile_data() {
+    // Reading a FIFO would wait for a writer for ever; none of these holds settings.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("link to a device") << "device";
+}
+
+void SettingsStoreTest::notARegularFile() {
+    QFETCH(QString, kind);
+    const QString path = settings_->File();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    const QString fifo = settings_->Path() + QStringLiteral("/fifo");
+    if (kind == "folder") QVERIFY(QDir().mkpath(path));
+    if (kind == "fifo") QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    if (kind == "link to fifo") {
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QVERIFY(QFile::link(fifo, path));
+    }
+    if (kind == "device") QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    const QFileInfo before(path);
+
     QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "1000"), QStringLiteral("1000"));
     WriteSetting("Quorvel", "Settings", "MainLeft", "3000");
-    QVERIFY(QFileInfo(settings_->File()).isDir());
     QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "1000"), QStringLiteral("1000"));
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QVERIFY(!after.isFile());
 }
 
 QTEST_MAIN(SettingsStoreTest)

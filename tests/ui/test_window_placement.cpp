@@ -81,6 +81,8 @@ private slots:
     void windowOpensWhereItClosed();
     void unusableValueFallsBackToItsDefault_data();
     void unusableValueFallsBackToItsDefault();
+    void placementBroughtWithinReach_data();
+    void placementBroughtWithinReach();
     void placementOffEveryScreenFallsBackWhole_data();
     void placementOffEveryScreenFallsBackWhole();
     void everyWayOfClosingRunsTheCloseStep_data();
@@ -108,9 +110,12 @@ void WindowPlacementTest::placementRoundTrip_data() {
     QTest::addColumn<QRect>("outer");
     QTest::newRow("inside the screen") << QRect(40, 30, 700, 500);
     QTest::newRow("at the origin") << QRect(0, 0, 433, 433);
-    QTest::newRow("partly off to the top left") << QRect(-150, -20, 500, 400);
-    QTest::newRow("odd sizes") << QRect(13, 7, 899, 611);
-    QTest::newRow("larger than the screen") << QRect(5, 5, 2999, 1999);
+    QTest::newRow("partly off to the left") << QRect(-150, 20, 500, 400);
+    QTest::newRow("odd sizes") << QRect(13, 7, 399, 311);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("as large as the screen's free area") << area;
+    QTest::newRow("partly off to the bottom right")
+        << QRect(area.right() - 100, area.bottom() - 50, 300, 200);
 }
 
 void WindowPlacementTest::placementRoundTrip() {
@@ -155,7 +160,7 @@ void WindowPlacementTest::unusableValueFallsBackToItsDefault_data() {
     QTest::newRow("width with a comma") << 2 << "9000,5" << dflt[2];
     QTest::newRow("left with blanks around it") << 0 << "  1500 " << Pixels(1500);
     QTest::newRow("height with a decimal point") << 3 << "7500.4" << Pixels(7500.4);
-    QTest::newRow("top negative") << 1 << "-300" << Pixels(-300);
+    QTest::newRow("left negative") << 0 << "-300" << Pixels(-300);
 }
 
 void WindowPlacementTest::unusableValueFallsBackToItsDefault() {
@@ -172,6 +177,37 @@ void WindowPlacementTest::unusableValueFallsBackToItsDefault() {
     if (key == 2) wanted.setWidth(expected);
     if (key == 3) wanted.setHeight(expected);
     QCOMPARE(StoredPlacement(), wanted);
+}
+
+void WindowPlacementTest::placementBroughtWithinReach_data() {
+    // Stored by an earlier version, by hand, or on a larger screen: the window opens no larger than
+    // the free area of its screen, its title bar on it.
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("expected");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int w = area.width(), h = area.height(), x = area.x(), y = area.y();
+    QTest::newRow("32767 pixels each way") << QRect(x, y, 32767, 32767) << area;
+    QTest::newRow("wider than the screen") << QRect(x + 10, y + 20, w + 500, 300) << QRect(x + 10, y + 20, w, 300);
+    QTest::newRow("taller than the screen, at its foot")
+        << QRect(x + 10, y + h - 100, 500, 4 * h) << QRect(x + 10, y + h - 100, 500, h);
+    QTest::newRow("title bar above the screen") << QRect(x + 10, y - 20, 500, 400) << QRect(x + 10, y, 500, 400);
+    QTest::newRow("huge, from far up") << QRect(x + 40, y - 20000, 20000, 20000 + h / 2) << QRect(x + 40, y, w, h);
+}
+
+void WindowPlacementTest::placementBroughtWithinReach() {
+    QFETCH(QRect, stored);
+    QFETCH(QRect, expected);
+    Store(UnitsOf(stored));
+    QCOMPARE(StoredPlacement(), expected);
+    {
+        ScriptedMainWindow window;
+        QCOMPARE(ShownPlacement(*window), expected);
+    }
+
+    // The close step writes what the next start reads back unchanged, also for a window made
+    // larger than the screen while it ran.
+    StorePlacement(stored);
+    QCOMPARE(Stored(), UnitsOf(expected));
 }
 
 void WindowPlacementTest::placementOffEveryScreenFallsBackWhole_data() {

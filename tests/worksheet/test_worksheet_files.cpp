@@ -1,8 +1,11 @@
 // Print to File: the exact bytes appended to the two worksheet files, appending across runs, and
-// presses that fail (no folder, a read-only folder or file, a full disk, a file size limit
-// reached part way through an entry, numbering used up) leaving both files as they were, after
-// which the next press writes the entry.
+// presses that fail (no folder, a read-only folder or file, a FIFO, socket or device in place of a
+// file, a full disk, a file size limit reached part way through an entry, numbering used up)
+// leaving both files as they were, after which the next press writes the entry. A file that an
+// earlier fault left ending inside an entry, a second copy of the program appending at the same
+// time and a symbolic link to a file not made yet spoil no entry.
 #include "drill_error.h"
+#include "appended_file.h"
 #include "drill_event.h"
 #include "fake_drill_view.h"
 #include "worksheet_files.h"
@@ -16,7 +19,13 @@
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -102,6 +111,30 @@ void ExpectFileError(DrillState &state, const fs::path &folder, const fs::path &
     QCOMPARE(state.QuestionNumber, numberBefore);
 }
 
+// Limits the size of the files this process writes for as long as it lives. Past the limit a
+// write fails with EFBIG, as the program has it, instead of the process being ended by SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : earlierHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        if (getrlimit(RLIMIT_FSIZE, &before_) != 0) return;
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        set_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        if (set_) setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, earlierHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool IsSet() const { return set_; }
+
+private:
+    void (*earlierHandler_)(int);
+    rlimit before_{};
+    bool set_ = false;
+};
+
 } // namespace
 
 class TestWorksheetFiles : public QObject {
@@ -123,6 +156,13 @@ private slots:
     void noRoom();
     void numberingFull();
     void failedPressChangesOnlyTheFeedback();
+    void fileEndingInsideAnEntry_data();
+    void fileEndingInsideAnEntry();
+    void putBackAfterAnotherProcessAppended_data();
+    void putBackAfterAnotherProcessAppended();
+    void secondCopyAppendingWhilePressesFail();
+    void linkToAFileNotMadeYet_data();
+    void linkToAFileNotMadeYet();
 
 private:
     // A fresh empty folder for every test and every row.
@@ -226,30 +266,59 @@ void TestWorksheetFiles::recreatesADeletedFile() {
 }
 
 void TestWorksheetFiles::cannotOpen_data() {
-    QTest::addColumn<QString>("obstacle");  // what stands where a file or the folder should be
+    QTest::addColumn<QString>("obstacle");  // where something stands that is not a regular file
+    QTest::addColumn<QString>("kind");      // what stands there
     QTest::addColumn<bool>("questionsExisted");
     QTest::addColumn<QString>("failing");
-    QTest::newRow("missing folder") << "missing folder" << false << "Quorvel Questions.txt";
-    QTest::newRow("folder is a regular file") << "folder is a file" << false << "Quorvel Questions.txt";
-    QTest::newRow("questions file is a folder") << "Quorvel Questions.txt" << false << "Quorvel Questions.txt";
-    QTest::newRow("answers file is a folder, questions created") << "Quorvel Answers.txt" << false
+    QTest::newRow("missing folder") << "missing folder" << "" << false << "Quorvel Questions.txt";
+    QTest::newRow("folder is a regular file") << "folder is a file" << "" << false << "Quorvel Questions.txt";
+    QTest::newRow("questions file is a folder") << "Quorvel Questions.txt" << "folder" << false
+                                                << "Quorvel Questions.txt";
+    QTest::newRow("answers file is a folder, questions created") << "Quorvel Answers.txt" << "folder" << false
                                                                  << "Quorvel Answers.txt";
-    QTest::newRow("answers file is a folder, questions existed") << "Quorvel Answers.txt" << true
+    QTest::newRow("answers file is a folder, questions existed") << "Quorvel Answers.txt" << "folder" << true
                                                                  << "Quorvel Answers.txt";
+    // Opening a FIFO for writing waits for a reader: the press must not.
+    QTest::newRow("questions file is a FIFO") << "Quorvel Questions.txt" << "fifo" << false << "Quorvel Questions.txt";
+    QTest::newRow("answers file is a FIFO, questions existed") << "Quorvel Answers.txt" << "fifo" << true
+                                                               << "Quorvel Answers.txt";
+    QTest::newRow("questions file is a socket") << "Quorvel Questions.txt" << "socket" << true
+                                                << "Quorvel Questions.txt";
+    // A device would swallow the entries, or refuse them only after some were written.
+    QTest::newRow("answers file is a link to a device") << "Quorvel Answers.txt" << "device" << false
+                                                        << "Quorvel Answers.txt";
 }
 
 void TestWorksheetFiles::cannotOpen() {
     QFETCH(QString, obstacle);
+    QFETCH(QString, kind);
     QFETCH(bool, questionsExisted);
     QFETCH(QString, failing);
     fs::path folder = folder_;
+    const fs::path blocked = folder / obstacle.toStdString();
     if (obstacle == "missing folder") {
         folder /= "missing";
     } else if (obstacle == "folder is a file") {
         WriteBytes(folder / "plain", "not a folder");
         folder /= "plain";
-    } else {
-        fs::create_directory(folder / obstacle.toStdString());
+    } else if (kind == "folder") {
+        fs::create_directory(blocked);
+    } else if (kind == "fifo") {
+        QVERIFY(mkfifo(blocked.c_str(), 0600) == 0);
+    } else if (kind == "socket") {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (blocked.string().size() >= sizeof address.sun_path) QSKIP("the folder's path is too long for a socket");
+        blocked.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(listening >= 0);
+        QVERIFY(bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+        close(listening);
+    } else if (kind == "device") {
+        if (!fs::exists("/dev/null")) QSKIP("this system has no /dev/null");
+        std::error_code error;
+        fs::create_symlink("/dev/null", blocked, error);
+        if (error) QSKIP("symbolic links cannot be made here");
     }
     if (questionsExisted) WriteBytes(folder / "Quorvel Questions.txt", kEarlierQuestions);
 
@@ -270,7 +339,10 @@ void TestWorksheetFiles::cannotOpen() {
         fs::remove(folder);
         fs::create_directory(folder);
     }
-    if (obstacle.endsWith(".txt")) fs::remove(folder / obstacle.toStdString());
+    if (obstacle.endsWith(".txt")) {
+        QVERIFY2(fs::symlink_status(blocked).type() != fs::file_type::regular, "the obstacle was replaced");
+        fs::remove(blocked);
+    }
     ExpectNextPressWrites(state, folder, " 30");
 }
 
@@ -315,15 +387,15 @@ void TestWorksheetFiles::readOnly() {
 }
 
 void TestWorksheetFiles::noRoom_data() {
-    // A full device lets nothing of the entry through. A file size limit stands for a disk that
-    // fills up while the entry is being written: the write stops part way through it.
-    QTest::addColumn<bool>("partWay");      // the size limit, else /dev/full
+    // A file size limit stands for a disk that is full: at the full file's size it lets nothing of
+    // the entry through; a few bytes above, the write stops part way through the entry.
+    QTest::addColumn<bool>("partWay");
     QTest::addColumn<QString>("full");      // the file whose entry finds no room
     QTest::addColumn<bool>("otherExisted");  // whether the other file held entries of an earlier run
     for (const bool partWay : {false, true}) {
         for (const char *full : {"Quorvel Answers.txt", "Quorvel Questions.txt"}) {
             for (const bool otherExisted : {true, false}) {
-                QTest::addRow("%s, %s full, other %s", partWay ? "size limit" : "full device", full,
+                QTest::addRow("%s, %s full, other %s", partWay ? "part way" : "nothing through", full,
                               otherExisted ? "existed" : "created")
                     << partWay << QString::fromLatin1(full) << otherExisted;
             }
@@ -338,33 +410,16 @@ void TestWorksheetFiles::noRoom() {
     const fs::path folder = folder_;
     const fs::path fullFile = folder / full.toStdString();
     const fs::path other = folder / (fullFile.filename() == kAnswers ? kQuestions : kAnswers);
-    // Under the size limit the full file is the longer one: the other file's entry gets through
-    // whole and this one's only in part.
+    // The full file is the longer one: the other file's entry gets through whole.
     const QByteArray longEarlier = QByteArray(" 1     a long earlier entry\r\n").repeated(20);
-    if (partWay) {
-        WriteBytes(fullFile, longEarlier);
-    } else {
-        if (!fs::exists("/dev/full")) QSKIP("this system has no /dev/full to stand for a full disk");
-        std::error_code error;
-        fs::create_symlink("/dev/full", fullFile, error);
-        if (error) QSKIP("symbolic links cannot be made here");
-    }
+    WriteBytes(fullFile, longEarlier);
     const QByteArray earlier = "from an earlier run\r\n";
     if (otherExisted) WriteBytes(other, earlier);
 
     DrillState state = StateWith("[ 4-(-2)] *  5", 30, 5);
-    if (partWay) {
-        rlimit before{};
-        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
-        rlimit limited = before;
-        limited.rlim_cur = static_cast<rlim_t>(longEarlier.size()) + 5;
-        // Past the limit a write fails instead of the process being ended by SIGXFSZ.
-        const auto earlierHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &limited) == 0);
-        ExpectFileError(state, folder, fullFile, "written");
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &before) == 0);
-        std::signal(SIGXFSZ, earlierHandler);
-    } else {
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(longEarlier.size()) + (partWay ? 5 : 0));
+        QVERIFY(limit.IsSet());
         ExpectFileError(state, folder, fullFile, "written");
     }
 
@@ -373,12 +428,8 @@ void TestWorksheetFiles::noRoom() {
         QCOMPARE(ReadBytes(other), std::optional(earlier));
     else
         QVERIFY(!fs::exists(other));
-    if (partWay)
-        QCOMPARE(ReadBytes(fullFile), std::optional(longEarlier));
-    else
-        QVERIFY(fs::is_symlink(fullFile));
+    QCOMPARE(ReadBytes(fullFile), std::optional(longEarlier));
 
-    if (!partWay) fs::remove(fullFile);  // room again
     ExpectNextPressWrites(state, folder, " 30");
 }
 
@@ -421,6 +472,181 @@ void TestWorksheetFiles::failedPressChangesOnlyTheFeedback() {
     QVERIFY(QString::fromStdString(view.feedback).contains(QString::fromStdString((folder / "Quorvel Questions.txt").string())));
     QCOMPARE(QString::fromStdString(view.solution), QString("30"));
     QCOMPARE(QString::fromStdString(view.problem), QString("[ 4-(-2)] *  5"));
+}
+
+void TestWorksheetFiles::fileEndingInsideAnEntry_data() {
+    // What a kill or a full disk in the middle of an entry leaves: the next entry starts on a
+    // line of its own, after what is there; nothing is cut away.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("tail");      // the end of the file
+    QTest::addColumn<QByteArray>("lineEnd");   // what the press writes before its entry
+    for (const char *file : {"Quorvel Questions.txt", "Quorvel Answers.txt"}) {
+        QTest::addRow("%s cut inside a line", file) << file << QByteArray(" 7     [ 4-(-2") << QByteArray("\r\n");
+        QTest::addRow("%s cut between CR and LF", file) << file << QByteArray(" 7       30\r") << QByteArray("\n");
+        QTest::addRow("%s cut after a whole line", file) << file << QByteArray(" 7       30\r\n") << QByteArray();
+        QTest::addRow("%s lines ended by LF alone", file) << file << QByteArray("edited\n") << QByteArray();
+    }
+}
+
+void TestWorksheetFiles::fileEndingInsideAnEntry() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, tail);
+    QFETCH(QByteArray, lineEnd);
+    const bool questions = file == QString::fromStdString(kQuestions.string());
+    const QByteArray broken = (questions ? kEarlierQuestions : kEarlierAnswers) + tail;
+    WriteBytes(folder_ / kQuestions, questions ? broken : kEarlierQuestions);
+    WriteBytes(folder_ / kAnswers, questions ? kEarlierAnswers : broken);
+
+    DrillState state = StateWith("( 2.9)-( 7)", -4.1, 8);
+    quorvel::PrintToFile(state, folder_);
+
+    QCOMPARE(ReadBytes(folder_ / kQuestions),
+             (questions ? broken + lineEnd : kEarlierQuestions) + QuestionEntry(8, "( 2.9)-( 7)"));
+    QCOMPARE(ReadBytes(folder_ / kAnswers), (questions ? kEarlierAnswers : broken + lineEnd) + AnswerEntry(8, "-4.1"));
+}
+
+namespace {
+
+// Appends `bytes` to `path` from a process of its own, as a second copy of the program would.
+bool AppendFromAnotherProcess(const fs::path &path, const QByteArray &bytes) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int file = open(path.c_str(), O_WRONLY | O_APPEND);
+        const bool written = file >= 0 && write(file, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size();
+        _exit(written ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+void TestWorksheetFiles::putBackAfterAnotherProcessAppended_data() {
+    QTest::addColumn<bool>("existed");
+    QTest::addColumn<bool>("otherAppends");
+    QTest::newRow("file existed, nothing else written") << true << false;
+    QTest::newRow("file existed, another process appended") << true << true;
+    QTest::newRow("file created, nothing else written") << false << false;
+    QTest::newRow("file created, another process appended") << false << true;
+}
+
+void TestWorksheetFiles::putBackAfterAnotherProcessAppended() {
+    QFETCH(bool, existed);
+    QFETCH(bool, otherAppends);
+    const fs::path path = folder_ / kQuestions;
+    if (existed) WriteBytes(path, kEarlierQuestions);
+    const QByteArray before = existed ? kEarlierQuestions : QByteArray();
+    const QByteArray ours = QuestionEntry(2, " 3+ 7");
+    const QByteArray theirs = QuestionEntry(1, "(-1)*( 2)");
+
+    quorvel::AppendedFile file(path);
+    QVERIFY(file.IsOpen());
+    QVERIFY(file.Append(ours.toStdString()));
+    if (otherAppends) QVERIFY(AppendFromAnotherProcess(path, theirs));
+
+    QCOMPARE(file.PutBack(), !otherAppends);
+    if (otherAppends)
+        QCOMPARE(ReadBytes(path), std::optional(before + ours + theirs));  // the other entry is kept
+    else if (existed)
+        QCOMPARE(ReadBytes(path), std::optional(before));
+    else
+        QVERIFY(!fs::exists(path));
+}
+
+void TestWorksheetFiles::secondCopyAppendingWhilePressesFail() {
+    // Another process appends lines to the questions file all the while this one presses Print to
+    // File again and again with no room for the answer. Every line of the other process must
+    // survive; an entry of this process is left behind only where its sentence said so.
+    const QByteArray answersBefore = QByteArray(" 1       30\r\n\r\n").repeated(1 << 16);
+    WriteBytes(folder_ / kAnswers, answersBefore);
+    WriteBytes(folder_ / kQuestions, kEarlierQuestions);
+    const QByteArray line = "line of the other copy\r\n";
+    constexpr int kLines = 40000;
+
+    int ready[2];
+    QVERIFY(pipe(ready) == 0);
+    const pid_t other = fork();
+    QVERIFY(other >= 0);
+    if (other == 0) {
+        close(ready[0]);
+        const int file = open((folder_ / kQuestions).c_str(), O_WRONLY | O_APPEND);
+        if (write(ready[1], "x", 1) != 1) _exit(1);
+        for (int i = 0; i < kLines; ++i)
+            if (write(file, line.constData(), static_cast<std::size_t>(line.size())) != line.size()) _exit(1);
+        _exit(0);
+    }
+    close(ready[1]);
+    char started = 0;
+    QVERIFY(read(ready[0], &started, 1) == 1);
+    close(ready[0]);
+
+    DrillState state = StateWith(" 3+ 7", 10, 2);
+    const QByteArray ours = QuestionEntry(2, " 3+ 7");
+    const QString questionsLeft = "\"" + QString::fromStdString((folder_ / kQuestions).string()) + "\" was left as it is";
+    int presses = 0, leftBehind = 0;
+    int status = 0;
+    {
+        const FileSizeLimit limit(static_cast<rlim_t>(answersBefore.size()));
+        QVERIFY(limit.IsSet());
+        do {
+            try {
+                quorvel::PrintToFile(state, folder_);
+                QFAIL("the answer found room");
+            } catch (const DrillError &error) {
+                const QString message = QString::fromUtf8(error.what());
+                QVERIFY2(message.contains("could not be written"), qPrintable(message));
+                if (message.contains(questionsLeft)) ++leftBehind;
+            }
+            ++presses;
+        } while (waitpid(other, &status, WNOHANG) == 0);
+    }
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const QByteArray questions = ReadBytes(folder_ / kQuestions).value_or(QByteArray());
+    QVERIFY(questions.startsWith(kEarlierQuestions));
+    QCOMPARE(int(questions.count(line)), kLines);
+    QCOMPARE(int(questions.count(ours)), leftBehind);
+    QCOMPARE(ReadBytes(folder_ / kAnswers), std::optional(answersBefore));
+    qInfo("%d presses failed, %d left their question behind", presses, leftBehind);
+}
+
+void TestWorksheetFiles::linkToAFileNotMadeYet_data() {
+    QTest::addColumn<bool>("answersFull");  // else the answers file cannot be opened
+    QTest::newRow("answers file cannot be opened") << false;
+    QTest::newRow("no room for the answer") << true;
+}
+
+void TestWorksheetFiles::linkToAFileNotMadeYet() {
+    // The student's questions file is a symbolic link to a file in another folder that the first
+    // press makes. A press that fails takes back the file it made, never the link.
+    QFETCH(bool, answersFull);
+    const fs::path link = folder_ / kQuestions;
+    const fs::path target = folder_ / "elsewhere" / "worksheet.txt";
+    fs::create_directory(target.parent_path());
+    std::error_code error;
+    fs::create_symlink(target, link, error);
+    if (error) QSKIP("symbolic links cannot be made here");
+    const QByteArray answersBefore = QByteArray(" 1       30\r\n\r\n").repeated(64);
+    if (answersFull)
+        WriteBytes(folder_ / kAnswers, answersBefore);
+    else
+        fs::create_directory(folder_ / kAnswers);
+
+    DrillState state = StateWith("[ 4-(-2)] *  5", 30, 1);
+    if (answersFull) {
+        const FileSizeLimit limit(static_cast<rlim_t>(answersBefore.size()));
+        QVERIFY(limit.IsSet());
+        ExpectFileError(state, folder_, folder_ / kAnswers, "written");
+    } else {
+        ExpectFileError(state, folder_, folder_ / kAnswers, "opened");
+    }
+    QVERIFY(fs::is_symlink(link));
+    QVERIFY(!fs::exists(target));
+
+    if (!answersFull) fs::remove(folder_ / kAnswers);
+    ExpectNextPressWrites(state, folder_, " 30");
+    QVERIFY(fs::is_symlink(link));
+    QCOMPARE(ReadBytes(target), std::optional(QuestionEntry(1, "[ 4-(-2)] *  5")));
 }
 
 QTEST_APPLESS_MAIN(TestWorksheetFiles)
