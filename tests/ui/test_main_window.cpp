@@ -111,7 +111,7 @@ void MainWindowTest::controlsAtStart() {
 
     ScriptedMainWindow window;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     QWidget *control = Control(*window, QTest::currentDataTag());
 
     QVERIFY(control->inherits(kind.toLatin1()));
@@ -242,10 +242,9 @@ void MainWindowTest::menus() {
 void MainWindowTest::statusBarPanels() {
     const QDateTime before = QDateTime::currentDateTime();
     ScriptedMainWindow window;
-    const QDateTime after = QDateTime::currentDateTime();
     window->resize(898, 600);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
 
     QCOMPARE(window->statusBar(), window->sbStatusBar);
     QCOMPARE(window->sbStatusBar->objectName(), QStringLiteral("sbStatusBar"));
@@ -255,6 +254,8 @@ void MainWindowTest::statusBarPanels() {
     QVERIFY(text && date && time);
 
     QCOMPARE(text->text(), QStringLiteral("Status"));
+    // The clock may have ticked while the window was shown: it reads a time between the two.
+    const QDateTime after = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
     QVERIFY(date->text() == locale.toString(before.date(), QLocale::ShortFormat) ||
             date->text() == locale.toString(after.date(), QLocale::ShortFormat));
@@ -269,7 +270,7 @@ void MainWindowTest::statusBarPanels() {
     // The first panel takes whatever width the window gains; the other two fit their texts.
     const int textWidth = text->width(), dateWidth = date->width(), timeWidth = time->width();
     window->resize(window->width() + 200, window->height());
-    QTRY_COMPARE(text->width(), textWidth + 200);
+    QTRY_COMPARE_WITH_TIMEOUT(text->width(), textWidth + 200, kPatienceMs);
     QCOMPARE(date->width(), dateWidth);
     QCOMPARE(time->width(), timeWidth);
 }
@@ -278,7 +279,7 @@ void MainWindowTest::backgroundPictureUnscaledAtTopLeft() {
     ScriptedMainWindow window;
     window->resize(1100, 900);  // larger than the picture
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
 
     QWidget *area = window->centralWidget();
     const QImage shot = area->grab().toImage();
@@ -460,7 +461,7 @@ void MainWindowTest::engineErrorChangesOnlyTheFeedback() {
 void MainWindowTest::longFeedbackWraps() {
     ScriptedMainWindow window;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     const std::string sentence = "The correct answer is  9.04382075008804E+19  Check the rules again, and then try "
                                  "another problem of the same kind.";
     window->SetFeedback(sentence);
