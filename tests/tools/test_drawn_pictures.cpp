@@ -250,7 +250,9 @@ private slots:
         const ChangedPicture changed = DrawChanged(name, paint);
         QVERIFY(!committed.isNull() && !changed.stored.isNull());
         const quorvel::art::PixelDifference difference = ComparePixels(changed.stored, committed, changed.drawn);
-        QVERIFY2(!BeyondTolerance(difference).isEmpty(), qPrintable(quorvel::art::Describe(difference)));
+        const QString beyond = BeyondTolerance(difference);
+        QVERIFY2(!beyond.isEmpty(), qPrintable(quorvel::art::Describe(difference)));
+        qInfo("caught: %s", qPrintable(beyond));
     }
 
     // A picture in assets/ that the tool does not draw would be a hand-made file nobody can redraw.
