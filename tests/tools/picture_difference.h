@@ -21,20 +21,23 @@ struct PixelDifference {
     QString incomparable;    // why they cannot be compared pixel by pixel; empty when they can
     qsizetype pixels = 0;    // compared
     qsizetype differing = 0; // pixels with any channel different
-    int largestStep = 0;     // the largest difference of a channel (see ComparePixels)
+    int largestStep = 0;     // the largest difference of a channel
     QPoint worst;            // the first pixel with the largest difference
     QRgb drawnAtWorst = 0;   // as stored (straight alpha)
     QRgb committedAtWorst = 0;
 };
 
-// `stored` (a drawing as the tool stores it) against `committed`, channel by channel with
-// premultiplied alpha, so that colour under (almost) no coverage counts as little as it shows.
-//
-// A picture stored as a palette maps each pixel to the nearest of its colours, and the palette
-// follows the drawing: noise moves a pixel that lies between two palette colours to the other one.
-// Given `drawn`, the picture before it was stored, a pixel differs only by as much as the committed
-// colour fits the drawn pixel worse than the stored one does.
-PixelDifference ComparePixels(const QImage &stored, const QImage &committed, const QImage &drawn = {});
+// `drawn` against `committed`, channel by channel with premultiplied alpha, so that colour under
+// (almost) no coverage counts as little as it shows.
+PixelDifference ComparePixels(const QImage &drawn, const QImage &committed);
+
+// A drawing in the form to compare with `committed`. A file stored as a palette holds for each
+// pixel the nearest of its colours, and its palette follows the whole drawing, so noise in a few
+// pixels gives a drawing another palette, and a pixel halfway between two colours the other one.
+// Such a file is compared with the drawing mapped onto the file's own palette, as the tool maps
+// (tools/palette_reduction.cpp), where a pixel keeps the file's colour if noise of `noiseSteps`
+// (premultiplied) could have made that colour the nearest. Any other file: the drawing as it is.
+QImage InFormOf(const QImage &drawn, const QImage &committed, int noiseSteps);
 
 // Where the difference goes beyond `tolerance`, in words; empty when it stays within.
 QString BeyondTolerance(const PixelDifference &difference, RedrawTolerance tolerance = {});

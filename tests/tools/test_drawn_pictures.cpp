@@ -1,7 +1,7 @@
 // The pictures in assets/ are drawn by tools/draw_pictures. Drawing them again must give the
 // committed files, so that nobody edits a picture without its drawing or the drawing without
 // running the tool: pixel for pixel but for the rounding noise of another processor (see
-// RedrawTolerance).
+// RedrawTolerance and InFormOf in picture_difference.h).
 #include "lettering.h"
 #include "picture_catalogue.h"
 #include "picture_difference.h"
@@ -29,7 +29,7 @@ const QDir kAssets(QStringLiteral(QUORVEL_ASSETS_DIR));
 using quorvel::art::BeyondTolerance;
 using quorvel::art::ComparePixels;
 
-// What a test does to a committed picture before comparing it with the original.
+// What a test does to a picture before comparing it with the committed file.
 enum class Alteration {
     None,
     OneStepNoise,         // one channel of every 100th pixel one step off, as another processor draws
@@ -99,21 +99,26 @@ QImage Altered(const QImage &original, Alteration alteration) {
     return image;
 }
 
-// A picture of the catalogue drawn with a change, and its stored form.
-struct ChangedPicture {
-    QImage drawn;
-    QImage stored;
-};
-
-ChangedPicture DrawChanged(const QString &name, const std::function<void(QImage &canvas)> &paint) {
+// A picture of the catalogue drawn with a change.
+quorvel::art::PictureFile DrawChanged(const QString &name, const std::function<void(QImage &canvas)> &paint) {
     for (const quorvel::art::PictureRecipe &recipe : quorvel::art::PictureRecipes()) {
         if (recipe.name != name)
             continue;
         QImage canvas = quorvel::art::NewCanvas(recipe.size, 1);
         paint(canvas);
-        return {canvas, quorvel::art::CompactForm(canvas, recipe.storage)};
+        return {name + QStringLiteral(".png"), canvas, recipe.storage};
     }
     return {};
+}
+
+// A drawing against the committed file of its name, in the form of that file: as the tool stores
+// it, or mapped onto the file's palette.
+quorvel::art::PixelDifference CompareDrawing(const quorvel::art::PictureFile &drawing) {
+    const QImage committed(kAssets.filePath(drawing.fileName));
+    const QImage form = committed.format() == QImage::Format_Indexed8
+                            ? quorvel::art::InFormOf(drawing.image, committed, quorvel::art::RedrawTolerance().steps)
+                            : quorvel::art::CompactForm(drawing.image, drawing.storage);
+    return ComparePixels(form, committed);
 }
 
 // A dot of about three pixels across, of a colour the picture has nowhere.
@@ -141,12 +146,12 @@ class TestDrawnPictures : public QObject {
 private:
     QTemporaryDir drawn_;
     QStringList fileNames_;
-    QHash<QString, QImage> drawings_;  // by file name, before they were stored
+    QHash<QString, quorvel::art::PictureFile> drawings_;  // by file name, before they were stored
 
-    void DrawInto(const QString &folder, QHash<QString, QImage> *drawings = nullptr) {
+    void DrawInto(const QString &folder, QHash<QString, quorvel::art::PictureFile> *drawings = nullptr) {
         for (const quorvel::art::PictureFile &file : quorvel::art::DrawAllPictures()) {
             if (drawings)
-                drawings->insert(file.fileName, file.image);
+                drawings->insert(file.fileName, file);
             QString error;
             QVERIFY2(quorvel::art::WriteCompactPng(file.image, file.storage, QDir(folder).filePath(file.fileName), &error),
                      qPrintable(error));
@@ -170,9 +175,8 @@ private slots:
 
     void redrawnPictureMatchesCommittedFile() {
         QFETCH(QString, fileName);
-        const quorvel::art::PixelDifference difference =
-            ComparePixels(QImage(QDir(drawn_.path()).filePath(fileName)), QImage(kAssets.filePath(fileName)),
-                          drawings_.value(fileName));
+        QVERIFY(drawings_.contains(fileName));
+        const quorvel::art::PixelDifference difference = CompareDrawing(drawings_[fileName]);
         const QString beyond = BeyondTolerance(difference);
         QVERIFY2(beyond.isEmpty(),
                  qPrintable(QStringLiteral("%1: %2; after changing a drawing, redraw assets/ with the build "
@@ -219,6 +223,29 @@ private slots:
         QVERIFY2(beyond.isEmpty() == within, qPrintable(beyond.isEmpty() ? QStringLiteral("passed") : beyond));
     }
 
+    // What another processor does happens before a picture is stored, and a picture stored as a
+    // palette gets a palette of its own from a drawing with noise in it.
+    void noiseBeforeStoringStaysWithinTolerance_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<Alteration>("alteration");
+        for (const char *file : {"face_close_rules.png", "ornament_row.png", "ornament_row@2x.png", "rules_background.png"}) {
+            QTest::addRow("%s, one step", file) << QString::fromLatin1(file) << Alteration::OneStepNoise;
+            QTest::addRow("%s, two steps", file) << QString::fromLatin1(file) << Alteration::TwoStepNoise;
+        }
+    }
+
+    void noiseBeforeStoringStaysWithinTolerance() {
+        QFETCH(QString, fileName);
+        QFETCH(Alteration, alteration);
+        QVERIFY(drawings_.contains(fileName));
+        quorvel::art::PictureFile noisy = drawings_[fileName];
+        noisy.image = Altered(noisy.image, alteration);
+        const quorvel::art::PixelDifference difference = CompareDrawing(noisy);
+        const QString beyond = BeyondTolerance(difference);
+        QVERIFY2(beyond.isEmpty(), qPrintable(beyond));
+        qInfo("%s", qPrintable(quorvel::art::Describe(difference)));
+    }
+
     // A deliberately changed drawing, stored as the tool stores it, fails against the committed file.
     void changedDrawingFails_data() {
         QTest::addColumn<QString>("name");
@@ -246,10 +273,9 @@ private slots:
     void changedDrawingFails() {
         QFETCH(QString, name);
         QFETCH(std::function<void(QImage &)>, paint);
-        const QImage committed(kAssets.filePath(name + QStringLiteral(".png")));
-        const ChangedPicture changed = DrawChanged(name, paint);
-        QVERIFY(!committed.isNull() && !changed.stored.isNull());
-        const quorvel::art::PixelDifference difference = ComparePixels(changed.stored, committed, changed.drawn);
+        const quorvel::art::PictureFile changed = DrawChanged(name, paint);
+        QVERIFY(!changed.image.isNull());
+        const quorvel::art::PixelDifference difference = CompareDrawing(changed);
         const QString beyond = BeyondTolerance(difference);
         QVERIFY2(!beyond.isEmpty(), qPrintable(quorvel::art::Describe(difference)));
         qInfo("caught: %s", qPrintable(beyond));
