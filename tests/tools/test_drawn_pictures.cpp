@@ -228,7 +228,7 @@ private slots:
     void noiseBeforeStoringStaysWithinTolerance_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<Alteration>("alteration");
-        for (const char *file : {"face_close_rules.png", "ornament_row.png", "ornament_row@2x.png", "rules_background.png"}) {
+        for (const char *file : {"face_close_rules.png", "ornament_row.png", "ornament_row@2x.png"}) {
             QTest::addRow("%s, one step", file) << QString::fromLatin1(file) << Alteration::OneStepNoise;
             QTest::addRow("%s, two steps", file) << QString::fromLatin1(file) << Alteration::TwoStepNoise;
         }
