@@ -3,6 +3,7 @@
 
 QUORVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUORVEL_JOBS=${QUORVEL_JOBS:-2}
+QUORVEL_APT_LOCK_SECONDS=${QUORVEL_APT_LOCK_SECONDS:-900}
 
 # Debian packages the program needs to build and run.
 QUORVEL_BUILD_PACKAGES=(
@@ -40,8 +41,16 @@ ensure_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   say "installing ${missing[*]}"
-  as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # A fresh machine may be running unattended-upgrades: wait for it rather than fail on its lock.
+  local lock=(-o "DPkg::Lock::Timeout=$QUORVEL_APT_LOCK_SECONDS") tries=0
+  until as_root apt-get "${lock[@]}" update -qq; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 30 ] || return 1
+    say "apt-get update failed (the package lists may be locked); trying again in 20 s"
+    sleep 20
+  done
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
 }
 
 # Runs a command as root: directly when we are root, else through sudo.

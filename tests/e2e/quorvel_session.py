@@ -9,8 +9,10 @@ import time
 
 import pyatspi
 
-# Generous, for the program built with the sanitizers; a wait ends as soon as the screen is right.
-TIMEOUT = 20.0
+# How long a wait may take before the test fails, in seconds. Generous, for the program built with
+# the sanitizers on a loaded machine: a wait ends as soon as the screen is right, so only a failure
+# waits this long. QUORVEL_E2E_WAIT_SECONDS sets another.
+TIMEOUT = float(os.environ.get("QUORVEL_E2E_WAIT_SECONDS", "90"))
 
 
 class ScreenError(AssertionError):

@@ -4,6 +4,7 @@
 // settings store in a folder of its own.
 
 #include "main_window.h"
+#include "patience.h"
 #include "scripted_random_source.h"
 
 #include <QSettings>
@@ -52,7 +53,7 @@ struct ScriptedMainWindow {
 inline bool ShowAndActivate(QWidget &window) {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, kPatienceMs);
 }
 
 } // namespace quorvel::testing

@@ -64,7 +64,7 @@ void HelpWindowsTest::menuItemOpensItsWindow() {
     QVERIFY(help->isWindow());
     QCOMPARE(help->parentWidget(), nullptr);
     QCOMPARE(help->windowModality(), Qt::NonModal);
-    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(QTest::qWaitForWindowActive(help, kPatienceMs));
 }
 
 void HelpWindowsTest::secondChoiceBringsTheSameWindowToFront() {
@@ -72,20 +72,20 @@ void HelpWindowsTest::secondChoiceBringsTheSameWindowToFront() {
     QVERIFY(ShowAndActivate(*window));
     window->mnuQuestions->trigger();
     QPointer<QWidget> first = window->HelpWindowOf(HelpWindow::Questions);
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(QTest::qWaitForWindowActive(first, kPatienceMs));
 
     QVERIFY(ShowAndActivate(*window));
     window->mnuQuestions->trigger();
     QCOMPARE(window->HelpWindowOf(HelpWindow::Questions), first.data());
     QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 0")), 1);
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(QTest::qWaitForWindowActive(first, kPatienceMs));
 
     // Even from the task bar.
     first->showMinimized();
     QVERIFY(ShowAndActivate(*window));
     window->mnuQuestions->trigger();
     QVERIFY(!first->isMinimized());
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(QTest::qWaitForWindowActive(first, kPatienceMs));
     QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 0")), 1);
 }
 
@@ -94,7 +94,7 @@ void HelpWindowsTest::hiddenWindowComesBackWhereItWas() {
     QVERIFY(ShowAndActivate(*window));
     window->cmdaddRules->trigger();
     QWidget *help = window->HelpWindowOf(HelpWindow::AddRules);
-    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QVERIFY(QTest::qWaitForWindowExposed(help, kPatienceMs));
     help->move(310, 170);
     const QRect placed = help->frameGeometry();
 
@@ -112,7 +112,7 @@ void HelpWindowsTest::windowClosedFromTitleBarIsCreatedAfresh() {
     QVERIFY(ShowAndActivate(*window));
     window->mnuMultRules->trigger();
     QPointer<QWidget> first = window->HelpWindowOf(HelpWindow::MultRules);
-    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QVERIFY(QTest::qWaitForWindowExposed(first, kPatienceMs));
 
     QVERIFY(first->close());
     DeliverDeferredDeletes();
@@ -131,7 +131,7 @@ void HelpWindowsTest::mainWindowKeepsWorking() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     window->mnuOperat->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(window->HelpWindowOf(HelpWindow::OrderRules)));
+    QVERIFY(QTest::qWaitForWindowActive(window->HelpWindowOf(HelpWindow::OrderRules), kPatienceMs));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     for (const float draw : {SignDrawFor(1), DrawFor(10, 100), SignDrawFor(1), DrawFor(20, 100)}) window.random->Add(draw);

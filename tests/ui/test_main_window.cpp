@@ -117,7 +117,7 @@ void MainWindowTest::controlsAtStart() {
 
     ScriptedMainWindow window;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     QWidget *control = Control(*window, QTest::currentDataTag());
 
     QVERIFY(control->inherits(kind.toLatin1()));
@@ -249,10 +249,9 @@ void MainWindowTest::menus() {
 void MainWindowTest::statusBarPanels() {
     const QDateTime before = QDateTime::currentDateTime();
     ScriptedMainWindow window;
-    const QDateTime after = QDateTime::currentDateTime();
     window->resize(898, 600);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
 
     QCOMPARE(window->statusBar(), window->sbStatusBar);
     QCOMPARE(window->sbStatusBar->objectName(), QStringLiteral("sbStatusBar"));
@@ -262,6 +261,8 @@ void MainWindowTest::statusBarPanels() {
     QVERIFY(text && date && time);
 
     QCOMPARE(text->text(), QStringLiteral("Status"));
+    // The clock may have ticked while the window was shown: it reads a time between the two.
+    const QDateTime after = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
     QVERIFY(date->text() == locale.toString(before.date(), QLocale::ShortFormat) ||
             date->text() == locale.toString(after.date(), QLocale::ShortFormat));
@@ -276,7 +277,7 @@ void MainWindowTest::statusBarPanels() {
     // The first panel takes whatever width the window gains; the other two fit their texts.
     const int textWidth = text->width(), dateWidth = date->width(), timeWidth = time->width();
     window->resize(window->width() + 200, window->height());
-    QTRY_COMPARE(text->width(), textWidth + 200);
+    QTRY_COMPARE_WITH_TIMEOUT(text->width(), textWidth + 200, kPatienceMs);
     QCOMPARE(date->width(), dateWidth);
     QCOMPARE(time->width(), timeWidth);
 }
@@ -285,7 +286,7 @@ void MainWindowTest::backgroundPictureUnscaledAtTopLeft() {
     ScriptedMainWindow window;
     window->resize(1100, 900);  // larger than the picture
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
 
     QWidget *area = window->centralWidget();
     const QImage shot = area->grab().toImage();
@@ -467,7 +468,7 @@ void MainWindowTest::engineErrorChangesOnlyTheFeedback() {
 void MainWindowTest::longFeedbackWraps() {
     ScriptedMainWindow window;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     const std::string sentence = "The correct answer is  9.04382075008804E+19  Check the rules again, and then try "
                                  "another problem of the same kind.";
     window->SetFeedback(sentence);
@@ -546,7 +547,7 @@ void MainWindowTest::typedOperationActsOnlyWhenPicked() {
         QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
                           target->mapTo(target->window(), target->rect().center()));
     }
-    QTRY_VERIFY(QApplication::focusWidget() != box && QApplication::focusWidget() != box->lineEdit());
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != box && QApplication::focusWidget() != box->lineEdit(), kPatienceMs);
 
     QCOMPARE(picked.count(), 0);
     QCOMPARE(box->currentText(), typed);
@@ -595,7 +596,7 @@ void MainWindowTest::everySentenceFitsTheFeedbackLine() {
     QFETCH(bool, fullSize);
     ScriptedMainWindow window;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     window->SetFeedback(sentence.toStdString());
 
     const QLabel *feedback = window->lblfeedback;
@@ -618,7 +619,7 @@ void MainWindowTest::everySentenceFitsTheFeedbackLine() {
 void MainWindowTest::fixedTextsFitTheirBoxes() {
     ScriptedMainWindow window;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     const QLabel *prompt = window->Label2;
     for (const char *text : {kPromptAdd, kPromptSubtract, kPromptWorkWith, kPromptRoundDivision}) {
         const QRect needed = QFontMetrics(prompt->font()).boundingRect(prompt->contentsRect(), int(prompt->alignment()),

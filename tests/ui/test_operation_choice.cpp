@@ -114,7 +114,7 @@ void OperationChoiceTest::pickedInOpenList() {
     PickAndCompare([](QComboBox &choice, int entry) {
         choice.showPopup();
         QAbstractItemView *list = choice.view();
-        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(list->window(), kPatienceMs));
         const QRect item = list->visualRect(list->model()->index(entry, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
     });

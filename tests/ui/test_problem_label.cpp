@@ -158,7 +158,7 @@ void ProblemLabelTest::wholeProblemInsideTheLabel() {
     ScriptedMainWindow window;
     window->resize(898, 600);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     ProblemLabel *label = window->lblProblem;
     QWidget *area = window->centralWidget();
 
@@ -199,7 +199,7 @@ void ProblemLabelTest::longerProblemsShowTheirStart() {
     QFETCH(int, count);
     ScriptedMainWindow window;
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     SeededRandomSource random(5);
     DrillState state;
     FakeDrillView view;

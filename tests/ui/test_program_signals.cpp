@@ -3,6 +3,8 @@
 // placement; neither a FIFO in place of the settings file, nor a file size limit, nor a stored
 // window of 32767 pixels under an address-space limit keeps it from starting and ending so.
 
+#include "patience.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -38,7 +40,6 @@ constexpr bool kAddressSpaceCanBeLimited = true;
 #endif
 
 constexpr rlim_t kAddressSpaceLimit = rlim_t{1} << 30;  // 1 GiB: some 10 times what the program needs
-constexpr int kStartWaitMs = 60000;
 
 } // namespace
 
@@ -100,11 +101,11 @@ void ProgramSignalsTest::endSignalRunsTheCloseStep() {
     program.start(QStringLiteral(QUORVEL_PROGRAM), {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     const qint64 pid = program.processId();
-    QTRY_VERIFY_WITH_TIMEOUT(Catches(pid, signal) || program.state() == QProcess::NotRunning, kStartWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Catches(pid, signal) || program.state() == QProcess::NotRunning, kPatienceMs);
     QCOMPARE(program.state(), QProcess::Running);
 
     QVERIFY(::kill(static_cast<pid_t>(pid), signal) == 0);
-    QVERIFY(program.waitForFinished(kStartWaitMs));
+    QVERIFY(program.waitForFinished(kPatienceMs));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 

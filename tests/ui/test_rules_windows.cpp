@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 #include "help_windows.h"
+#include "patience.h"
 #include "pictures.h"
 
 #include <QAbstractButton>
@@ -97,7 +98,7 @@ void AddWindowRows() {
     window->show();
     window->raise();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, kPatienceMs);
 }
 
 enum class Press { Mouse, Space, Return, Enter };

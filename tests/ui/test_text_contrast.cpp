@@ -124,7 +124,7 @@ Measure MeasureText(QWidget &window, const Text &text) {
 
 void Check(QWidget &window, const QString &scheme, const std::vector<Text> &texts) {
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kPatienceMs));
     if (QWidget *focused = QApplication::focusWidget()) focused->clearFocus();  // no blinking cursor
     for (const Text &text : texts) {
         const Measure m = MeasureText(window, text);

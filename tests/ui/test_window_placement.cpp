@@ -62,7 +62,7 @@ QByteArray RandomBytes(qsizetype size, quint32 seed) {
 // The outer rectangle the window shows at once it is on screen.
 QRect ShownPlacement(frmMain &window) {
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) return {};
+    if (!QTest::qWaitForWindowExposed(&window, kPatienceMs)) return {};
     return window.frameGeometry();
 }
 
@@ -261,7 +261,7 @@ void WindowPlacementTest::closingMinimizedWritesNothing() {
     ShownPlacement(*window);
     window->move(200, 150);
     window->showMinimized();
-    QTRY_VERIFY(window->isMinimized());
+    QTRY_VERIFY_WITH_TIMEOUT(window->isMinimized(), kPatienceMs);
 
     QVERIFY(window->close());
     QCOMPARE(Stored(), before);
@@ -272,8 +272,8 @@ void WindowPlacementTest::closingMaximizedWritesTheMaximizedPlacement() {
     ScriptedMainWindow window;
     const QRect normal = ShownPlacement(*window);
     window->showMaximized();
-    QTRY_VERIFY(window->isMaximized());
-    QTRY_VERIFY(window->frameGeometry() != normal);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isMaximized(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != normal, kPatienceMs);
     const QRect maximized = window->frameGeometry();
 
     QVERIFY(window->close());

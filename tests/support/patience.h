@@ -1,0 +1,6 @@
+#pragma once
+
+// How long a test waits for a window or a condition before it fails. A wait ends as soon as its
+// condition holds, so only a failing test waits this long; a loaded machine running the sanitizer
+// build may take seconds for what a quiet one does in milliseconds.
+inline constexpr int kPatienceMs = 60'000;
