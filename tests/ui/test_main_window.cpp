@@ -426,10 +426,12 @@ void MainWindowTest::engineErrorChangesOnlyTheFeedback_data() {
     QTest::addColumn<QString>("termCount");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("button");
+    // clang-format off
     QTest::newRow("count too large") << "40000" << "17" << "cmdWhole";
     QTest::newRow("negative count") << "-3" << "17" << "cmdWhole";
     QTest::newRow("count beyond a Double") << "1E400" << "17" << "cmdWhole";
     QTest::newRow("answer beyond a Double") << "" << "1E400" << "cmdCheck";
+    // clang-format on
 }
 
 void MainWindowTest::engineErrorChangesOnlyTheFeedback() {

@@ -133,8 +133,10 @@ void OperationChoiceTest::steppedToWithArrowKeys() {
 void OperationChoiceTest::typedTextChangesNothingOnScreenButSteersNextProblem_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("symbol");
+    // clang-format off
     QTest::newRow("exact entry text") << "Division Only" << "/";
     QTest::newRow("entry text in other case") << "division only" << "+";
+    // clang-format on
 }
 
 void OperationChoiceTest::typedTextChangesNothingOnScreenButSteersNextProblem() {
