@@ -48,7 +48,7 @@ ShownProblem ReadDecimalProblem(const std::string &problem) {
     ShownProblem shown;
     for (const BracketedTerm &term : ReadTermRow(problem)) {
         if (!IsDecimalTermText(term.inside)) return {};
-        if (!shown.terms.empty()) shown.operators += term.operation;
+        if (!shown.terms.empty()) shown.operators += term.op;
         shown.terms.push_back(term.inside);
     }
     return shown;

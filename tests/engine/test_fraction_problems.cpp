@@ -94,7 +94,7 @@ ShownProblem ReadFractionProblem(const std::string &problem) {
     for (const BracketedTerm &term : ReadTermRow(problem)) {
         const auto t = ReadFractionTerm(term.inside);
         if (!t) return {};
-        if (!shown.terms.empty()) shown.operators += term.operation;
+        if (!shown.terms.empty()) shown.operators += term.op;
         shown.terms.push_back(*t);
     }
     return shown;
