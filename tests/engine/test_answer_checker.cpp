@@ -37,7 +37,7 @@ bool Judged(DrillState state, FakeDrillView &view) {
 
 } // namespace
 
-class AnswerCheckerTest : public QObject {
+class TestAnswerChecker : public QObject {
     Q_OBJECT
 
 private slots:
@@ -253,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(AnswerCheckerTest)
+QTEST_APPLESS_MAIN(TestAnswerChecker)
 #include "test_answer_checker.moc"

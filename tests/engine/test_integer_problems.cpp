@@ -33,7 +33,7 @@ ScriptedRandomSource IntegerDraws(const QString &terms) {
 
 } // namespace
 
-class IntegerProblemsTest : public QObject {
+class TestIntegerProblems : public QObject {
     Q_OBJECT
 
 private slots:
@@ -245,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(IntegerProblemsTest)
+QTEST_APPLESS_MAIN(TestIntegerProblems)
 #include "test_integer_problems.moc"

@@ -42,7 +42,7 @@ void ScriptFiftySevenMinusThree(ScriptedRandomSource &random) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,7 +73,7 @@ private:
     TemporarySettings settings_;
 };
 
-void MainWindowTest::controlsAtStart_data() {
+void TestMainWindow::controlsAtStart_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("shown");
@@ -102,7 +102,7 @@ void MainWindowTest::controlsAtStart_data() {
     QTest::newRow("lblfeedback") << label << QRect(8, 424, 633, 57) << true << sans << 13.5;
 }
 
-void MainWindowTest::controlsAtStart() {
+void TestMainWindow::controlsAtStart() {
     QFETCH(QString, kind);
     QFETCH(QRect, geometry);
     QFETCH(bool, shown);
@@ -129,7 +129,7 @@ void MainWindowTest::controlsAtStart() {
     }
 }
 
-void MainWindowTest::stateAtStart() {
+void TestMainWindow::stateAtStart() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
 
@@ -150,7 +150,7 @@ void MainWindowTest::stateAtStart() {
         QCOMPARE(box->text(), QString());
 }
 
-void MainWindowTest::look() {
+void TestMainWindow::look() {
     ScriptedMainWindow window;
 
     QCOMPARE(Entries(*window->comboOpperationChoice),
@@ -189,7 +189,7 @@ void MainWindowTest::look() {
     }
 }
 
-void MainWindowTest::tabOrderSkipsHiddenControls() {
+void TestMainWindow::tabOrderSkipsHiddenControls() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
 
@@ -213,7 +213,7 @@ void MainWindowTest::tabOrderSkipsHiddenControls() {
              QStringList({"comboOpperationChoice", "cmdPrint", "txtWholepart", "txtDenominator", "txtNumerator", "cmdCheck"}));
 }
 
-void MainWindowTest::menus() {
+void TestMainWindow::menus() {
     ScriptedMainWindow window;
     const QList<QAction *> bar = window->menuBar()->actions();
     QCOMPARE(bar.size(), 2);
@@ -239,7 +239,7 @@ void MainWindowTest::menus() {
                                                   "mnuOperat=Order of Operations"}));
 }
 
-void MainWindowTest::statusBarPanels() {
+void TestMainWindow::statusBarPanels() {
     const QDateTime before = QDateTime::currentDateTime();
     ScriptedMainWindow window;
     const QDateTime after = QDateTime::currentDateTime();
@@ -274,7 +274,7 @@ void MainWindowTest::statusBarPanels() {
     QCOMPARE(time->width(), timeWidth);
 }
 
-void MainWindowTest::backgroundPictureUnscaledAtTopLeft() {
+void TestMainWindow::backgroundPictureUnscaledAtTopLeft() {
     ScriptedMainWindow window;
     window->resize(1100, 900);  // larger than the picture
     window->show();
@@ -293,7 +293,7 @@ void MainWindowTest::backgroundPictureUnscaledAtTopLeft() {
     QCOMPARE(shot.pixelColor(20, picture.height() + 5), face);
 }
 
-void MainWindowTest::problemButtonShowsItsLayout_data() {
+void TestMainWindow::problemButtonShowsItsLayout_data() {
     QTest::addColumn<bool>("fraction");
     QTest::newRow("cmdWhole") << false;
     QTest::newRow("cmdMedium") << false;
@@ -301,7 +301,7 @@ void MainWindowTest::problemButtonShowsItsLayout_data() {
     QTest::newRow("cmdOperations") << false;
 }
 
-void MainWindowTest::problemButtonShowsItsLayout() {
+void TestMainWindow::problemButtonShowsItsLayout() {
     QFETCH(bool, fraction);
     frmMain window(PlainHelpWindow, std::filesystem::temp_directory_path());
     QVERIFY(ShowAndActivate(window));
@@ -321,7 +321,7 @@ void MainWindowTest::problemButtonShowsItsLayout() {
              fraction ? static_cast<QWidget *>(window.txtWholepart) : static_cast<QWidget *>(window.txtSolution));
 }
 
-void MainWindowTest::hiddenBoxesKeepTheirText() {
+void TestMainWindow::hiddenBoxesKeepTheirText() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
 
@@ -354,7 +354,7 @@ void MainWindowTest::hiddenBoxesKeepTheirText() {
     QCOMPARE(window->txtSolution->text(), QString());
 }
 
-void MainWindowTest::enterInAnswerBoxChecks_data() {
+void TestMainWindow::enterInAnswerBoxChecks_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
     for (const char *box : {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"}) {
@@ -363,7 +363,7 @@ void MainWindowTest::enterInAnswerBoxChecks_data() {
     }
 }
 
-void MainWindowTest::enterInAnswerBoxChecks() {
+void TestMainWindow::enterInAnswerBoxChecks() {
     QFETCH(QString, box);
     QFETCH(int, key);
     ScriptedMainWindow window;
@@ -384,7 +384,7 @@ void MainWindowTest::enterInAnswerBoxChecks() {
     QCOMPARE(boxHandledEnter.count(), 1);
 }
 
-void MainWindowTest::checkButtonChecks() {
+void TestMainWindow::checkButtonChecks() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptFiftySevenMinusThree(*window.random);
@@ -402,7 +402,7 @@ void MainWindowTest::checkButtonChecks() {
     QCOMPARE(window->State().Attempt, Integer{1});
 }
 
-void MainWindowTest::typedTermCountIsRead() {
+void TestMainWindow::typedTermCountIsRead() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     window->ComboNumber->setFocus();
@@ -422,7 +422,7 @@ void MainWindowTest::typedTermCountIsRead() {
     QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("12"));
 }
 
-void MainWindowTest::engineErrorChangesOnlyTheFeedback_data() {
+void TestMainWindow::engineErrorChangesOnlyTheFeedback_data() {
     QTest::addColumn<QString>("termCount");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("button");
@@ -434,7 +434,7 @@ void MainWindowTest::engineErrorChangesOnlyTheFeedback_data() {
     // clang-format on
 }
 
-void MainWindowTest::engineErrorChangesOnlyTheFeedback() {
+void TestMainWindow::engineErrorChangesOnlyTheFeedback() {
     QFETCH(QString, termCount);
     QFETCH(QString, answer);
     QFETCH(QString, button);
@@ -459,7 +459,7 @@ void MainWindowTest::engineErrorChangesOnlyTheFeedback() {
     QCOMPARE(window->ComboNumber->currentText(), termCount);
 }
 
-void MainWindowTest::longFeedbackWraps() {
+void TestMainWindow::longFeedbackWraps() {
     ScriptedMainWindow window;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get()));
@@ -474,7 +474,7 @@ void MainWindowTest::longFeedbackWraps() {
 }
 
 // Print to File writes into the worksheet folder the window was given, numbering from 1.
-void MainWindowTest::printAppendsTheProblemOnScreen() {
+void TestMainWindow::printAppendsTheProblemOnScreen() {
     QTemporaryDir folder;
     auto source = std::make_unique<ScriptedRandomSource>();
     ScriptFiftySevenMinusThree(*source);
@@ -497,7 +497,7 @@ void MainWindowTest::printAppendsTheProblemOnScreen() {
     QCOMPARE(contents("Quorvel Answers.txt"), QByteArray(" 1       54\r\n\r\n 2       54\r\n\r\n"));
 }
 
-void MainWindowTest::printThatCannotWriteSaysSo() {
+void TestMainWindow::printThatCannotWriteSaysSo() {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("gone"));
     frmMain window(PlainHelpWindow, missing.toStdString());
@@ -510,5 +510,5 @@ void MainWindowTest::printThatCannotWriteSaysSo() {
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "test_main_window.moc"
