@@ -1,5 +1,8 @@
 #include "pictures.h"
 
+#include <QDir>
+#include <QImageReader>
+
 namespace quorvel {
 
 QPixmap Picture(const QString &name, qreal ratio) {
@@ -11,8 +14,11 @@ QPixmap Picture(const QString &name, qreal ratio) {
 
 QIcon WindowIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(size), QSize(size, size));
+    const QDir pictures(QStringLiteral(":/pictures"), QStringLiteral("icon_*.png"));
+    for (const QString &file : pictures.entryList()) {
+        const QString path = pictures.filePath(file);
+        icon.addFile(path, QImageReader(path).size());
+    }
     return icon;
 }
 

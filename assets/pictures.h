@@ -11,7 +11,7 @@ namespace quorvel {
 // logical size is the same either way.
 QPixmap Picture(const QString &name, qreal ratio);
 
-// The window icon at all of its sizes.
+// The window icon at every size compiled in.
 QIcon WindowIcon();
 
 } // namespace quorvel

@@ -66,7 +66,8 @@ int RunChild(int argc, char *argv[], const std::string &which) {
     const char *fd = std::getenv(kReportFd);
     if (!fd) return 2;
 
-    // The start routine of the program, step for step; only the window differs.
+    // The part of the program's start routine (ui/main.cpp) that changes what the window shows:
+    // the application name and the font substitutions. Only the window differs between the runs.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     quorvel::InstallFontSubstitutions();

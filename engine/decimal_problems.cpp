@@ -26,7 +26,7 @@ std::string DecimalTermText(const DrillState &state) {
 
 void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random) {
     StartNewProblem(state, view, random, false);
-    ReadLeftToRightTermCount(state, view);
+    SetTermCount(state, view, kDecimalTermCount);
 
     DrawDecimalTerm(state, random);
     state.ProblemString = DecimalTermText(state);

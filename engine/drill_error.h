@@ -18,6 +18,7 @@ public:
 
     DrillError(Kind kind, const std::string &sentence) : std::runtime_error(sentence), kind_(kind) {}
 
+    // The program shows only the sentence; the kind lets the tests tell which rule refused.
     Kind kind() const noexcept { return kind_; }
 
 private:

@@ -75,12 +75,7 @@ void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &rando
     StartNewProblem(state, view, random, true);
     state.CommonDenominator = 1;
 
-    ReadTermCount(state, view);
-    if (state.TermCount == 0) state.TermCount = 2;
-    if (state.TermCount > 5) state.TermCount = 5;
-    const std::string choice = view.OperationChoiceText();
-    if (choice == kDivisionOnly || choice == kMultiplicationOnly) state.TermCount = 2;
-    RefuseNegativeTermCount(state);
+    SetTermCount(state, view, kFractionTermCount);
 
     DrawFractionTerm(state, random);
     state.CommonDenominator = CheckedInteger(state.CommonDenominator * state.Denominator);

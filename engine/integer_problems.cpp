@@ -22,7 +22,7 @@ std::string TermText(const DrillState &state, Integer term) {
 
 void MakeIntegerProblem(DrillState &state, DrillView &view, RandomSource &random) {
     StartNewProblem(state, view, random, false);
-    ReadLeftToRightTermCount(state, view);
+    SetTermCount(state, view, kIntegerTermCount);
 
     Integer firstSign = 0;
     state.WholePart = DrawWholeTerm(random, firstSign);

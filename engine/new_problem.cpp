@@ -1,5 +1,7 @@
 #include "new_problem.h"
 
+#include <string>
+
 namespace quorvel {
 
 void StartNewProblem(DrillState &state, DrillView &view, RandomSource &random, bool fractionAnswer) {
@@ -13,10 +15,15 @@ void StartNewProblem(DrillState &state, DrillView &view, RandomSource &random, b
     state.Attempt = 1;
 }
 
-void ReadLeftToRightTermCount(DrillState &state, const DrillView &view) {
+void SetTermCount(DrillState &state, const DrillView &view, const TermCountRule &rule) {
     ReadTermCount(state, view);
-    if (state.TermCount == 0) state.TermCount = 2;
-    if (view.OperationChoiceText() == kDivisionOnly) state.TermCount = 2;
+    if (state.TermCount == 0) state.TermCount = rule.ifZero;
+    if (state.TermCount < rule.fewest) state.TermCount = rule.fewest;
+    if (state.TermCount > rule.most) state.TermCount = rule.most;
+    const std::string choice = view.OperationChoiceText();
+    if ((rule.twoForDivision && choice == kDivisionOnly) ||
+        (rule.twoForMultiplication && choice == kMultiplicationOnly))
+        state.TermCount = 2;
     RefuseNegativeTermCount(state);
 }
 

@@ -5,6 +5,8 @@
 #include "drill_state.h"
 #include "random_source.h"
 
+#include <limits>
+
 namespace quorvel {
 
 // The opening steps of a new problem, in order: the feedback emptied, the answer layout of the
@@ -12,9 +14,26 @@ namespace quorvel {
 // the first try at a problem of that kind.
 void StartNewProblem(DrillState &state, DrillView &view, RandomSource &random, bool fractionAnswer);
 
-// The number of terms of an integer or decimal problem: the count read from the box, 0 becoming
-// 2 and "Division Only" always 2. A negative count can never be reached term by term, so it is
+// How many terms a problem of one kind has, from the count read from the number-of-terms box, in
+// this order: 0 becomes `ifZero`; a count below `fewest` is raised to it and one above `most`
+// lowered to it; "Division Only", and where `twoForMultiplication` "Multiplication Only", has 2
+// terms whatever the count. A count still negative can never be reached term by term, so it is
 // refused (DrillError) before any term is drawn.
-void ReadLeftToRightTermCount(DrillState &state, const DrillView &view);
+struct TermCountRule {
+    Integer ifZero = 2;
+    Integer fewest = std::numeric_limits<Integer>::min();
+    Integer most = std::numeric_limits<Integer>::max();
+    bool twoForDivision = false;
+    bool twoForMultiplication = false;
+};
+
+// The one table of term counts, a row for each kind of problem.
+inline constexpr TermCountRule kIntegerTermCount{.twoForDivision = true};
+inline constexpr TermCountRule kDecimalTermCount{.twoForDivision = true};
+inline constexpr TermCountRule kFractionTermCount{.most = 5, .twoForDivision = true, .twoForMultiplication = true};
+inline constexpr TermCountRule kOrderOfOperationsTermCount{.ifZero = 3, .fewest = 3, .most = 11};
+
+// Sets TermCount by `rule` from the count in the box (DrillError where ReadTermCount refuses it).
+void SetTermCount(DrillState &state, const DrillView &view, const TermCountRule &rule);
 
 } // namespace quorvel

@@ -18,6 +18,24 @@ constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
 
 constexpr const char *kTooLarge = "That number is too large to work with; use a smaller number.";
 
+// A number is shown with this many significant digits, plain while its decimal power is within
+// the two limits below (from 1E-4 up to below 1E+15), in exponent form beyond.
+constexpr int kShownDigits = 15;
+constexpr int kLowestPlainPower = -4;
+constexpr int kHighestPlainPower = 14;
+
+// A Double reaches from about 1E-324 to 1.8E+308: a number whose first digit stands further out
+// than this is too large, or zero, whatever its other digits. Typed exponents are capped well
+// beyond it, so that a long run of exponent digits cannot overflow.
+constexpr long long kPowerBeyondDoubles = 400;
+constexpr long long kExponentCap = 1'000'000;
+
+// From 2^52 on a Double has no fraction digits: nothing is left to round.
+constexpr double kNoFractionDigitsFrom = 0x1p52;
+
+// Far outside the Integer range either way; keeps RoundHalfEvenScaled below 2^52.
+constexpr double kBeyondAnyInteger = 65536.0;
+
 [[noreturn]] void ThrowIntegerOverflow() {
     throw DrillError(DrillError::Kind::Overflow, "A whole number went past 32767; use smaller numbers.");
 }
@@ -60,10 +78,10 @@ std::string NumberText(double x) {
     const double magnitude = std::fabs(x);
     if (magnitude == 0.0) return text + "0";
 
-    // 15 significant digits, rounded: "d.dddddddddddddde+XX". to_chars ignores the locale.
+    // kShownDigits significant digits, rounded: "d.dddddddddddddde+XX". to_chars ignores the locale.
     std::array<char, 64> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::scientific, 14);
+                                      std::chars_format::scientific, kShownDigits - 1);
     const std::string_view scientific(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
     const std::size_t ePos = scientific.find('e');
     std::string digits;
@@ -75,7 +93,7 @@ std::string NumberText(double x) {
     std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
                     exponentText.data() + exponentText.size(), exponent);
 
-    if (exponent >= -4 && exponent <= 14) {
+    if (exponent >= kLowestPlainPower && exponent <= kHighestPlainPower) {
         if (exponent < 0) return text + "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
         const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= integerDigits) return text + digits + std::string(integerDigits - digits.size(), '0');
@@ -122,8 +140,7 @@ std::optional<double> TryLeadingNumber(std::string_view text) {
         bool negativeExponent = false;
         if (at(k) == '+' || at(k) == '-') negativeExponent = at(k++) == '-';
         if (IsDigit(at(k))) {
-            // Saturate: anything this far out is overflow or zero either way.
-            for (; IsDigit(at(k)); ++k) exponent = std::min(exponent * 10 + (at(k) - '0'), 1'000'000LL);
+            for (; IsDigit(at(k)); ++k) exponent = std::min(exponent * 10 + (at(k) - '0'), kExponentCap);
             if (negativeExponent) exponent = -exponent;
         }
     }
@@ -138,8 +155,8 @@ std::optional<double> TryLeadingNumber(std::string_view text) {
         if (inFraction == std::string::npos) return negative ? -0.0 : 0.0;
         leadingPower = -static_cast<long long>(inFraction) - 1;
     }
-    if (leadingPower + exponent > 400) return std::nullopt;
-    if (leadingPower + exponent < -400) return negative ? -0.0 : 0.0;
+    if (leadingPower + exponent > kPowerBeyondDoubles) return std::nullopt;
+    if (leadingPower + exponent < -kPowerBeyondDoubles) return negative ? -0.0 : 0.0;
 
     const std::string normal = (integerDigits.empty() ? "0" : integerDigits) + "." +
                                (fractionDigits.empty() ? "0" : fractionDigits) + "e" + std::to_string(exponent);
@@ -162,13 +179,13 @@ double LeadingNumber(std::string_view text) {
 double RoundTo(double x, int places) {
     const double power = kPowersOfTen.at(static_cast<std::size_t>(places));
     const double scaled = x * power;
-    // From 2^52 on a Double has no fraction digits at this scale: x is already rounded.
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 0x1p52) return x;
+    // x is already rounded at this scale.
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= kNoFractionDigitsFrom) return x;
     return RoundHalfEvenScaled(x, power) / power;
 }
 
 std::optional<Integer> TryToInteger(double x) {
-    if (std::isnan(x) || std::fabs(x) > 65536.0) return std::nullopt;
+    if (std::isnan(x) || std::fabs(x) > kBeyondAnyInteger) return std::nullopt;
     const double whole = RoundHalfEvenScaled(x, 1.0);
     if (whole < std::numeric_limits<Integer>::min() || whole > std::numeric_limits<Integer>::max())
         return std::nullopt;

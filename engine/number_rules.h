@@ -31,7 +31,8 @@ std::string NumberText(double x);
 // sign, digits). Reading stops at the first character that does not fit; no digits read gives 0.
 // The decimal separator is always ".", whatever the user's locale.
 // TryLeadingNumber gives nothing when the number is beyond kLargestNumber ("1E400");
-// LeadingNumber raises DrillError (Overflow) then.
+// LeadingNumber raises DrillError (Overflow) then. The program reads with TryLeadingNumber only;
+// LeadingNumber is for the tests and fuzz targets, which read back what the engine wrote.
 std::optional<double> TryLeadingNumber(std::string_view text);
 double LeadingNumber(std::string_view text);
 

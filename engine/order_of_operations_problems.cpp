@@ -10,9 +10,8 @@ namespace quorvel {
 
 namespace {
 
-// One problem holds at most this many terms; it is also the largest term count honoured.
-constexpr Integer kTermTableSize = 11;
-constexpr Integer kFewestTerms = 3;
+// One problem holds at most this many terms: the largest term count honoured.
+constexpr Integer kTermTableSize = kOrderOfOperationsTermCount.most;
 
 // The terms of one problem, drawn before the expression is built: value, text as shown, and the
 // code that picks how the term joins the expression (the code of position 0 is never used).
@@ -106,9 +105,7 @@ void MakeOrderOfOperationsProblem(DrillState &state, DrillView &view, RandomSour
     StartNewProblem(state, view, random, false);
     state.DecimalWhole = 0;
 
-    ReadTermCount(state, view);
-    if (state.TermCount < kFewestTerms) state.TermCount = kFewestTerms;
-    if (state.TermCount > kTermTableSize) state.TermCount = kTermTableSize;
+    SetTermCount(state, view, kOrderOfOperationsTermCount);
 
     TermTable terms;
     for (state.TermIndex = 0; state.TermIndex < state.TermCount; NextTerm(state))

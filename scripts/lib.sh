@@ -15,6 +15,8 @@ QUORVEL_BUILD_PACKAGES=(
 # What the test command needs beyond the build.
 QUORVEL_TEST_PACKAGES=(
   libbenchmark-dev
+  # the layout check (scripts/check_format)
+  clang-format-14
   # the fuzzers: clang's libFuzzer and sanitizer runtimes
   clang libclang-rt-dev
   # the end-to-end test: a virtual display, mouse and keyboard, the accessibility bus and its reader

@@ -22,6 +22,8 @@ constexpr RulesFont kSans12{"MS Sans Serif", 12, false};
 constexpr Qt::Alignment kLeft = Qt::AlignLeft;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
 
+// The layout tables stay aligned in columns.
+// clang-format off
 // Sign rules of addition and subtraction: two tables of four rows.
 constexpr RulesItem kAddRules[] = {
     {"Image4",   kPicture, {128,   8,  42, 41}, {},         {},      "ornament"},
@@ -190,6 +192,7 @@ constexpr RulesItem kQuestions[] = {
     {"Image2",   kPicture, {176, 512, 424, 62}, {},         {},      "ornament_row"},
     {"cmdClose", kButton,  {648, 528, 121, 65}, {},         {},      "face_close_rules"},
 };
+// clang-format on
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The start routine: creates the main window, shows it, and runs the events until it closes.
 
+#include "build_info.h"
 #include "fonts.h"
 #include "help_windows.h"
 #include "main_window.h"

@@ -9,9 +9,8 @@ namespace quorvel {
 
 // A push button that shows a picture instead of caption text: the picture centred on a face of
 // the colour given (cut off at the edges where it is larger), the same picture pressed and
-// disabled. The
-// wording on the picture is the button's accessible name and tooltip, so a screen reader and a
-// test can find it.
+// disabled. The wording on the picture is the button's accessible name and tooltip, so a screen
+// reader and a test can find it.
 class PictureButton final : public QPushButton {
     Q_OBJECT
 

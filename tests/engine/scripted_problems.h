@@ -2,6 +2,7 @@
 
 // Shared by the tests that make problems from scripted draws and read their texts back.
 
+#include "bracketed_terms.h"
 #include "drill_event.h"
 #include "fake_drill_view.h"
 #include "scripted_random_source.h"
@@ -48,32 +49,6 @@ struct ScriptedTerm {
         if (!operation.isEmpty()) random.Add(SignDrawFor(operation == "+" ? -1 : 1));
     }
 };
-
-// One term of a problem text: the operator before it (empty for the first term, or when no
-// operation joins the terms) and the text inside its brackets.
-struct BracketedTerm {
-    std::string operation;
-    std::string inside;
-};
-
-// The terms of a problem text made of bracketed terms, each but the first preceded by at most
-// one operator "+", "-", "*" or "/". Empty when the text is anything else.
-inline std::vector<BracketedTerm> ReadTermRow(const std::string &problem) {
-    std::vector<BracketedTerm> terms;
-    std::size_t at = 0;
-    while (at < problem.size()) {
-        BracketedTerm term;
-        if (!terms.empty() && std::string_view("+-*/").find(problem[at]) != std::string_view::npos)
-            term.operation = problem.substr(at++, 1);
-        const std::size_t close = problem.find(')', at);
-        if (at >= problem.size() || problem[at] != '(' || close == std::string::npos) return {};
-        term.inside = problem.substr(at + 1, close - at - 1);
-        if (term.inside.find('(') != std::string::npos) return {};
-        terms.push_back(term);
-        at = close + 1;
-    }
-    return terms;
-}
 
 inline bool IsDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

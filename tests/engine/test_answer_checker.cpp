@@ -37,7 +37,7 @@ bool Judged(DrillState state, FakeDrillView &view) {
 
 } // namespace
 
-class AnswerCheckerTest : public QObject {
+class TestAnswerChecker : public QObject {
     Q_OBJECT
 
 private slots:
@@ -91,6 +91,7 @@ private slots:
         QTest::addColumn<double>("answer");
         QTest::addColumn<bool>("right");
         const double minusTwoAndAThird = -(2 + 1.0 / 3.0);
+        // clang-format off
         QTest::newRow("as shown") << "-2" << "1" << "3" << minusTwoAndAThird << true;
         QTest::newRow("unreduced") << "-2" << "2" << "6" << minusTwoAndAThird << true;
         QTest::newRow("improper, sign on numerator") << "" << "-7" << "3" << minusTwoAndAThird << true;
@@ -116,6 +117,7 @@ private slots:
         QTest::newRow("sum noise across a half") << "-22" << "919" << "2310"
                                                  << (1 + 5.0 / 11) - (4 + 1.0 / 2) - (3 + 2.0 / 3) - (6 + 2.0 / 5) - (9 + 2.0 / 7) << true;
         QTest::newRow("a twelfth-place unit apart") << "" << "" << "" << 1e-12 << false;
+        // clang-format on
     }
     void fractionAnswers() {
         QFETCH(QString, whole);
@@ -217,6 +219,7 @@ private slots:
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("denominator");
         QTest::addColumn<QString>("says");
+        // clang-format off
         QTest::newRow("single box too large") << false << "1E400" << "" << "" << "too large";
         QTest::newRow("whole part too large") << true << "1E400" << "1" << "2" << "too large";
         QTest::newRow("numerator too large") << true << "1" << "-2e400" << "2" << "too large";
@@ -226,6 +229,7 @@ private slots:
         QTest::newRow("negative half rounds to 0") << true << "1" << "1" << "-0.5" << "denominator";
         QTest::newRow("denominator too large") << true << "1" << "1" << "40000" << "denominator";
         QTest::newRow("denominator too large to read") << true << "1" << "1" << "1E400" << "too large";
+        // clang-format on
     }
     void unjudgeableInputChangesNothing() {
         QFETCH(bool, fraction);
@@ -249,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(AnswerCheckerTest)
+QTEST_APPLESS_MAIN(TestAnswerChecker)
 #include "test_answer_checker.moc"

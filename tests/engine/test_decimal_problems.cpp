@@ -48,7 +48,7 @@ ShownProblem ReadDecimalProblem(const std::string &problem) {
     ShownProblem shown;
     for (const BracketedTerm &term : ReadTermRow(problem)) {
         if (!IsDecimalTermText(term.inside)) return {};
-        if (!shown.terms.empty()) shown.operators += term.operation;
+        if (!shown.terms.empty()) shown.operators += term.op;
         shown.terms.push_back(term.inside);
     }
     return shown;
@@ -80,6 +80,7 @@ void TestDecimalProblems::workedExamples_data() {
     QTest::addColumn<QString>("answerText");
     QTest::addColumn<QString>("symbolAfter");
 
+    // clang-format off
     QTest::newRow("addition") << kAdditionOnly << "" << "3" << QStringList{"12.07", "-3.5", "7"}
                               << "( 12.07)+(-3.5)+( 7)" << " 15.57" << "+";
     QTest::newRow("subtraction") << kSubtractionOnly << "" << "2" << QStringList{"-4.25", "-10.6"}
@@ -101,6 +102,7 @@ void TestDecimalProblems::workedExamples_data() {
         << "multiplication only" << "*" << "2" << QStringList{"3.25", "-2"} << "( 3.25)*(-2)" << "-6.5" << "*";
     QTest::newRow("unmatched choice, no symbol yet: nothing between, the first term")
         << "addition" << "" << "2" << QStringList{"3.25", "7.5"} << "( 3.25)( 7.5)" << " 3.25" << "";
+    // clang-format on
 }
 
 void TestDecimalProblems::workedExamples() {

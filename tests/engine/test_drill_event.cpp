@@ -10,7 +10,7 @@
 using namespace quorvel;
 using namespace quorvel::testing;
 
-class DrillEventTest : public QObject {
+class TestDrillEvent : public QObject {
     Q_OBJECT
 
 private slots:
@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(DrillEventTest)
+QTEST_APPLESS_MAIN(TestDrillEvent)
 #include "test_drill_event.moc"

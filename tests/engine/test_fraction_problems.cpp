@@ -94,7 +94,7 @@ ShownProblem ReadFractionProblem(const std::string &problem) {
     for (const BracketedTerm &term : ReadTermRow(problem)) {
         const auto t = ReadFractionTerm(term.inside);
         if (!t) return {};
-        if (!shown.terms.empty()) shown.operators += term.operation;
+        if (!shown.terms.empty()) shown.operators += term.op;
         shown.terms.push_back(*t);
     }
     return shown;
@@ -151,6 +151,7 @@ void TestFractionProblems::workedExamples_data() {
     QTest::addColumn<int>("denominator");
     QTest::addColumn<QString>("symbolAfter");
 
+    // clang-format off
     QTest::newRow("addition, 4/6 drawn") << kAdditionOnly << "" << "2" << QStringList{"3 4/6", "-1/4"}
                                          << "( 3  2/ 3)+(-  1/ 4)" << 41 << 12 << 12 << 3 << 5 << 12 << "+";
     QTest::newRow("subtraction, 2/24 reduced")
@@ -188,6 +189,7 @@ void TestFractionProblems::workedExamples_data() {
     QTest::newRow("unmatched choice after a quotient divides by the improper numerator")
         << "division only" << "/" << "2" << QStringList{"1/2", "2/3"} << "(  1/ 2)/(  2/ 3)" << 3 << 4 << 4 << 0 << 3 << 4
         << "/";
+    // clang-format on
 }
 
 void TestFractionProblems::workedExamples() {
@@ -305,6 +307,7 @@ void TestFractionProblems::refusedEventsChangeNothing_data() {
     const QString negative = "The number of numbers cannot be negative; pick a number from the list.";
     const QString outOfRange = "That number of numbers is out of range; pick a number from the list.";
     const QString tooLarge = "The common denominator of these fractions went past 32767; choose fewer numbers.";
+    // clang-format off
     QTest::newRow("negative count") << kAdditionOnly << "+" << "-1" << QStringList{} << negative;
     QTest::newRow("most negative count") << kAddSubtractCombination << "+" << "-32768" << QStringList{} << negative;
     QTest::newRow("count past 32767") << kAdditionOnly << "+" << "40000" << QStringList{} << outOfRange;
@@ -313,6 +316,7 @@ void TestFractionProblems::refusedEventsChangeNothing_data() {
     QTest::newRow("five products of twelfths") << "times" << "*" << "5" << QStringList(5, "1/12") << tooLarge;
     QTest::newRow("quotients by improper numerators")
         << "divide" << "/" << "3" << QStringList{"1/12", "9 11/12", "9 11/12"} << tooLarge;
+    // clang-format on
 }
 
 void TestFractionProblems::refusedEventsChangeNothing() {
@@ -348,6 +352,7 @@ void TestFractionProblems::typedAnswersAgainstAMadeProblem_data() {
     QTest::addColumn<QString>("denominator");
     QTest::addColumn<bool>("right");
 
+    // clang-format off
     QTest::newRow("as held") << "-2" << "1" << "3" << true;
     QTest::newRow("not reduced") << "-2" << "2" << "6" << true;
     QTest::newRow("improper") << "" << "-7" << "3" << true;
@@ -355,6 +360,7 @@ void TestFractionProblems::typedAnswersAgainstAMadeProblem_data() {
     QTest::newRow("a decimal whole part") << "-2.5" << "" << "" << false;
     QTest::newRow("wrong sign") << "2" << "1" << "3" << false;
     QTest::newRow("lone minus and an improper numerator") << "-" << "7" << "3" << true;
+    // clang-format on
 }
 
 void TestFractionProblems::typedAnswersAgainstAMadeProblem() {

@@ -33,7 +33,7 @@ ScriptedRandomSource IntegerDraws(const QString &terms) {
 
 } // namespace
 
-class IntegerProblemsTest : public QObject {
+class TestIntegerProblems : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,6 +43,7 @@ private slots:
         QTest::addColumn<QString>("terms");
         QTest::addColumn<QString>("problem");
         QTest::addColumn<QString>("answer");
+        // clang-format off
         QTest::newRow("addition") << "Addition Only" << "3" << "57 -3 12" << " 57 +(-3)  + 12 " << " 66";
         QTest::newRow("subtraction") << "Subtraction Only" << "2" << "-20 -7" << "(-20) -(-7) " << "-13";
         QTest::newRow("multiplication") << "Multiplication Only" << "3" << "-4 6 -2" << "(-4) * 6  *(-2) " << " 48";
@@ -59,6 +60,7 @@ private slots:
         QTest::newRow("ten factors of 99")
             << "Multiplication Only" << "10" << "99 99 99 99 99 99 99 99 99 99"
             << " 99 * 99  * 99  * 99  * 99  * 99  * 99  * 99  * 99  * 99 " << " 9.04382075008804E+19";
+        // clang-format on
     }
     void workedExamples() {
         QFETCH(QString, choice);
@@ -133,12 +135,14 @@ private slots:
     void refusedCountsChangeNothing_data() {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("count");
+        // clang-format off
         QTest::newRow("negative") << "Addition Only" << "-3";
         QTest::newRow("minus one") << "Add Subtract Combination" << "-1";
         QTest::newRow("beyond the whole-number range") << "Addition Only" << "40000";
         QTest::newRow("exponent form") << "Subtraction Only" << "1E9";
         QTest::newRow("beyond the Double range") << "Addition Only" << "1E400";
         QTest::newRow("below the whole-number range") << "Addition Only" << "-32769";
+        // clang-format on
     }
     void refusedCountsChangeNothing() {
         QFETCH(QString, choice);
@@ -241,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(IntegerProblemsTest)
+QTEST_APPLESS_MAIN(TestIntegerProblems)
 #include "test_integer_problems.moc"

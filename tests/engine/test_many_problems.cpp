@@ -39,7 +39,7 @@ void TypeAnswer(const DrillState &state, FakeDrillView &view, bool off) {
 
 } // namespace
 
-class ManyProblemsTest : public QObject {
+class TestManyProblems : public QObject {
     Q_OBJECT
 
 private slots:
@@ -81,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(ManyProblemsTest)
+QTEST_APPLESS_MAIN(TestManyProblems)
 #include "test_many_problems.moc"

@@ -11,7 +11,7 @@
 using namespace quorvel;
 using quorvel::testing::S;
 
-class NumberRulesTest : public QObject {
+class TestNumberRules : public QObject {
     Q_OBJECT
 
 private slots:
@@ -202,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(NumberRulesTest)
+QTEST_APPLESS_MAIN(TestNumberRules)
 #include "test_number_rules.moc"

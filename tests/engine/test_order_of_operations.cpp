@@ -72,6 +72,7 @@ void TestOrderOfOperations::makesProblem_data() {
     QTest::addColumn<QString>("answerText");
 
     // The worked examples.
+    // clang-format off
     QTest::newRow("core minus, then [E] * T") << QList<int>{4, -2, 5} << QList<int>{0, 52, 30} << 0.5f
                                                << "[ 4-(-2)] *  5" << " 30";
     QTest::newRow("T / {E}, then E-T^2") << QList<int>{3, 7, -1, 2} << QList<int>{0, 12, 97, 85} << 0.5f
@@ -134,6 +135,7 @@ void TestOrderOfOperations::makesProblem_data() {
     QTest::newRow("nearly zero is a divisor") << QList<int>{1, 6, 9, 9, 7, 1} << QList<int>{0, 0, 97, 97, 10, 97}
                                               << 0.1f << " 1 / { 9 / { 9 / { 1+ 6}}- 7}"
                                               << "-1.12589990684262E+15";
+    // clang-format on
 }
 
 void TestOrderOfOperations::makesProblem() {

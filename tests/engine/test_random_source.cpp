@@ -21,7 +21,7 @@ std::vector<float> Draws(RandomSource &source, int count) {
 
 } // namespace
 
-class RandomSourceTest : public QObject {
+class TestRandomSource : public QObject {
     Q_OBJECT
 
 private slots:
@@ -95,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(RandomSourceTest)
+QTEST_APPLESS_MAIN(TestRandomSource)
 #include "test_random_source.moc"

@@ -14,7 +14,8 @@ class ExpressionReader {
 public:
     explicit ExpressionReader(std::string_view text) : text_(text) {}
 
-    // The value of the whole text; fails the test on anything it cannot read.
+    // Puts the value of the whole text into value and says whether it could be read; on anything
+    // it cannot read, failure() says what and at which column. Failing the test is the caller's.
     bool Read(double &value) {
         value = Sum();
         SkipBlanks();

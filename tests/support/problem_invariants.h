@@ -5,6 +5,7 @@
 // compares with the state. It returns an empty text when the problem holds together, otherwise
 // what is wrong. Shared by the load test and the fuzz targets.
 
+#include "bracketed_terms.h"
 #include "drill_state.h"
 #include "expression_reader.h"
 #include "number_rules.h"
@@ -30,30 +31,6 @@ inline std::optional<long long> ReadDigits(std::string_view text, std::size_t &a
     while (at < text.size() && IsDigit(text[at]) && at - start < 6) value = value * 10 + (text[at++] - '0');
     if (at == start) return std::nullopt;
     return value;
-}
-
-// The text of one term inside its brackets, and the operator before it ('\0' for none).
-struct Term {
-    char op = '\0';
-    std::string inside;
-};
-
-// "(a)+(b)*(c)": bracketed terms, each but the first after at most one operator.
-inline std::optional<std::vector<Term>> BracketedTerms(std::string_view text) {
-    std::vector<Term> terms;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        Term term;
-        if (!terms.empty() && std::string_view("+-*/").find(text[at]) != std::string_view::npos) term.op = text[at++];
-        if (at >= text.size() || text[at] != '(') return std::nullopt;
-        const std::size_t close = text.find(')', at);
-        if (close == std::string_view::npos) return std::nullopt;
-        term.inside = std::string(text.substr(at + 1, close - at - 1));
-        terms.push_back(term);
-        at = close + 1;
-    }
-    if (terms.empty()) return std::nullopt;
-    return terms;
 }
 
 inline bool Close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
@@ -138,15 +115,15 @@ inline std::string IntegerProblemFault(const DrillState &state, std::string_view
 inline std::string DecimalProblemFault(const DrillState &state, std::string_view choice) {
     using namespace invariants;
     if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
-    const auto terms = BracketedTerms(state.ProblemString);
-    if (!terms) return "the text is not a row of bracketed terms";
+    const auto terms = ReadTermRow(state.ProblemString);
+    if (terms.empty()) return "the text is not a row of bracketed terms";
     double answer = 0;
     bool divided = false;
-    for (const Term &term : *terms) {
+    for (const BracketedTerm &term : terms) {
         const double x = LeadingNumber(term.inside);
         if (NumberText(x) != term.inside) return "a term is not written as a number";
         if (std::fabs(x) < 1 || std::fabs(x) > 20.99 || !Close(RoundTo(x, 2), x)) return "a term out of range";
-        if (&term == &terms->front()) {
+        if (&term == &terms.front()) {
             answer = x;
             continue;
         }
@@ -156,11 +133,11 @@ inline std::string DecimalProblemFault(const DrillState &state, std::string_view
         if (term.op == '*') answer *= x;
         if (term.op == '/') answer /= x, divided = true;
     }
-    if (static_cast<int>(terms->size()) != state.TermCount) return "the text does not have TermCount terms";
-    if (choice == kDivisionOnly && terms->size() != 2) return "a division problem without two terms";
+    if (static_cast<int>(terms.size()) != state.TermCount) return "the text does not have TermCount terms";
+    if (choice == kDivisionOnly && terms.size() != 2) return "a division problem without two terms";
     if (divided) {
         // Only a two-term quotient rounds; it lies within half a thousandth of the true quotient.
-        if (terms->size() == 2 && (RoundTo(state.Answer, 3) != state.Answer || std::fabs(state.Answer - answer) > 0.0005 + 1e-9))
+        if (terms.size() == 2 && (RoundTo(state.Answer, 3) != state.Answer || std::fabs(state.Answer - answer) > 0.0005 + 1e-9))
             return "the quotient is not rounded to thousandths";
         return {};
     }
@@ -174,10 +151,10 @@ inline std::string DecimalProblemFault(const DrillState &state, std::string_view
 inline std::string FractionProblemFault(const DrillState &state, std::string_view choice) {
     using namespace invariants;
     if (auto fault = CommonFault(state, true); !fault.empty()) return fault;
-    const auto terms = BracketedTerms(state.ProblemString);
-    if (!terms) return "the text is not a row of bracketed terms";
+    const auto terms = ReadTermRow(state.ProblemString);
+    if (terms.empty()) return "the text is not a row of bracketed terms";
     Rational exact;
-    for (const Term &term : *terms) {
+    for (const BracketedTerm &term : terms) {
         const std::string &inside = term.inside;
         const std::size_t slash = inside.find('/');
         const std::size_t gap = inside.rfind("  ", slash);
@@ -201,15 +178,15 @@ inline std::string FractionProblemFault(const DrillState &state, std::string_vie
         if (std::gcd(*num, *den) != 1) return "a fraction not in lowest terms";
         if (std::llabs(w) > 9) return "a whole part out of range";
         const Rational x = Rational::Of((negative ? -1 : 1) * (std::llabs(w) * *den + *num), *den);
-        if (&term == &terms->front()) {
+        if (&term == &terms.front()) {
             exact = x;
             continue;
         }
         if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-') return "a mixed problem with another operator";
         exact = Apply(term.op, exact, x);
     }
-    if (static_cast<int>(terms->size()) != state.TermCount || state.TermCount > 5) return "the text does not have TermCount terms";
-    if ((choice == kDivisionOnly || choice == kMultiplicationOnly) && terms->size() != 2) return "a product or quotient without two terms";
+    if (static_cast<int>(terms.size()) != state.TermCount || state.TermCount > 5) return "the text does not have TermCount terms";
+    if ((choice == kDivisionOnly || choice == kMultiplicationOnly) && terms.size() != 2) return "a product or quotient without two terms";
     if (!Close(state.Answer, exact.Value())) return "the answer is not the exact value of the text";
     if (state.CommonDenominator < 1 || state.CommonDenominator % exact.den != 0)
         return "the answer's fraction is not whole over the common denominator";

@@ -50,7 +50,7 @@ void ScriptFiftySevenMinusThree(ScriptedRandomSource &random) {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,7 +63,7 @@ private slots:
     void focusFrameOnPictureButton();
 };
 
-void AccessibilityTest::eachChangeIsSpoken_data() {
+void TestAccessibility::eachChangeIsSpoken_data() {
     QTest::addColumn<QStringList>("typed");  // what is in the answer box at each press of Check
     QTest::addColumn<QStringList>("spoken");  // what the screen reader is given after the problem
 
@@ -76,7 +76,7 @@ void AccessibilityTest::eachChangeIsSpoken_data() {
                                        << QStringList{"That answer is too large a number; type a smaller one."};
 }
 
-void AccessibilityTest::eachChangeIsSpoken() {
+void TestAccessibility::eachChangeIsSpoken() {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, spoken);
     ScriptedMainWindow window;
@@ -99,7 +99,7 @@ void AccessibilityTest::eachChangeIsSpoken() {
     QCOMPARE(QApplication::focusWidget(), window->txtSolution);
 }
 
-void AccessibilityTest::noticeNeitherTakesFocusNorShows() {
+void TestAccessibility::noticeNeitherTakesFocusNorShows() {
     ScriptedMainWindow window;
     Listener listener(*window);
     QStringList &heard = listener.heard;
@@ -120,7 +120,7 @@ void AccessibilityTest::noticeNeitherTakesFocusNorShows() {
     QVERIFY(heard.isEmpty());
 }
 
-void AccessibilityTest::focusFrameOnPictureButton_data() {
+void TestAccessibility::focusFrameOnPictureButton_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("reason");
     QTest::newRow("scale 1, by keyboard") << 1.0 << int(Qt::TabFocusReason);
@@ -128,7 +128,7 @@ void AccessibilityTest::focusFrameOnPictureButton_data() {
     QTest::newRow("scale 2, by keyboard") << 2.0 << int(Qt::TabFocusReason);
 }
 
-void AccessibilityTest::focusFrameOnPictureButton() {
+void TestAccessibility::focusFrameOnPictureButton() {
     QFETCH(qreal, ratio);
     QFETCH(int, reason);
     QWidget window;
@@ -161,5 +161,5 @@ void AccessibilityTest::focusFrameOnPictureButton() {
     QCOMPARE(unchanged, 0);
 }
 
-QTEST_MAIN(AccessibilityTest)
+QTEST_MAIN(TestAccessibility)
 #include "test_accessibility.moc"

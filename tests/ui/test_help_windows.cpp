@@ -23,7 +23,7 @@ int TopLevelsTitled(const QString &title) {
 
 } // namespace
 
-class HelpWindowsTest : public QObject {
+class TestHelpWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,7 +41,7 @@ private:
     TemporarySettings settings_;
 };
 
-void HelpWindowsTest::menuItemOpensItsWindow_data() {
+void TestHelpWindows::menuItemOpensItsWindow_data() {
     QTest::addColumn<int>("which");
     QTest::newRow("mnuQuestions") << int(HelpWindow::Questions);
     QTest::newRow("cmdaddRules") << int(HelpWindow::AddRules);
@@ -49,7 +49,7 @@ void HelpWindowsTest::menuItemOpensItsWindow_data() {
     QTest::newRow("mnuOperat") << int(HelpWindow::OrderRules);
 }
 
-void HelpWindowsTest::menuItemOpensItsWindow() {
+void TestHelpWindows::menuItemOpensItsWindow() {
     QFETCH(int, which);
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
@@ -67,7 +67,7 @@ void HelpWindowsTest::menuItemOpensItsWindow() {
     QVERIFY(QTest::qWaitForWindowActive(help, kPatienceMs));
 }
 
-void HelpWindowsTest::secondChoiceBringsTheSameWindowToFront() {
+void TestHelpWindows::secondChoiceBringsTheSameWindowToFront() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     window->mnuQuestions->trigger();
@@ -89,7 +89,7 @@ void HelpWindowsTest::secondChoiceBringsTheSameWindowToFront() {
     QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 0")), 1);
 }
 
-void HelpWindowsTest::hiddenWindowComesBackWhereItWas() {
+void TestHelpWindows::hiddenWindowComesBackWhereItWas() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     window->cmdaddRules->trigger();
@@ -107,7 +107,7 @@ void HelpWindowsTest::hiddenWindowComesBackWhereItWas() {
     QCOMPARE(help->frameGeometry(), placed);
 }
 
-void HelpWindowsTest::windowClosedFromTitleBarIsCreatedAfresh() {
+void TestHelpWindows::windowClosedFromTitleBarIsCreatedAfresh() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     window->mnuMultRules->trigger();
@@ -127,7 +127,7 @@ void HelpWindowsTest::windowClosedFromTitleBarIsCreatedAfresh() {
     QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 2")), 1);
 }
 
-void HelpWindowsTest::mainWindowKeepsWorking() {
+void TestHelpWindows::mainWindowKeepsWorking() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     window->mnuOperat->trigger();
@@ -140,7 +140,7 @@ void HelpWindowsTest::mainWindowKeepsWorking() {
     QVERIFY(window->HelpWindowOf(HelpWindow::OrderRules)->isVisible());
 }
 
-void HelpWindowsTest::closeStepDestroysEveryHelpWindowNewestFirst() {
+void TestHelpWindows::closeStepDestroysEveryHelpWindowNewestFirst() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     QStringList destroyed;
@@ -163,5 +163,5 @@ void HelpWindowsTest::closeStepDestroysEveryHelpWindowNewestFirst() {
     QVERIFY(!window->isVisible());
 }
 
-QTEST_MAIN(HelpWindowsTest)
+QTEST_MAIN(TestHelpWindows)
 #include "test_help_windows.moc"

@@ -43,7 +43,7 @@ void ScriptFiftySevenMinusThree(ScriptedRandomSource &random) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,7 +79,7 @@ private:
     TemporarySettings settings_;
 };
 
-void MainWindowTest::controlsAtStart_data() {
+void TestMainWindow::controlsAtStart_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("shown");
@@ -108,7 +108,7 @@ void MainWindowTest::controlsAtStart_data() {
     QTest::newRow("lblfeedback") << label << QRect(8, 424, 633, 57) << true << sans << 13.5;
 }
 
-void MainWindowTest::controlsAtStart() {
+void TestMainWindow::controlsAtStart() {
     QFETCH(QString, kind);
     QFETCH(QRect, geometry);
     QFETCH(bool, shown);
@@ -135,7 +135,7 @@ void MainWindowTest::controlsAtStart() {
     }
 }
 
-void MainWindowTest::stateAtStart() {
+void TestMainWindow::stateAtStart() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
 
@@ -156,7 +156,7 @@ void MainWindowTest::stateAtStart() {
         QCOMPARE(box->text(), QString());
 }
 
-void MainWindowTest::look() {
+void TestMainWindow::look() {
     ScriptedMainWindow window;
 
     QCOMPARE(Entries(*window->comboOpperationChoice),
@@ -196,7 +196,7 @@ void MainWindowTest::look() {
     }
 }
 
-void MainWindowTest::tabOrderSkipsHiddenControls() {
+void TestMainWindow::tabOrderSkipsHiddenControls() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
 
@@ -220,7 +220,7 @@ void MainWindowTest::tabOrderSkipsHiddenControls() {
              QStringList({"comboOpperationChoice", "cmdPrint", "txtWholepart", "txtDenominator", "txtNumerator", "cmdCheck"}));
 }
 
-void MainWindowTest::menus() {
+void TestMainWindow::menus() {
     ScriptedMainWindow window;
     const QList<QAction *> bar = window->menuBar()->actions();
     QCOMPARE(bar.size(), 2);
@@ -246,7 +246,7 @@ void MainWindowTest::menus() {
                                                   "mnuOperat=Order of Operations"}));
 }
 
-void MainWindowTest::statusBarPanels() {
+void TestMainWindow::statusBarPanels() {
     const QDateTime before = QDateTime::currentDateTime();
     ScriptedMainWindow window;
     window->resize(898, 600);
@@ -282,7 +282,7 @@ void MainWindowTest::statusBarPanels() {
     QCOMPARE(time->width(), timeWidth);
 }
 
-void MainWindowTest::backgroundPictureUnscaledAtTopLeft() {
+void TestMainWindow::backgroundPictureUnscaledAtTopLeft() {
     ScriptedMainWindow window;
     window->resize(1100, 900);  // larger than the picture
     window->show();
@@ -301,7 +301,7 @@ void MainWindowTest::backgroundPictureUnscaledAtTopLeft() {
     QCOMPARE(shot.pixelColor(20, picture.height() + 5), face);
 }
 
-void MainWindowTest::problemButtonShowsItsLayout_data() {
+void TestMainWindow::problemButtonShowsItsLayout_data() {
     QTest::addColumn<bool>("fraction");
     QTest::newRow("cmdWhole") << false;
     QTest::newRow("cmdMedium") << false;
@@ -309,7 +309,7 @@ void MainWindowTest::problemButtonShowsItsLayout_data() {
     QTest::newRow("cmdOperations") << false;
 }
 
-void MainWindowTest::problemButtonShowsItsLayout() {
+void TestMainWindow::problemButtonShowsItsLayout() {
     QFETCH(bool, fraction);
     frmMain window(PlainHelpWindow, std::filesystem::temp_directory_path());
     QVERIFY(ShowAndActivate(window));
@@ -329,7 +329,7 @@ void MainWindowTest::problemButtonShowsItsLayout() {
              fraction ? static_cast<QWidget *>(window.txtWholepart) : static_cast<QWidget *>(window.txtSolution));
 }
 
-void MainWindowTest::hiddenBoxesKeepTheirText() {
+void TestMainWindow::hiddenBoxesKeepTheirText() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
 
@@ -362,7 +362,7 @@ void MainWindowTest::hiddenBoxesKeepTheirText() {
     QCOMPARE(window->txtSolution->text(), QString());
 }
 
-void MainWindowTest::enterInAnswerBoxChecks_data() {
+void TestMainWindow::enterInAnswerBoxChecks_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
     for (const char *box : {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"}) {
@@ -371,7 +371,7 @@ void MainWindowTest::enterInAnswerBoxChecks_data() {
     }
 }
 
-void MainWindowTest::enterInAnswerBoxChecks() {
+void TestMainWindow::enterInAnswerBoxChecks() {
     QFETCH(QString, box);
     QFETCH(int, key);
     ScriptedMainWindow window;
@@ -392,7 +392,7 @@ void MainWindowTest::enterInAnswerBoxChecks() {
     QCOMPARE(boxHandledEnter.count(), 1);
 }
 
-void MainWindowTest::checkButtonChecks() {
+void TestMainWindow::checkButtonChecks() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptFiftySevenMinusThree(*window.random);
@@ -410,7 +410,7 @@ void MainWindowTest::checkButtonChecks() {
     QCOMPARE(window->State().Attempt, Integer{1});
 }
 
-void MainWindowTest::typedTermCountIsRead() {
+void TestMainWindow::typedTermCountIsRead() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     window->ComboNumber->setFocus();
@@ -430,7 +430,7 @@ void MainWindowTest::typedTermCountIsRead() {
     QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("12"));
 }
 
-void MainWindowTest::engineErrorChangesOnlyTheFeedback_data() {
+void TestMainWindow::engineErrorChangesOnlyTheFeedback_data() {
     QTest::addColumn<QString>("termCount");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("button");
@@ -440,7 +440,7 @@ void MainWindowTest::engineErrorChangesOnlyTheFeedback_data() {
     QTest::newRow("answer beyond a Double") << "" << "1E400" << "cmdCheck";
 }
 
-void MainWindowTest::engineErrorChangesOnlyTheFeedback() {
+void TestMainWindow::engineErrorChangesOnlyTheFeedback() {
     QFETCH(QString, termCount);
     QFETCH(QString, answer);
     QFETCH(QString, button);
@@ -465,7 +465,7 @@ void MainWindowTest::engineErrorChangesOnlyTheFeedback() {
     QCOMPARE(window->ComboNumber->currentText(), termCount);
 }
 
-void MainWindowTest::longFeedbackWraps() {
+void TestMainWindow::longFeedbackWraps() {
     ScriptedMainWindow window;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
@@ -480,7 +480,7 @@ void MainWindowTest::longFeedbackWraps() {
 }
 
 // Print to File writes into the worksheet folder the window was given, numbering from 1.
-void MainWindowTest::printAppendsTheProblemOnScreen() {
+void TestMainWindow::printAppendsTheProblemOnScreen() {
     QTemporaryDir folder;
     auto source = std::make_unique<ScriptedRandomSource>();
     ScriptFiftySevenMinusThree(*source);
@@ -503,7 +503,7 @@ void MainWindowTest::printAppendsTheProblemOnScreen() {
     QCOMPARE(contents("Quorvel Answers.txt"), QByteArray(" 1       54\r\n\r\n 2       54\r\n\r\n"));
 }
 
-void MainWindowTest::printThatCannotWriteSaysSo() {
+void TestMainWindow::printThatCannotWriteSaysSo() {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("gone"));
     frmMain window(PlainHelpWindow, missing.toStdString());
@@ -516,7 +516,7 @@ void MainWindowTest::printThatCannotWriteSaysSo() {
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
-void MainWindowTest::typedOperationActsOnlyWhenPicked_data() {
+void TestMainWindow::typedOperationActsOnlyWhenPicked_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("leaveTo");  // the control clicked, or "Tab"
     for (const char *typed : {kDivisionOnly, kOrderOfOperations, "division only"}) {
@@ -527,7 +527,7 @@ void MainWindowTest::typedOperationActsOnlyWhenPicked_data() {
 
 // Typing an operation's name, then leaving the box by the keyboard or the mouse, changes neither
 // the prompt nor the buttons: only an entry picked from the list does.
-void MainWindowTest::typedOperationActsOnlyWhenPicked() {
+void TestMainWindow::typedOperationActsOnlyWhenPicked() {
     QFETCH(QString, typed);
     QFETCH(QString, leaveTo);
     frmMain window(PlainHelpWindow, std::filesystem::temp_directory_path(), std::make_unique<SeededRandomSource>(3));
@@ -558,7 +558,7 @@ void MainWindowTest::typedOperationActsOnlyWhenPicked() {
     QVERIFY(!window.cmdOperations->isVisible());
 }
 
-void MainWindowTest::everySentenceFitsTheFeedbackLine_data() {
+void TestMainWindow::everySentenceFitsTheFeedbackLine_data() {
     QTest::addColumn<QString>("sentence");
     QTest::addColumn<bool>("fullSize");
     // The folder the worksheets go to is the home folder: a long name of an ordinary length.
@@ -591,7 +591,7 @@ void MainWindowTest::everySentenceFitsTheFeedbackLine_data() {
 
 // Each sentence, wrapped as the feedback line wraps it, lies inside the line's box: in the line's
 // own size where it fits, else in a smaller, still readable one.
-void MainWindowTest::everySentenceFitsTheFeedbackLine() {
+void TestMainWindow::everySentenceFitsTheFeedbackLine() {
     QFETCH(QString, sentence);
     QFETCH(bool, fullSize);
     ScriptedMainWindow window;
@@ -616,7 +616,7 @@ void MainWindowTest::everySentenceFitsTheFeedbackLine() {
 }
 
 // The prompts fit the prompt's box on one line, the operations the edit field of their box.
-void MainWindowTest::fixedTextsFitTheirBoxes() {
+void TestMainWindow::fixedTextsFitTheirBoxes() {
     ScriptedMainWindow window;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
@@ -635,5 +635,5 @@ void MainWindowTest::fixedTextsFitTheirBoxes() {
     QVERIFY(count->fontMetrics().horizontalAdvance(QStringLiteral("10")) <= count->contentsRect().width() - 4);
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "test_main_window.moc"

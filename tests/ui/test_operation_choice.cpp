@@ -51,7 +51,7 @@ void ScriptTwoTerms(ScriptedRandomSource &random) {
 
 } // namespace
 
-class OperationChoiceTest : public QObject {
+class TestOperationChoice : public QObject {
     Q_OBJECT
 
 private slots:
@@ -74,7 +74,7 @@ private:
     TemporarySettings settings_;
 };
 
-void OperationChoiceTest::Table() {
+void TestOperationChoice::Table() {
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<bool>("termCount");
@@ -94,7 +94,7 @@ void OperationChoiceTest::Table() {
 
 // Picks the row's entry the way `pick` does, from the arrangement of another entry, and compares
 // the window with the row.
-void OperationChoiceTest::PickAndCompare(const std::function<void(QComboBox &choice, int entry)> &pick) {
+void TestOperationChoice::PickAndCompare(const std::function<void(QComboBox &choice, int entry)> &pick) {
     QFETCH(int, entry);
     QFETCH(QString, prompt);
     QFETCH(bool, termCount);
@@ -110,7 +110,7 @@ void OperationChoiceTest::PickAndCompare(const std::function<void(QComboBox &cho
     CompareArrangement(*window, prompt, termCount, threeButtons, orderOfOperations);
 }
 
-void OperationChoiceTest::pickedInOpenList() {
+void TestOperationChoice::pickedInOpenList() {
     PickAndCompare([](QComboBox &choice, int entry) {
         choice.showPopup();
         QAbstractItemView *list = choice.view();
@@ -120,7 +120,7 @@ void OperationChoiceTest::pickedInOpenList() {
     });
 }
 
-void OperationChoiceTest::steppedToWithArrowKeys() {
+void TestOperationChoice::steppedToWithArrowKeys() {
     PickAndCompare([](QComboBox &choice, int entry) {
         // Stand on a neighbour of the entry without picking it, then step onto the entry.
         const bool fromBelow = entry == 0;
@@ -130,14 +130,16 @@ void OperationChoiceTest::steppedToWithArrowKeys() {
     });
 }
 
-void OperationChoiceTest::typedTextChangesNothingOnScreenButSteersNextProblem_data() {
+void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("symbol");
+    // clang-format off
     QTest::newRow("exact entry text") << "Division Only" << "/";
     QTest::newRow("entry text in other case") << "division only" << "+";
+    // clang-format on
 }
 
-void OperationChoiceTest::typedTextChangesNothingOnScreenButSteersNextProblem() {
+void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() {
     QFETCH(QString, typed);
     QFETCH(QString, symbol);
     ScriptedMainWindow window;
@@ -174,7 +176,7 @@ void OperationChoiceTest::typedTextChangesNothingOnScreenButSteersNextProblem() 
     }
 }
 
-void OperationChoiceTest::typedTextIsNeverCompletedOrListed() {
+void TestOperationChoice::typedTextIsNeverCompletedOrListed() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     for (QComboBox *box : {static_cast<QComboBox *>(window->comboOpperationChoice),
@@ -191,7 +193,7 @@ void OperationChoiceTest::typedTextIsNeverCompletedOrListed() {
     }
 }
 
-void OperationChoiceTest::pickingLeavesProblemAndAnswersAlone() {
+void TestOperationChoice::pickingLeavesProblemAndAnswersAlone() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptTwoTerms(*window.random);
@@ -221,7 +223,7 @@ void OperationChoiceTest::pickingLeavesProblemAndAnswersAlone() {
     QCOMPARE(window->lblfeedback->text(), QStringLiteral("Correct"));
 }
 
-void OperationChoiceTest::hiddenTermCountComesBackUnchanged() {
+void TestOperationChoice::hiddenTermCountComesBackUnchanged() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     window->ComboNumber->setEditText(QStringLiteral("7"));
@@ -240,7 +242,7 @@ void OperationChoiceTest::hiddenTermCountComesBackUnchanged() {
     QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("7"));
 }
 
-void OperationChoiceTest::textOutsideTheListKeepsPrompt() {
+void TestOperationChoice::textOutsideTheListKeepsPrompt() {
     ScriptedMainWindow window;
     window->show();
     ArrangeForAnotherEntry(*window, 0);  // Order of Operations
@@ -249,5 +251,5 @@ void OperationChoiceTest::textOutsideTheListKeepsPrompt() {
     CompareArrangement(*window, QStringLiteral("How many numbers do you want work with?"), true, true, false);
 }
 
-QTEST_MAIN(OperationChoiceTest)
+QTEST_MAIN(TestOperationChoice)
 #include "test_operation_choice.moc"

@@ -86,7 +86,7 @@ QRectF LaidOutInk(const ProblemLabel &label) {
 
 } // namespace
 
-class ProblemLabelTest : public QObject {
+class TestProblemLabel : public QObject {
     Q_OBJECT
 
 private slots:
@@ -103,7 +103,7 @@ private:
     TemporarySettings settings_;
 };
 
-void ProblemLabelTest::piecesBreakOnlyBetweenTerms_data() {
+void TestProblemLabel::piecesBreakOnlyBetweenTerms_data() {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QStringList>("pieces");
     QTest::newRow("integer") << " 57 +(-3)  + 97  -(12) "
@@ -115,13 +115,13 @@ void ProblemLabelTest::piecesBreakOnlyBetweenTerms_data() {
 }
 
 // Every piece ends after a sign or a blank, and the pieces give the problem back.
-void ProblemLabelTest::piecesBreakOnlyBetweenTerms() {
+void TestProblemLabel::piecesBreakOnlyBetweenTerms() {
     QFETCH(QString, problem);
     QFETCH(QStringList, pieces);
     QCOMPARE(ProblemPieces(problem), pieces);
 }
 
-void ProblemLabelTest::wholeProblemInsideTheLabel_data() {
+void TestProblemLabel::wholeProblemInsideTheLabel_data() {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("oneLine");
     const QFont font = ScriptedMainWindow()->lblProblem->font();
@@ -152,7 +152,7 @@ void ProblemLabelTest::wholeProblemInsideTheLabel_data() {
 
 // Rendered in the main window, the whole problem lies inside the label's box: what the layout
 // says, and what the pixels show. A problem of one line ends next to the "=".
-void ProblemLabelTest::wholeProblemInsideTheLabel() {
+void TestProblemLabel::wholeProblemInsideTheLabel() {
     QFETCH(QString, problem);
     QFETCH(bool, oneLine);
     ScriptedMainWindow window;
@@ -189,13 +189,13 @@ void ProblemLabelTest::wholeProblemInsideTheLabel() {
     if (oneLine) QVERIFY2(label->geometry().right() - ink.right() <= 12, qPrintable(where));
 }
 
-void ProblemLabelTest::longerProblemsShowTheirStart_data() {
+void TestProblemLabel::longerProblemsShowTheirStart_data() {
     QTest::addColumn<int>("count");
     for (int count : {16, 40, 400, 5000}) QTest::addRow("%d integers", count) << count;
 }
 
 // However many numbers are typed, the problem's first terms are on screen.
-void ProblemLabelTest::longerProblemsShowTheirStart() {
+void TestProblemLabel::longerProblemsShowTheirStart() {
     QFETCH(int, count);
     ScriptedMainWindow window;
     window->show();
@@ -218,5 +218,5 @@ void ProblemLabelTest::longerProblemsShowTheirStart() {
     if (!layout.whole) QVERIFY(layout.lines.last().endsWith(QChar(0x2026)));
 }
 
-QTEST_MAIN(ProblemLabelTest)
+QTEST_MAIN(TestProblemLabel)
 #include "test_problem_label.moc"

@@ -43,7 +43,7 @@ constexpr rlim_t kAddressSpaceLimit = rlim_t{1} << 30;  // 1 GiB: some 10 times 
 
 } // namespace
 
-class ProgramSignalsTest : public QObject {
+class TestProgramSignals : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,7 +51,7 @@ private slots:
     void endSignalRunsTheCloseStep();
 };
 
-void ProgramSignalsTest::endSignalRunsTheCloseStep_data() {
+void TestProgramSignals::endSignalRunsTheCloseStep_data() {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("hazard");
     QTest::newRow("SIGTERM") << int{SIGTERM} << "";
@@ -62,7 +62,7 @@ void ProgramSignalsTest::endSignalRunsTheCloseStep_data() {
     QTest::newRow("stored window of 32767 pixels, address space limited") << int{SIGTERM} << "huge";
 }
 
-void ProgramSignalsTest::endSignalRunsTheCloseStep() {
+void TestProgramSignals::endSignalRunsTheCloseStep() {
     QFETCH(int, signal);
     QFETCH(QString, hazard);
     QTemporaryDir dir;
@@ -128,5 +128,5 @@ void ProgramSignalsTest::endSignalRunsTheCloseStep() {
         qInfo("the sanitizers reserve more address space than any limit would allow: run without one");
 }
 
-QTEST_GUILESS_MAIN(ProgramSignalsTest)
+QTEST_GUILESS_MAIN(TestProgramSignals)
 #include "test_program_signals.moc"

@@ -107,7 +107,7 @@ enum class Press { Mouse, Space, Return, Enter };
 
 Q_DECLARE_METATYPE(Press)
 
-class RulesWindowsTest : public QObject {
+class TestRulesWindows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -327,5 +327,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RulesWindowsTest)
+QTEST_MAIN(TestRulesWindows)
 #include "test_rules_windows.moc"

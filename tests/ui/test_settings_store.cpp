@@ -25,7 +25,7 @@ QByteArray FileBytes(const QString &path) {
 using namespace quorvel;
 using namespace quorvel::testing;
 
-class SettingsStoreTest : public QObject {
+class TestSettingsStore : public QObject {
     Q_OBJECT
 
 private slots:
@@ -44,14 +44,14 @@ private:
     std::unique_ptr<TemporarySettings> settings_;
 };
 
-void SettingsStoreTest::absentKeyGivesTheFallback() {
+void TestSettingsStore::absentKeyGivesTheFallback() {
     QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "1000"), QStringLiteral("1000"));
     WriteSetting("Quorvel", "Other", "MainLeft", "5");
     WriteSetting("Elsewhere", "Settings", "MainLeft", "6");
     QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "1000"), QStringLiteral("1000"));
 }
 
-void SettingsStoreTest::writtenTextIsReadBack_data() {
+void TestSettingsStore::writtenTextIsReadBack_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("number") << "13500";
     QTest::newRow("negative number") << "-2250";
@@ -60,14 +60,14 @@ void SettingsStoreTest::writtenTextIsReadBack_data() {
     QTest::newRow("brackets and equals") << "[Settings] a=b";
 }
 
-void SettingsStoreTest::writtenTextIsReadBack() {
+void TestSettingsStore::writtenTextIsReadBack() {
     QFETCH(QString, text);
     WriteSetting("Quorvel", "Settings", "MainTop", "first");
     WriteSetting("Quorvel", "Settings", "MainTop", text);
     QCOMPARE(ReadSetting("Quorvel", "Settings", "MainTop", "fallback"), text);
 }
 
-void SettingsStoreTest::storedUnderApplicationAndSection() {
+void TestSettingsStore::storedUnderApplicationAndSection() {
     WriteSetting("Quorvel", "Settings", "MainWidth", "6500");
     QFile file(settings_->File());
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
@@ -76,7 +76,7 @@ void SettingsStoreTest::storedUnderApplicationAndSection() {
     QVERIFY(ini.contains("MainWidth=6500"));
 }
 
-void SettingsStoreTest::writeOverADamagedFile_data() {
+void TestSettingsStore::writeOverADamagedFile_data() {
     QTest::addColumn<QByteArray>("damaged");
     QTest::addColumn<QString>("readBefore");  // MainTop as read from the damaged file
     QTest::addColumn<QByteArray>("section");  // the [Settings] section after the write
@@ -94,7 +94,7 @@ void SettingsStoreTest::writeOverADamagedFile_data() {
                                           << QByteArray("[Settings]\nMainLeft=3000\nMainTop=1200\n") << false;
 }
 
-void SettingsStoreTest::writeOverADamagedFile() {
+void TestSettingsStore::writeOverADamagedFile() {
     QFETCH(QByteArray, damaged);
     QFETCH(QString, readBefore);
     QFETCH(QByteArray, section);
@@ -114,7 +114,7 @@ void SettingsStoreTest::writeOverADamagedFile() {
     QVERIFY2(!after.contains('\0'), "a zero byte was written back");
 }
 
-void SettingsStoreTest::notARegularFile_data() {
+void TestSettingsStore::notARegularFile_data() {
     // Reading a FIFO would wait for a writer for ever; none of these holds settings.
     QTest::addColumn<QString>("kind");
     QTest::newRow("folder") << "folder";
@@ -123,7 +123,7 @@ void SettingsStoreTest::notARegularFile_data() {
     QTest::newRow("link to a device") << "device";
 }
 
-void SettingsStoreTest::notARegularFile() {
+void TestSettingsStore::notARegularFile() {
     QFETCH(QString, kind);
     const QString path = settings_->File();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -146,5 +146,5 @@ void SettingsStoreTest::notARegularFile() {
     QVERIFY(!after.isFile());
 }
 
-QTEST_MAIN(SettingsStoreTest)
+QTEST_MAIN(TestSettingsStore)
 #include "test_settings_store.moc"

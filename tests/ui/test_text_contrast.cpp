@@ -140,7 +140,7 @@ void Check(QWidget &window, const QString &scheme, const std::vector<Text> &text
 
 } // namespace
 
-class TextContrastTest : public QObject {
+class TestTextContrast : public QObject {
     Q_OBJECT
 
 private slots:
@@ -163,7 +163,7 @@ private:
     TemporarySettings settings_;
 };
 
-void TextContrastTest::mainWindow() {
+void TestTextContrast::mainWindow() {
     QFETCH(int, scheme);
     QApplication::setPalette(PaletteOf(Scheme(scheme)));
     ScriptedMainWindow window;
@@ -236,7 +236,7 @@ void TextContrastTest::mainWindow() {
            {QStringLiteral("Line1"), window->Line1, [line = window->Line1](bool shown) { line->setVisible(shown); }}});
 }
 
-void TextContrastTest::helpWindows_data() {
+void TestTextContrast::helpWindows_data() {
     QTest::addColumn<int>("scheme");
     QTest::addColumn<HelpWindow>("which");
     const std::pair<Scheme, const char *> schemes[] = {
@@ -249,7 +249,7 @@ void TextContrastTest::helpWindows_data() {
         for (const auto &[which, name] : windows) QTest::addRow("%s %s", schemeName, name) << int(scheme) << which;
 }
 
-void TextContrastTest::helpWindows() {
+void TestTextContrast::helpWindows() {
     QFETCH(int, scheme);
     QFETCH(HelpWindow, which);
     QApplication::setPalette(PaletteOf(Scheme(scheme)));
@@ -259,5 +259,5 @@ void TextContrastTest::helpWindows() {
     Check(*window, QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, -2), texts);
 }
 
-QTEST_MAIN(TextContrastTest)
+QTEST_MAIN(TestTextContrast)
 #include "test_text_contrast.moc"

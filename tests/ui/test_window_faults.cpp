@@ -44,7 +44,7 @@ private:
 
 } // namespace
 
-class WindowFaultsTest : public QObject {
+class TestWindowFaults : public QObject {
     Q_OBJECT
 
 private slots:
@@ -61,14 +61,14 @@ private:
     std::unique_ptr<TemporarySettings> settings_;
 };
 
-void WindowFaultsTest::successfulPressClearsTheSentenceOfAFailedOne_data() {
+void TestWindowFaults::successfulPressClearsTheSentenceOfAFailedOne_data() {
     QTest::addColumn<QString>("between");  // what the feedback line shows when the press works
     QTest::addColumn<bool>("cleared");
     QTest::newRow("the failed press's sentence") << "" << true;
     QTest::newRow("a verdict given since") << "Correct" << false;
 }
 
-void WindowFaultsTest::successfulPressClearsTheSentenceOfAFailedOne() {
+void TestWindowFaults::successfulPressClearsTheSentenceOfAFailedOne() {
     QFETCH(QString, between);
     QFETCH(bool, cleared);
     QTemporaryDir dir;
@@ -90,7 +90,7 @@ void WindowFaultsTest::successfulPressClearsTheSentenceOfAFailedOne() {
     QCOMPARE(window.lblfeedback->text(), cleared ? QString() : between);
 }
 
-void WindowFaultsTest::hiddenCountBoxNeverBlocksAProblem_data() {
+void TestWindowFaults::hiddenCountBoxNeverBlocksAProblem_data() {
     QTest::addColumn<QString>("count");   // left in the count box before "Division Only" hid it
     QTest::addColumn<QString>("button");
     for (const char *count : {"1e9", "32768", "99999999999", "-7", "12"}) {
@@ -99,7 +99,7 @@ void WindowFaultsTest::hiddenCountBoxNeverBlocksAProblem_data() {
     }
 }
 
-void WindowFaultsTest::hiddenCountBoxNeverBlocksAProblem() {
+void TestWindowFaults::hiddenCountBoxNeverBlocksAProblem() {
     QFETCH(QString, count);
     QFETCH(QString, button);
     frmMain window(PlainHelpWindow, fs::temp_directory_path());
@@ -116,7 +116,7 @@ void WindowFaultsTest::hiddenCountBoxNeverBlocksAProblem() {
     QCOMPARE(window.State().TermCount, 2);
 }
 
-void WindowFaultsTest::homeFolderNameNotUtf8() {
+void TestWindowFaults::homeFolderNameNotUtf8() {
     QTemporaryDir dir;
     const fs::path home = fs::path(dir.path().toStdString()) / "caf\xe9 \xff";  // Latin-1 bytes
     QVERIFY(fs::create_directory(home));
@@ -130,7 +130,7 @@ void WindowFaultsTest::homeFolderNameNotUtf8() {
     QVERIFY(fs::is_regular_file(home / kAnswersFileName));
 }
 
-void WindowFaultsTest::pasteOfMegabytesIntoAnAnswerBox() {
+void TestWindowFaults::pasteOfMegabytesIntoAnAnswerBox() {
     frmMain window(PlainHelpWindow, fs::temp_directory_path(), std::make_unique<ScriptedRandomSource>());
     QVERIFY(ShowAndActivate(window));
     window.ShowSingleAnswerLayout();
@@ -143,5 +143,5 @@ void WindowFaultsTest::pasteOfMegabytesIntoAnAnswerBox() {
     QCOMPARE(window.txtSolution->text(), pasted.left(kAnswerBoxMaxLength));
 }
 
-QTEST_MAIN(WindowFaultsTest)
+QTEST_MAIN(TestWindowFaults)
 #include "test_window_faults.moc"

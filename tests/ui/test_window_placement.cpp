@@ -68,7 +68,7 @@ QRect ShownPlacement(frmMain &window) {
 
 } // namespace
 
-class WindowPlacementTest : public QObject {
+class TestWindowPlacement : public QObject {
     Q_OBJECT
 
 private slots:
@@ -99,14 +99,14 @@ private:
     std::unique_ptr<TemporarySettings> settings_;
 };
 
-void WindowPlacementTest::firstStartUsesTheDefaults() {
+void TestWindowPlacement::firstStartUsesTheDefaults() {
     ScriptedMainWindow window;
     if (Dpi() == 96) QCOMPARE(Defaults(), QRect(67, 67, 433, 433));
     QCOMPARE(ShownPlacement(*window), Defaults());
     QVERIFY(!QFile::exists(settings_->File()));  // nothing is written before the close
 }
 
-void WindowPlacementTest::placementRoundTrip_data() {
+void TestWindowPlacement::placementRoundTrip_data() {
     QTest::addColumn<QRect>("outer");
     QTest::newRow("inside the screen") << QRect(40, 30, 700, 500);
     QTest::newRow("at the origin") << QRect(0, 0, 433, 433);
@@ -118,7 +118,7 @@ void WindowPlacementTest::placementRoundTrip_data() {
         << QRect(area.right() - 100, area.bottom() - 50, 300, 200);
 }
 
-void WindowPlacementTest::placementRoundTrip() {
+void TestWindowPlacement::placementRoundTrip() {
     QFETCH(QRect, outer);
     StorePlacement(outer);
     QCOMPARE(Stored(), UnitsOf(outer));
@@ -130,7 +130,7 @@ void WindowPlacementTest::placementRoundTrip() {
     QCOMPARE(StoredPlacement(), outer);
 }
 
-void WindowPlacementTest::windowOpensWhereItClosed() {
+void TestWindowPlacement::windowOpensWhereItClosed() {
     Store({Units(50), Units(40), Units(640), Units(480)});
     QRect closedAt;
     {
@@ -145,7 +145,7 @@ void WindowPlacementTest::windowOpensWhereItClosed() {
     QCOMPARE(ShownPlacement(*window), closedAt);
 }
 
-void WindowPlacementTest::unusableValueFallsBackToItsDefault_data() {
+void TestWindowPlacement::unusableValueFallsBackToItsDefault_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");  // pixels
@@ -163,7 +163,7 @@ void WindowPlacementTest::unusableValueFallsBackToItsDefault_data() {
     QTest::newRow("left negative") << 0 << "-300" << Pixels(-300);
 }
 
-void WindowPlacementTest::unusableValueFallsBackToItsDefault() {
+void TestWindowPlacement::unusableValueFallsBackToItsDefault() {
     QFETCH(int, key);
     QFETCH(QString, text);
     QFETCH(int, expected);
@@ -179,7 +179,7 @@ void WindowPlacementTest::unusableValueFallsBackToItsDefault() {
     QCOMPARE(StoredPlacement(), wanted);
 }
 
-void WindowPlacementTest::placementBroughtWithinReach_data() {
+void TestWindowPlacement::placementBroughtWithinReach_data() {
     // Stored by an earlier version, by hand, or on a larger screen: the window opens no larger than
     // the free area of its screen, its title bar on it.
     QTest::addColumn<QRect>("stored");
@@ -194,7 +194,7 @@ void WindowPlacementTest::placementBroughtWithinReach_data() {
     QTest::newRow("huge, from far up") << QRect(x + 40, y - 20000, 20000, 20000 + h / 2) << QRect(x + 40, y, w, h);
 }
 
-void WindowPlacementTest::placementBroughtWithinReach() {
+void TestWindowPlacement::placementBroughtWithinReach() {
     QFETCH(QRect, stored);
     QFETCH(QRect, expected);
     Store(UnitsOf(stored));
@@ -210,7 +210,7 @@ void WindowPlacementTest::placementBroughtWithinReach() {
     QCOMPARE(Stored(), UnitsOf(expected));
 }
 
-void WindowPlacementTest::placementOffEveryScreenFallsBackWhole_data() {
+void TestWindowPlacement::placementOffEveryScreenFallsBackWhole_data() {
     QTest::addColumn<QRect>("outer");
     QRect desktop;
     for (const QScreen *screen : QGuiApplication::screens()) desktop |= screen->geometry();
@@ -220,7 +220,7 @@ void WindowPlacementTest::placementOffEveryScreenFallsBackWhole_data() {
     QTest::newRow("only a sliver showing") << QRect(desktop.right() - 5, 100, 600, 400);
 }
 
-void WindowPlacementTest::placementOffEveryScreenFallsBackWhole() {
+void TestWindowPlacement::placementOffEveryScreenFallsBackWhole() {
     QFETCH(QRect, outer);
     Store(UnitsOf(outer));
     QCOMPARE(StoredPlacement(), Defaults());
@@ -229,14 +229,14 @@ void WindowPlacementTest::placementOffEveryScreenFallsBackWhole() {
     QVERIFY(window->isVisible());
 }
 
-void WindowPlacementTest::everyWayOfClosingRunsTheCloseStep_data() {
+void TestWindowPlacement::everyWayOfClosingRunsTheCloseStep_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("File > Exit") << "exit";
     QTest::newRow("close box") << "close";
     QTest::newRow("end of session") << "quit";
 }
 
-void WindowPlacementTest::everyWayOfClosingRunsTheCloseStep() {
+void TestWindowPlacement::everyWayOfClosingRunsTheCloseStep() {
     QFETCH(QString, how);
     ScriptedMainWindow window;
     ShownPlacement(*window);
@@ -254,7 +254,7 @@ void WindowPlacementTest::everyWayOfClosingRunsTheCloseStep() {
     QCOMPARE(Stored(), UnitsOf(closedAt));
 }
 
-void WindowPlacementTest::closingMinimizedWritesNothing() {
+void TestWindowPlacement::closingMinimizedWritesNothing() {
     const QStringList before = {Units(60), Units(50), Units(600), Units(450)};
     Store(before);
     ScriptedMainWindow window;
@@ -267,7 +267,7 @@ void WindowPlacementTest::closingMinimizedWritesNothing() {
     QCOMPARE(Stored(), before);
 }
 
-void WindowPlacementTest::closingMaximizedWritesTheMaximizedPlacement() {
+void TestWindowPlacement::closingMaximizedWritesTheMaximizedPlacement() {
     Store({Units(60), Units(50), Units(300), Units(250)});
     ScriptedMainWindow window;
     const QRect normal = ShownPlacement(*window);
@@ -284,7 +284,7 @@ void WindowPlacementTest::closingMaximizedWritesTheMaximizedPlacement() {
     QVERIFY(!next->isMaximized());
 }
 
-void WindowPlacementTest::unwritableStoreStillCloses() {
+void TestWindowPlacement::unwritableStoreStillCloses() {
     // A settings folder that cannot be made: its parent is a file.
     QFile blocker(settings_->Path() + QStringLiteral("/blocker"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -301,7 +301,7 @@ void WindowPlacementTest::unwritableStoreStillCloses() {
     QCOMPARE(ReadSetting(kApp, kSection, QStringLiteral("MainLeft"), QStringLiteral("absent")), QStringLiteral("absent"));
 }
 
-void WindowPlacementTest::damagedStoreFile_data() {
+void TestWindowPlacement::damagedStoreFile_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QRect>("expected");  // pixels
     const int left = Pixels(1500), top = Pixels(1200), width = Pixels(9000);
@@ -329,7 +329,7 @@ void WindowPlacementTest::damagedStoreFile_data() {
                                  << QRect(dfltLeft, dfltTop, dfltSize, dfltSize);
 }
 
-void WindowPlacementTest::damagedStoreFile() {
+void TestWindowPlacement::damagedStoreFile() {
     QFETCH(QByteArray, bytes);
     QFETCH(QRect, expected);
     WriteStoreFile(settings_->File(), bytes);
@@ -350,13 +350,13 @@ void WindowPlacementTest::damagedStoreFile() {
     QCOMPARE(ShownPlacement(*next), closedAt);
 }
 
-void WindowPlacementTest::unreadableStoreFile_data() {
+void TestWindowPlacement::unreadableStoreFile_data() {
     QTest::addColumn<bool>("folderInstead");  // a folder where the file should be, else no read permission
     QTest::newRow("a folder in place of the file") << true;
     QTest::newRow("no permission to read the file") << false;
 }
 
-void WindowPlacementTest::unreadableStoreFile() {
+void TestWindowPlacement::unreadableStoreFile() {
     QFETCH(bool, folderInstead);
     const QString path = settings_->File();
     const QByteArray stored = "[Settings]\nMainLeft=1500\nMainTop=1200\nMainWidth=9000\nMainHeight=7500\n";
@@ -390,5 +390,5 @@ void WindowPlacementTest::unreadableStoreFile() {
     }
 }
 
-QTEST_MAIN(WindowPlacementTest)
+QTEST_MAIN(TestWindowPlacement)
 #include "test_window_placement.moc"
