@@ -118,7 +118,7 @@ def run(program):
     env = program_environment(home)
     session = manager = None
     try:
-        manager = start_window_manager(env, home)
+        manager = start_window_manager(env)
         session = Session(program, env, os.path.join(home, "stderr.txt"))
         wait_for(lambda: has_focus(session.operation), "the focus to start in the operation box")
         reached = set()

@@ -100,15 +100,12 @@ def window_manager_running(env):
     return "window id" in found.stdout
 
 
-def start_window_manager(env, home):
+def start_window_manager(env):
     """A window manager on the display, as every desktop has one: it gives the keyboard focus to a
     window that opens and back to the one below when a window goes, which a session from the
     keyboard alone relies on. Started before the program; returns its process."""
-    config = os.path.join(home, "openbox.xml")
-    with open(config, "w") as f:
-        f.write('<openbox_config xmlns="http://openbox.org/3.4/rc"><focus><focusNew>yes</focusNew>'
-                '<followMouse>no</followMouse></focus></openbox_config>\n')
-    manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", config], env=env,
+    # openbox's own configuration: it focuses new windows and moves a window dragged by its title bar.
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=env,
                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def running():

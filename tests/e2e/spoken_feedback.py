@@ -130,7 +130,7 @@ def run(program):
     session = manager = speech = None
     try:
         speech = Speech(home, env)
-        manager = start_window_manager(env, home)
+        manager = start_window_manager(env)
         session = Session(program, env, os.path.join(home, "stderr.txt"))
         wait_for(lambda: has_focus(session.operation), "the focus to start in the operation box")
         speech.start_reader()

@@ -65,7 +65,7 @@ def run(program):
     write_placement(home)
     session = manager = None
     try:
-        manager = start_window_manager(env, home)
+        manager = start_window_manager(env)
         session = Session(program, env, os.path.join(home, "stderr-1.txt"))
         client = wait_for(lambda: framed(extents(session.frame), stored_frame(home)) and extents(session.frame),
                           "the main window to stand inside its stored frame")
