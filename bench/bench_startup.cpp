@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -54,6 +55,8 @@ constexpr const char *kThenOption = "--then=";
 constexpr const char *kCompareOption = "--compare=";
 constexpr const char *kReportFd = "QUORVEL_BENCH_REPORT_FD";
 constexpr const char *kHoldMs = "QUORVEL_BENCH_HOLD_MS";
+// With this set, the child saves its first frame, as the screen shows it, to that PNG file.
+constexpr const char *kShot = "QUORVEL_BENCH_SHOT";
 
 // Calls `then` once, after the first paint of `widget` has been flushed to the screen (the flush
 // follows the paint in the same pass of the event loop, so the next pass is after it).
@@ -194,6 +197,8 @@ int RunChild(int argc, char *argv[], const std::string &which, const std::string
         window->setGeometry(67, 67, 433, 433);
     }
     AfterFirstPaint reporter(window.get(), [&] {
+        if (const char *shot = std::getenv(kShot))
+            window->screen()->grabWindow(window->winId()).save(QString::fromLocal8Bit(shot));
         Report(fd, "painted\n");
         if (!then.empty()) {
             const auto found = std::find_if(Actions().begin(), Actions().end(),
