@@ -1,10 +1,31 @@
 #include "pictures.h"
 
+#include "picture_pixels.h"
+
+#include <QPixmap>
+#include <QResource>
+
+// Outside any namespace, as the resource's name is.
+static void LoadPictureResource() { Q_INIT_RESOURCE(quorvel_pictures); }
+
 namespace quorvel {
 
-QPixmap Picture(const QString &name, qreal ratio) {
+namespace {
+
+QImage Packed(const QString &file) {
+    static const bool loaded = (LoadPictureResource(), true);
+    Q_UNUSED(loaded);
+    // Stored uncompressed (see CMakeLists.txt), so data() points into the program itself.
+    const QResource resource(QStringLiteral(":/pictures/") + file + QStringLiteral(".pixels"));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+    return picture_pixels::Unpack(resource.data(), resource.size());
+}
+
+} // namespace
+
+QImage Picture(const QString &name, qreal ratio) {
     const bool doubled = ratio >= 1.5;
-    QPixmap picture(QStringLiteral(":/pictures/%1%2.png").arg(name, doubled ? QStringLiteral("@2x") : QString()));
+    QImage picture = Packed(doubled ? name + QStringLiteral("@2x") : name);
     picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
     return picture;
 }
@@ -12,7 +33,7 @@ QPixmap Picture(const QString &name, qreal ratio) {
 QIcon WindowIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/icon_%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(Packed(QStringLiteral("icon_%1").arg(size))));
     return icon;
 }
 
