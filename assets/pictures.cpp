@@ -2,8 +2,13 @@
 
 #include "picture_pixels.h"
 
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QResource>
+
+#include <algorithm>
+#include <iterator>
 
 // Outside any namespace, as the resource's name is.
 static void LoadPictureResource() { Q_INIT_RESOURCE(quorvel_pictures); }
@@ -21,6 +26,47 @@ QImage Packed(const QString &file) {
     return picture_pixels::Unpack(resource.data(), resource.size());
 }
 
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+
+// The window icon at each of its sizes, made from the program's pixels whenever asked and kept
+// nowhere: the window system takes the icon once, as a window is made, and would otherwise leave
+// every size stored in each icon for as long as the program runs.
+class WindowIconEngine final : public QIconEngine {
+public:
+    QIconEngine *clone() const override { return new WindowIconEngine; }
+    QString key() const override { return QStringLiteral("quorvel-window-icon"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : kIconSizes) sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), kIconSizes[std::size(kIconSizes) - 1]});
+        return {side, side};
+    }
+
+    // The drawn size that fits, else the next larger one scaled down to fit.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize wanted = actualSize(size, mode, state);
+        if (wanted.isEmpty()) return {};
+        const int *drawn = std::find_if(std::begin(kIconSizes), std::end(kIconSizes),
+                                        [&](int side) { return side >= wanted.width(); });
+        if (drawn == std::end(kIconSizes)) --drawn;
+        QImage image = Packed(QStringLiteral("icon_%1").arg(*drawn));
+        if (image.size() != wanted) image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        const QPixmap drawn = pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state);
+        QRect target(QPoint(), drawn.size() / painter->device()->devicePixelRatio());
+        target.moveCenter(rect.center());
+        painter->drawPixmap(target, drawn);
+    }
+};
+
 } // namespace
 
 QImage Picture(const QString &name, qreal ratio) {
@@ -30,11 +76,6 @@ QImage Picture(const QString &name, qreal ratio) {
     return picture;
 }
 
-QIcon WindowIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(Packed(QStringLiteral("icon_%1").arg(size))));
-    return icon;
-}
+QIcon WindowIcon() { return QIcon(new WindowIconEngine); }
 
 } // namespace quorvel

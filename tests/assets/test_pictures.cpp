@@ -110,6 +110,26 @@ private slots:
         }
     }
 
+    // Between the drawn sizes and beyond them, the icon still fills what is asked, up to its
+    // largest size; on a doubled screen with twice the pixels.
+    void windowIconFitsTheSizeAsked_data() {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("24 between 16 and 32") << 24 << 1.0 << 24;
+        QTest::newRow("300 beyond 256") << 300 << 1.0 << 256;
+        QTest::newRow("32 doubled") << 32 << 2.0 << 64;
+    }
+
+    void windowIconFitsTheSizeAsked() {
+        QFETCH(int, side);
+        QFETCH(qreal, ratio);
+        QFETCH(int, pixels);
+        const QPixmap pixmap = quorvel::WindowIcon().pixmap(QSize(side, side), ratio);
+        QCOMPARE(pixmap.size(), QSize(pixels, pixels));
+        QCOMPARE(pixmap.toImage().pixelColor(pixels / 2, pixels * 11 / 16), QColor(Qt::white));
+    }
+
     // The icon is a white window under a cyan title bar: its middle is white, its top cyan.
     void windowIconShowsWhiteWindowUnderCyanBar() {
         const QImage icon = quorvel::WindowIcon().pixmap(QSize(64, 64)).toImage();
