@@ -10,15 +10,18 @@
 #include <algorithm>
 #include <iterator>
 
-// Outside any namespace, as the resource's name is.
-static void LoadPictureResource() { Q_INIT_RESOURCE(quorvel_pictures); }
+// Outside any namespace, as the resources' names are. One resource a group (see CMakeLists.txt).
+static void LoadPictureResources() {
+    Q_INIT_RESOURCE(quorvel_pictures_first_frame);
+    Q_INIT_RESOURCE(quorvel_pictures_rest);
+}
 
 namespace quorvel {
 
 namespace {
 
 QImage Packed(const QString &file) {
-    static const bool loaded = (LoadPictureResource(), true);
+    static const bool loaded = (LoadPictureResources(), true);
     Q_UNUSED(loaded);
     // Stored uncompressed (see CMakeLists.txt), so data() points into the program itself.
     const QResource resource(QStringLiteral(":/pictures/") + file + QStringLiteral(".pixels"));
