@@ -178,7 +178,11 @@ void Report(int fd, const std::string &line) {
 int RunChild(int argc, char *argv[], const std::string &which, const std::string &then) {
     const char *fdText = std::getenv(kReportFd);
     if (!fdText) return 2;
-    const int fd = std::atoi(fdText);
+    // Kept from the processes the child starts in turn (a session bus, say): one of them holding
+    // the pipe open would leave the parent waiting for ever if this child failed.
+    const int fd = fcntl(std::atoi(fdText), F_DUPFD_CLOEXEC, 3);
+    if (fd < 0) return 2;
+    close(std::atoi(fdText));
     const char *hold = std::getenv(kHoldMs);
 
     // The start routine of the program, step for step; only the window differs.
@@ -196,6 +200,8 @@ int RunChild(int argc, char *argv[], const std::string &which, const std::string
         window->setCentralWidget(new QLabel(QStringLiteral("How many numbers do you want to add?")));
         window->setGeometry(67, 67, 433, 433);
     }
+    // An action's result is painted only where the window shows it: make room for every control.
+    if (!then.empty()) window->resize(980, 840);
     AfterFirstPaint reporter(window.get(), [&] {
         if (const char *shot = std::getenv(kShot))
             window->screen()->grabWindow(window->winId()).save(QString::fromLocal8Bit(shot));
