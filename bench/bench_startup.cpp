@@ -4,7 +4,8 @@
 // the first opening of each help window take until their result is painted.
 //
 // Without arguments: Google Benchmark runs of all of these. With --compare=N: N start-ups of each
-// window, alternating, and a table of the medians (what bench/compare_startup prints).
+// window, alternating, and N runs of each action, as tables of the medians (what
+// bench/compare_startup prints).
 //
 // Each run starts this program again with --window=quorvel or --window=bare (and --then=ACTION).
 // The child shows its window and, right after that window's first paint has been flushed, reports
@@ -161,12 +162,12 @@ Action OpenHelpWindow(quorvel::HelpWindow which) {
 
 const std::vector<std::pair<std::string, Action>> &Actions() {
     static const std::vector<std::pair<std::string, Action>> actions = {
-        {"problem", PressProblemButton},
-        {"check", PressCheck},
-        {"questions", OpenHelpWindow(quorvel::HelpWindow::Questions)},
-        {"add_rules", OpenHelpWindow(quorvel::HelpWindow::AddRules)},
-        {"mult_rules", OpenHelpWindow(quorvel::HelpWindow::MultRules)},
-        {"order_rules", OpenHelpWindow(quorvel::HelpWindow::OrderRules)},
+        {"press_integer", PressProblemButton},
+        {"press_check", PressCheck},
+        {"open_questions", OpenHelpWindow(quorvel::HelpWindow::Questions)},
+        {"open_add_rules", OpenHelpWindow(quorvel::HelpWindow::AddRules)},
+        {"open_mult_rules", OpenHelpWindow(quorvel::HelpWindow::MultRules)},
+        {"open_order_rules", OpenHelpWindow(quorvel::HelpWindow::OrderRules)},
     };
     return actions;
 }
@@ -326,6 +327,22 @@ int Compare(int runs) {
     std::printf("| bare QMainWindow with one label | %.0f ms | %.1f MiB | %.0f ms |\n", bareStart, bareResident, bareCpu);
     std::printf("| Quorvel | %.0f ms (%.2fx) | %.1f MiB (%.2fx) | %.0f ms (%.2fx) |\n", start2, start2 / bareStart,
                 resident, resident / bareResident, cpu2, cpu2 / bareCpu);
+
+    // Then each action, in as many fresh processes, from the action to its result painted.
+    unsetenv(kHoldMs);
+    std::printf("\n| median of %d fresh processes | first time | again (median of %d) |\n|---|---|---|\n", runs,
+                kRepeats);
+    for (const auto &[then, action] : Actions()) {
+        std::vector<double> first, again;
+        for (int i = 0; i < runs; ++i) {
+            const ChildRun run = StartChild("quorvel", then);
+            first.push_back(run.action.first * 1e3);
+            again.push_back(run.action.again * 1e3);
+        }
+        char repeated[32] = "";
+        if (Median(again) > 0) std::snprintf(repeated, sizeof repeated, "%.2f ms", Median(again));
+        std::printf("| %s | %.1f ms | %s |\n", then.c_str(), Median(first), repeated);
+    }
     return 0;
 }
 
