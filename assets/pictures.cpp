@@ -1,25 +1,102 @@
 #include "pictures.h"
 
+#include "picture_pixels.h"
+
 #include <QDir>
-#include <QImageReader>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QResource>
+
+#include <algorithm>
+#include <vector>
+
+// Outside any namespace, as the resources' names are. One resource a group (see CMakeLists.txt).
+static void LoadPictureResources() {
+    Q_INIT_RESOURCE(quorvel_pictures_first_frame);
+    Q_INIT_RESOURCE(quorvel_pictures_rest);
+}
 
 namespace quorvel {
 
-QPixmap Picture(const QString &name, qreal ratio) {
+namespace {
+
+QImage Packed(const QString &file) {
+    static const bool loaded = (LoadPictureResources(), true);
+    Q_UNUSED(loaded);
+    // Stored uncompressed (see CMakeLists.txt), so data() points into the program itself.
+    const QResource resource(QStringLiteral(":/pictures/") + file + QStringLiteral(".pixels"));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return {};
+    return picture_pixels::Unpack(resource.data(), resource.size());
+}
+
+// The sizes the icon is drawn at, smallest first: one packed file "icon_<side>" for each.
+const std::vector<int> &IconSizes() {
+    static const std::vector<int> sizes = [] {
+        static const bool loaded = (LoadPictureResources(), true);
+        Q_UNUSED(loaded);
+        std::vector<int> found;
+        const QStringList files = QDir(QStringLiteral(":/pictures"), QStringLiteral("icon_*.pixels")).entryList();
+        for (const QString &file : files) {
+            bool number = false;
+            const int side = file.sliced(5).chopped(7).toInt(&number);
+            if (number && side > 0) found.push_back(side);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }();
+    return sizes;
+}
+
+// The window icon at each of its sizes, made from the program's pixels whenever asked and kept
+// nowhere: the window system takes the icon once, as a window is made, and would otherwise leave
+// every size stored in each icon for as long as the program runs.
+class WindowIconEngine final : public QIconEngine {
+public:
+    QIconEngine *clone() const override { return new WindowIconEngine; }
+    QString key() const override { return QStringLiteral("quorvel-window-icon"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : IconSizes()) sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        if (IconSizes().empty()) return {};
+        const int side = std::min({size.width(), size.height(), IconSizes().back()});
+        return {side, side};
+    }
+
+    // The drawn size that fits, else the next larger one scaled down to fit.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize wanted = actualSize(size, mode, state);
+        if (wanted.isEmpty()) return {};
+        const std::vector<int> &sizes = IconSizes();
+        auto drawn = std::find_if(sizes.begin(), sizes.end(), [&](int side) { return side >= wanted.width(); });
+        if (drawn == sizes.end()) --drawn;
+        QImage image = Packed(QStringLiteral("icon_%1").arg(*drawn));
+        if (image.size() != wanted) image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        const QPixmap drawn = pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state);
+        QRect target(QPoint(), drawn.size() / painter->device()->devicePixelRatio());
+        target.moveCenter(rect.center());
+        painter->drawPixmap(target, drawn);
+    }
+};
+
+} // namespace
+
+QImage Picture(const QString &name, qreal ratio) {
     const bool doubled = ratio >= 1.5;
-    QPixmap picture(QStringLiteral(":/pictures/%1%2.png").arg(name, doubled ? QStringLiteral("@2x") : QString()));
+    QImage picture = Packed(doubled ? name + QStringLiteral("@2x") : name);
     picture.setDevicePixelRatio(doubled ? 2.0 : 1.0);
     return picture;
 }
 
-QIcon WindowIcon() {
-    QIcon icon;
-    const QDir pictures(QStringLiteral(":/pictures"), QStringLiteral("icon_*.png"));
-    for (const QString &file : pictures.entryList()) {
-        const QString path = pictures.filePath(file);
-        icon.addFile(path, QImageReader(path).size());
-    }
-    return icon;
-}
+QIcon WindowIcon() { return QIcon(new WindowIconEngine); }
 
 } // namespace quorvel

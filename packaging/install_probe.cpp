@@ -1,7 +1,7 @@
 // Preloaded (LD_PRELOAD) into the installed program by scripts/check_package, so that the program
 // runs exactly as installed, with no option or hook of its own. Once the main window is on the
 // screen, checks from inside the running program that:
-//   - every picture of the assets folder is compiled in, byte for byte, and decodes;
+//   - every picture of the assets folder is compiled in, pixel for pixel;
 //   - every font family the program substitutes resolves to its installed substitute;
 //   - it carries its desktop identity and its window icon at every size;
 //   - the main window's background is the picture drawn for the screen's pixel ratio (the @2x
@@ -10,9 +10,10 @@
 // exit code 0; after a failed check it ends the program with exit code 1.
 // Reads QUORVEL_PROBE_ASSETS (the assets folder of the source tree) and QUORVEL_PROBE_APP_ID.
 
+#include "picture_pixels.h"
+
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <QMap>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QResource>
 #include <QTimer>
 #include <QWindow>
 
@@ -37,26 +39,30 @@ void Fail(const QString &what) {
     std::fprintf(stderr, "probe: FAILED: %s\n", qPrintable(what));
 }
 
-QByteArray Contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+// The program holds each picture as the pixels drawing takes (picture_pixels.h), packed at build
+// time from the PNG file of the same name.
+QImage Comparable(const QImage &image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
 void CheckPictures(const QDir &assets) {
-    const QStringList files = assets.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    const QStringList compiled = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name);
+    QStringList files = assets.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    files.replaceInStrings(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral(".pixels"));
+    files.sort();
+    QStringList compiled = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+    compiled.sort();
     if (files.isEmpty()) Fail(QStringLiteral("no pictures in %1").arg(assets.path()));
     if (compiled != files)
         Fail(QStringLiteral("the program holds the pictures [%1], the assets folder [%2]")
                  .arg(compiled.join(QLatin1Char(' ')), files.join(QLatin1Char(' '))));
     for (const QString &name : files) {
-        const QString inside = QStringLiteral(":/pictures/") + name;
-        if (!QFile::exists(inside))
-            Fail(QStringLiteral("%1 is not in the program").arg(name));
-        else if (Contents(inside) != Contents(assets.filePath(name)))
-            Fail(QStringLiteral("%1 in the program differs from the assets folder").arg(name));
-        else if (QImage(inside).isNull())
-            Fail(QStringLiteral("%1 does not decode").arg(name));
+        const QResource inside(QStringLiteral(":/pictures/") + name);
+        const QString png = QString(name).replace(QStringLiteral(".pixels"), QStringLiteral(".png"));
+        const QImage held = inside.isValid() && inside.compressionAlgorithm() == QResource::NoCompression
+                                ? quorvel::picture_pixels::Unpack(inside.data(), inside.size())
+                                : QImage();
+        if (held.isNull())
+            Fail(QStringLiteral("%1 is not in the program as pixels").arg(png));
+        else if (Comparable(held) != Comparable(QImage(assets.filePath(png))))
+            Fail(QStringLiteral("%1 in the program differs from the assets folder").arg(png));
     }
 }
 

@@ -14,7 +14,7 @@ PictureBox::PictureBox(const QString &picture, QColor fill, QWidget *parent)
 void PictureBox::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     if (fill_.alpha() != 0) painter.fillRect(event->rect(), fill_);
-    painter.drawPixmap(0, 0, picture_.For(devicePixelRatioF()));
+    painter.drawImage(0, 0, picture_.For(devicePixelRatioF()));
 }
 
 } // namespace quorvel

@@ -32,11 +32,11 @@ void PictureButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), face_);
 
-    const QPixmap &picture = picture_.For(devicePixelRatioF());
+    const QImage &picture = picture_.For(devicePixelRatioF());
     const QSize size = picture.deviceIndependentSize().toSize();
     QPoint at((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (isDown()) at += QPoint(1, 1);
-    painter.drawPixmap(at, picture);
+    painter.drawImage(at, picture);
 
     qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
 

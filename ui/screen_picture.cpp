@@ -4,12 +4,12 @@
 
 namespace quorvel {
 
-const QPixmap &ScreenPicture::For(qreal devicePixelRatio) {
-    if (pixmap_.isNull() || ratio_ != devicePixelRatio) {
-        pixmap_ = Picture(name_, devicePixelRatio);
+const QImage &ScreenPicture::For(qreal devicePixelRatio) {
+    if (image_.isNull() || ratio_ != devicePixelRatio) {
+        image_ = Picture(name_, devicePixelRatio);
         ratio_ = devicePixelRatio;
     }
-    return pixmap_;
+    return image_;
 }
 
 } // namespace quorvel

@@ -1,24 +1,25 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 
 #include <utility>
 
 namespace quorvel {
 
-// One picture, kept loaded for the device pixel ratio of the screen it was last drawn on, and
-// loaded again only when the window moves to a screen of another density.
+// One picture, kept for the device pixel ratio of the screen it was last drawn on, and fetched
+// again only when the window moves to a screen of another density. Painted as it is: the image
+// lies over the program's own pixels, so keeping it costs no memory of its own.
 class ScreenPicture {
 public:
     explicit ScreenPicture(QString name) : name_(std::move(name)) {}
 
-    const QPixmap &For(qreal devicePixelRatio);
+    const QImage &For(qreal devicePixelRatio);
 
 private:
     QString name_;
     qreal ratio_ = 0;
-    QPixmap pixmap_;
+    QImage image_;
 };
 
 } // namespace quorvel

@@ -290,7 +290,7 @@ void TestMainWindow::backgroundPictureUnscaledAtTopLeft() {
 
     QWidget *area = window->centralWidget();
     const QImage shot = area->grab().toImage();
-    const QImage picture = Picture(QStringLiteral("main_background"), 1.0).toImage();
+    const QImage picture = Picture(QStringLiteral("main_background"), 1.0);
     QVERIFY(area->width() > picture.width() && area->height() > picture.height());
 
     // Where no control covers it, the picture shows pixel for pixel; beyond it, the button face.

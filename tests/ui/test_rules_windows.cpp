@@ -60,7 +60,7 @@ QImage ExpectedBackground(QSize size) {
     QImage expected(size, QImage::Format_RGB32);
     expected.fill(Qt::white);
     QPainter painter(&expected);
-    painter.drawPixmap(0, 0, quorvel::Picture(QStringLiteral("rules_background"), 1.0));
+    painter.drawImage(0, 0, quorvel::Picture(QStringLiteral("rules_background"), 1.0));
     return expected;
 }
 
