@@ -14,10 +14,9 @@
 // for QUORVEL_BENCH_HOLD_MS. The parent times from just before the start of the child to the first
 // report and takes the child's peak resident memory and processor time from wait4().
 
-#include "fonts.h"
+#include "application_setup.h"
 #include "help_windows.h"
 #include "main_window.h"
-#include "pictures.h"
 #include "worksheet_folder.h"
 
 #include <QApplication>
@@ -186,17 +185,16 @@ int RunChild(int argc, char *argv[], const std::string &which, const std::string
     close(std::atoi(fdText));
     const char *hold = std::getenv(kHoldMs);
 
-    // The part of the program's start routine (ui/main.cpp) that changes what the window shows:
-    // the application name and the font substitutions. Only the window differs between the runs.
+    // Quorvel starts as the program does (ui/main.cpp); the bare window only takes the name that
+    // places the settings, as any program would.
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QApplication::setOrganizationName(QStringLiteral("Quorvel"));
     std::unique_ptr<QMainWindow> window;
     if (which == "quorvel") {
-        QApplication::setWindowIcon(quorvel::WindowIcon());
-        quorvel::InstallFontSubstitutions();
+        quorvel::SetUpApplication();
         window = std::make_unique<quorvel::frmMain>(quorvel::CreateHelpWindow, quorvel::WorksheetFolder());
     } else {
+        QApplication::setApplicationName(QStringLiteral("Quorvel"));
+        QApplication::setOrganizationName(QStringLiteral("Quorvel"));
         window = std::make_unique<QMainWindow>();
         window->setWindowTitle(QStringLiteral("Quorvel"));
         window->setCentralWidget(new QLabel(QStringLiteral("How many numbers do you want to add?")));

@@ -1,13 +1,13 @@
 // Renders the main window after a few problems, with a long problem and in a dark colour scheme,
-// and the four help windows, to PNG files for the README and the package: take_screenshots FOLDER. Runs on the offscreen platform; settings go to
-// a temporary folder, so the user's stored placement is neither read nor changed.
+// and the four help windows, to PNG files for the README and the package: take_screenshots FOLDER.
+// Runs on the offscreen platform; settings go to a temporary folder, so the user's stored placement
+// is neither read nor changed.
 
+#include "application_setup.h"
 #include "colour_schemes.h"
-#include "fonts.h"
 #include "help_windows.h"
 #include "main_window.h"
 #include "operation_choice.h"
-#include "pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,8 +56,7 @@ int main(int argc, char *argv[]) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QTemporaryDir settings, worksheets;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    QApplication::setWindowIcon(quorvel::WindowIcon());
-    quorvel::InstallFontSubstitutions();
+    quorvel::SetUpApplication();
 
     frmMain window(quorvel::CreateHelpWindow, worksheets.path().toStdString(),
                    std::make_unique<quorvel::SeededRandomSource>(12));
