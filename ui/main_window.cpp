@@ -7,7 +7,6 @@
 #include "fraction_problems.h"
 #include "integer_problems.h"
 #include "order_of_operations_problems.h"
-#include "operation_choice.h"
 #include "picture_box.h"
 #include "problem_label.h"
 #include "pictures.h"
@@ -192,7 +191,7 @@ void frmMain::BuildMenus() {
 }
 
 void frmMain::ConnectEvents() {
-    connect(comboOpperationChoice, &QComboBox::activated, this, [this] { ApplyOperationChoice(*this); });
+    connect(comboOpperationChoice, &QComboBox::activated, this, [this] { ShowArrangement(ArrangementFor(OperationChoiceText())); });
 
     ConnectProblemButton(cmdWhole, MakeIntegerProblem);
     ConnectProblemButton(cmdMedium, MakeDecimalProblem);
@@ -231,6 +230,14 @@ void frmMain::Load() {
     random_->Reseed();
     state_ = DrillState{};
     comboOpperationChoice->setFocus();
+}
+
+void frmMain::ShowArrangement(const OperationArrangement &arrangement) {
+    if (arrangement.prompt) Label2->setText(QLatin1String(arrangement.prompt));
+    Label2->show();
+    ComboNumber->setVisible(arrangement.termCount);
+    for (PictureButton *button : {cmdWhole, cmdMedium, cmdHard}) button->setVisible(arrangement.threeButtons);
+    cmdOperations->setVisible(arrangement.orderOfOperations);
 }
 
 void frmMain::closeEvent(QCloseEvent *event) {
