@@ -1,6 +1,7 @@
 // Renders the main window after a few problems, with a long problem and in a dark colour scheme,
-// and the four help windows, to PNG files for the README and the package: take_screenshots FOLDER. Runs on the offscreen platform; settings go to
-// a temporary folder, so the user's stored placement is neither read nor changed.
+// and the four help windows, to PNG files for the README and the package: take_screenshots FOLDER.
+// Runs on the offscreen platform; settings go to a temporary folder, so the user's stored
+// placement is neither read nor changed.
 
 #include "colour_schemes.h"
 #include "fonts.h"

@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QString>
 
+#include <initializer_list>
+#include <vector>
+
 namespace quorvel::testing {
 
 // The control of `window` named `name`. A name the window lacks is a fault in the caller, so it
@@ -16,6 +19,14 @@ T *Control(const QObject &window, const char *name) {
     T *control = window.findChild<T *>(QString::fromLatin1(name));
     if (!control) qFatal("no %s named %s", T::staticMetaObject.className(), name);
     return control;
+}
+
+// The controls of `window` with those names, in that order.
+template <typename T>
+std::vector<T *> Controls(const QObject &window, std::initializer_list<const char *> names) {
+    std::vector<T *> controls;
+    for (const char *name : names) controls.push_back(Control<T>(window, name));
+    return controls;
 }
 
 // Picks `operation` from the list of comboOpperationChoice, as the student would; text that is

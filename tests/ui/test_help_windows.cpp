@@ -144,7 +144,7 @@ void TestHelpWindows::closeStepDestroysEveryHelpWindowNewestFirst() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     QStringList destroyed;
-    for (QAction *item : {Control<QAction>(*window, "mnuOperat"), Control<QAction>(*window, "mnuQuestions"), Control<QAction>(*window, "cmdaddRules")}) item->trigger();
+    for (QAction *item : Controls<QAction>(*window, {"mnuOperat", "mnuQuestions", "cmdaddRules"})) item->trigger();
     const std::pair<HelpWindow, QString> created[] = {{HelpWindow::OrderRules, "order"},
                                                       {HelpWindow::Questions, "questions"},
                                                       {HelpWindow::AddRules, "add"}};

@@ -151,8 +151,7 @@ void TestMainWindow::stateAtStart() {
     QCOMPARE(QApplication::focusWidget(), Control<DropDownBox>(*window, "comboOpperationChoice"));
     QCOMPARE(window->State(), DrillState{});
     QCOMPARE(window.random->reseeds(), 1);
-    for (QLineEdit *box : {static_cast<QLineEdit *>(Control<AnswerBox>(*window, "txtSolution")), static_cast<QLineEdit *>(Control<AnswerBox>(*window, "txtWholepart")),
-                           static_cast<QLineEdit *>(Control<AnswerBox>(*window, "txtNumerator")), static_cast<QLineEdit *>(Control<AnswerBox>(*window, "txtDenominator"))})
+    for (QLineEdit *box : Controls<QLineEdit>(*window, {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"}))
         QCOMPARE(box->text(), QString());
 }
 
@@ -163,34 +162,33 @@ void TestMainWindow::look() {
              QStringList({"Addition Only", "Subtraction Only", "Add Subtract Combination", "Multiplication Only",
                           "Division Only", "Order of Operations"}));
     QCOMPARE(Entries(*Control<DropDownBox>(*window, "ComboNumber")), QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    for (QComboBox *box : {static_cast<QComboBox *>(Control<DropDownBox>(*window, "comboOpperationChoice")),
-                           static_cast<QComboBox *>(Control<DropDownBox>(*window, "ComboNumber"))}) {
+    for (QComboBox *box : Controls<QComboBox>(*window, {"comboOpperationChoice", "ComboNumber"})) {
         QVERIFY(box->isEditable());
         QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
     }
 
-    for (QLabel *label : std::initializer_list<QLabel *>{Control<QLabel>(*window, "Label2"), Control<ProblemLabel>(*window, "lblProblem"), Control<QLabel>(*window, "Label1"),
-                                                         Control<QLabel>(*window, "lblfeedback")}) {
+    for (QLabel *label : Controls<QLabel>(*window, {"Label2", "lblProblem", "Label1", "lblfeedback"})) {
         QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
-    for (QLabel *label : std::initializer_list<QLabel *>{Control<QLabel>(*window, "Label2"), Control<ProblemLabel>(*window, "lblProblem"), Control<QLabel>(*window, "lblfeedback")})
+    for (QLabel *label : Controls<QLabel>(*window, {"Label2", "lblProblem", "lblfeedback"}))
         QVERIFY(label->alignment() & Qt::AlignRight);
     QCOMPARE(Control<QLabel>(*window, "lblfeedback")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QVERIFY(Control<QLabel>(*window, "lblfeedback")->wordWrap());
     QCOMPARE(Control<QWidget>(*window, "Line1")->backgroundRole(), QPalette::WindowText);
     QVERIFY(Control<QWidget>(*window, "Line1")->autoFillBackground());
 
-    const std::pair<PictureButton *, const char *> buttons[] = {
-        {Control<PictureButton>(*window, "cmdWhole"), "Integer"}, {Control<PictureButton>(*window, "cmdMedium"), "Decimal"}, {Control<PictureButton>(*window, "cmdHard"), "Fraction"},
-        {Control<PictureButton>(*window, "cmdOperations"), "Order of Operations"}, {Control<PictureButton>(*window, "cmdCheck"), "Check"}, {Control<PictureButton>(*window, "cmdPrint"), "Print to File"}};
-    for (const auto &[button, wording] : buttons) {
+    const std::pair<const char *, const char *> buttons[] = {
+        {"cmdWhole", "Integer"}, {"cmdMedium", "Decimal"}, {"cmdHard", "Fraction"},
+        {"cmdOperations", "Order of Operations"}, {"cmdCheck", "Check"}, {"cmdPrint", "Print to File"}};
+    for (const auto &[name, wording] : buttons) {
+        auto *button = Control<PictureButton>(*window, name);
         QCOMPARE(button->text(), QString());
         QCOMPARE(button->accessibleName(), QString::fromLatin1(wording));
         QCOMPARE(button->toolTip(), QString::fromLatin1(wording));
     }
-    for (AnswerBox *box : {Control<AnswerBox>(*window, "txtSolution"), Control<AnswerBox>(*window, "txtWholepart"), Control<AnswerBox>(*window, "txtNumerator"), Control<AnswerBox>(*window, "txtDenominator")}) {
+    for (AnswerBox *box : Controls<AnswerBox>(*window, {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"})) {
         QVERIFY(box->hasFrame());
         QCOMPARE(box->maxLength(), kAnswerBoxMaxLength);
     }
@@ -322,11 +320,9 @@ void TestMainWindow::problemButtonShowsItsLayout() {
     QCOMPARE(Control<ProblemLabel>(window, "lblProblem")->text(), QString::fromStdString(window.State().ProblemString));
     QCOMPARE(window.State().Attempt, Integer{1});
     QCOMPARE(Control<AnswerBox>(window, "txtSolution")->isVisible(), !fraction);
-    for (QWidget *part : {static_cast<QWidget *>(Control<AnswerBox>(window, "txtWholepart")), static_cast<QWidget *>(Control<AnswerBox>(window, "txtNumerator")),
-                          static_cast<QWidget *>(Control<AnswerBox>(window, "txtDenominator")), Control<QWidget>(window, "Line1")})
+    for (QWidget *part : Controls<QWidget>(window, {"txtWholepart", "txtNumerator", "txtDenominator", "Line1"}))
         QCOMPARE(part->isVisible(), fraction);
-    QCOMPARE(QApplication::focusWidget(),
-             fraction ? static_cast<QWidget *>(Control<AnswerBox>(window, "txtWholepart")) : static_cast<QWidget *>(Control<AnswerBox>(window, "txtSolution")));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(window, fraction ? "txtWholepart" : "txtSolution"));
 }
 
 void TestMainWindow::hiddenBoxesKeepTheirText() {

@@ -175,11 +175,12 @@ void TestTextContrast::mainWindow() {
     const auto comboText = [](QComboBox *box, const QString &text) {
         return Text{box->objectName(), box, [box, text](bool shown) { box->setEditText(shown ? text : QString()); }};
     };
+    auto *choice = Control<DropDownBox>(*window, "comboOpperationChoice");
     std::vector<Text> texts{LabelText(Control<QLabel>(*window, "Label2")),
                             LabelText(Control<ProblemLabel>(*window, "lblProblem")),
                             LabelText(Control<QLabel>(*window, "Label1")),
                             LabelText(Control<QLabel>(*window, "lblfeedback"), true),
-                            comboText(Control<DropDownBox>(*window, "comboOpperationChoice"), Control<DropDownBox>(*window, "comboOpperationChoice")->currentText()),
+                            comboText(choice, choice->currentText()),
                             comboText(Control<DropDownBox>(*window, "ComboNumber"), QStringLiteral("10")),
                             EditText(Control<AnswerBox>(*window, "txtSolution"), QStringLiteral("txtSolution"), QStringLiteral("-139.25"))};
     for (QLabel *panel : Control<ClockStatusBar>(*window, "sbStatusBar")->findChildren<QLabel *>()) texts.push_back(LabelText(panel));
@@ -229,11 +230,12 @@ void TestTextContrast::mainWindow() {
 
     // The mixed-number boxes and the fraction bar over the picture.
     window->ShowFractionAnswerLayout();
+    auto *line = Control<QWidget>(*window, "Line1");
     Check(*window, QTest::currentDataTag(),
           {EditText(Control<AnswerBox>(*window, "txtWholepart"), QStringLiteral("txtWholepart"), QStringLiteral("-12")),
            EditText(Control<AnswerBox>(*window, "txtNumerator"), QStringLiteral("txtNumerator"), QStringLiteral("11")),
            EditText(Control<AnswerBox>(*window, "txtDenominator"), QStringLiteral("txtDenominator"), QStringLiteral("12")),
-           {QStringLiteral("Line1"), Control<QWidget>(*window, "Line1"), [line = Control<QWidget>(*window, "Line1")](bool shown) { line->setVisible(shown); }}});
+           {QStringLiteral("Line1"), line, [line](bool shown) { line->setVisible(shown); }}});
 }
 
 void TestTextContrast::helpWindows_data() {
