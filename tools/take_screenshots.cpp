@@ -1,16 +1,18 @@
 // Renders the main window after a few problems, with a long problem and in a dark colour scheme,
 // and the four help windows, to PNG files for the README and the package: take_screenshots FOLDER.
-// Runs on the offscreen platform; settings go to a temporary folder, so the user's stored placement
-// is neither read nor changed.
+// Runs on the offscreen platform; settings go to a temporary folder, so the user's stored
+// placement is neither read nor changed.
 
 #include "application_setup.h"
 #include "colour_schemes.h"
 #include "help_windows.h"
 #include "main_window.h"
-#include "operation_choice.h"
+#include "window_controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
@@ -24,6 +26,8 @@
 namespace {
 
 using quorvel::frmMain;
+using quorvel::testing::Control;
+using quorvel::testing::PickOperation;
 
 bool Save(QWidget &widget, const QDir &folder, const QString &name) {
     QApplication::processEvents();
@@ -34,14 +38,12 @@ bool Save(QWidget &widget, const QDir &folder, const QString &name) {
 }
 
 // Picks an operation from the list, as the student would.
-void Pick(frmMain &window, const char *operation) {
-    window.comboOpperationChoice->setCurrentText(QString::fromLatin1(operation));
-    quorvel::ApplyOperationChoice(window);
-}
+void Pick(frmMain &window, const char *operation) { PickOperation(window, QString::fromLatin1(operation)); }
 
-void Answer(frmMain &window, QLineEdit *box, const QString &text) {
-    box->setText(text);
-    window.cmdCheck->click();
+// Types `text` into the answer box named `box` and checks it.
+void Answer(frmMain &window, const char *box, const QString &text) {
+    Control<QLineEdit>(window, box)->setText(text);
+    Control<QAbstractButton>(window, "cmdCheck")->click();
 }
 
 } // namespace
@@ -66,37 +68,37 @@ int main(int argc, char *argv[]) {
 
     // An integer problem answered right.
     Pick(window, quorvel::kAdditionOnly);
-    window.ComboNumber->setEditText(QStringLiteral("3"));
-    window.cmdWhole->click();
-    Answer(window, window.txtSolution, QString::fromStdString(quorvel::NumberText(window.State().Answer)).trimmed());
+    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("3"));
+    Control<QAbstractButton>(window, "cmdWhole")->click();
+    Answer(window, "txtSolution", QString::fromStdString(quorvel::NumberText(window.State().Answer)).trimmed());
     saved &= Save(window, folder, QStringLiteral("main_integer"));
 
     // A fraction problem missed twice: the answer is shown.
     Pick(window, quorvel::kAddSubtractCombination);
-    window.cmdHard->click();
-    Answer(window, window.txtWholepart, QStringLiteral("1"));
-    Answer(window, window.txtWholepart, QStringLiteral("2"));
+    Control<QAbstractButton>(window, "cmdHard")->click();
+    Answer(window, "txtWholepart", QStringLiteral("1"));
+    Answer(window, "txtWholepart", QStringLiteral("2"));
     saved &= Save(window, folder, QStringLiteral("main_fraction"));
 
     // An order-of-operations problem missed once.
     Pick(window, quorvel::kOrderOfOperations);
-    window.ComboNumber->setEditText(QStringLiteral("6"));
-    window.cmdOperations->click();
-    Answer(window, window.txtSolution, QStringLiteral("1"));
+    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("6"));
+    Control<QAbstractButton>(window, "cmdOperations")->click();
+    Answer(window, "txtSolution", QStringLiteral("1"));
     saved &= Save(window, folder, QStringLiteral("main_order_of_operations"));
 
     // A long problem: twelve decimal numbers, typed, over two lines.
     Pick(window, quorvel::kAddSubtractCombination);
-    window.ComboNumber->setEditText(QStringLiteral("12"));
-    window.cmdMedium->click();
+    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("12"));
+    Control<QAbstractButton>(window, "cmdMedium")->click();
     saved &= Save(window, folder, QStringLiteral("main_long_problem"));
 
     // The same window on a dark desktop: the texts over the picture and in the white boxes stay dark.
     QApplication::setPalette(quorvel::DarkPalette());
     Pick(window, quorvel::kAdditionOnly);
-    window.ComboNumber->setEditText(QStringLiteral("10"));
-    window.cmdWhole->click();
-    Answer(window, window.txtSolution, QStringLiteral("1"));
+    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("10"));
+    Control<QAbstractButton>(window, "cmdWhole")->click();
+    Answer(window, "txtSolution", QStringLiteral("1"));
     saved &= Save(window, folder, QStringLiteral("main_dark"));
     QApplication::setPalette(QApplication::style()->standardPalette());
 

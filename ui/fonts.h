@@ -11,6 +11,10 @@ namespace quorvel {
 // Arial and MS Sans Serif -> Liberation Sans); sizes and weights stay. Called once at start.
 void InstallFontSubstitutions();
 
+// `family` at `points`, bold or of normal weight: the fonts the windows and the worksheets are laid
+// out for.
+QFont DrillFont(const char *family, qreal points, bool bold = false);
+
 // `font` when `text`, laid out with the text `flags` (alignment, Qt::TextWordWrap), fits `box`;
 // otherwise the largest size, in steps of 0.75 pt down to `smallestPoints`, in which it fits, or
 // that smallest size when none does.

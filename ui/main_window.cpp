@@ -7,8 +7,8 @@
 #include "fraction_problems.h"
 #include "integer_problems.h"
 #include "order_of_operations_problems.h"
-#include "operation_choice.h"
 #include "picture_box.h"
+#include "plain_label.h"
 #include "problem_label.h"
 #include "pictures.h"
 #include "window_placement.h"
@@ -26,15 +26,8 @@ namespace quorvel {
 
 namespace {
 
-QFont ControlFont(const char *family, qreal points) {
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
 // The font of the problem, the answer boxes and the feedback line.
-QFont LineFont() { return ControlFont("MS Sans Serif", 13.5); }
+QFont LineFont() { return DrillFont("MS Sans Serif", 13.5); }
 
 template <typename Widget>
 Widget *Place(Widget *widget, const char *name, const QRect &geometry) {
@@ -50,17 +43,13 @@ void SetColours(QWidget *widget, std::initializer_list<std::pair<QPalette::Color
     widget->setPalette(palette);
 }
 
-// Labels show plain text, from the top of their box, transparent over the window's picture. The
-// picture is light in every colour scheme, so their text is black, not the scheme's text colour.
+// Labels are transparent over the window's picture.
 template <typename Label = QLabel>
 Label *MakeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
                  Qt::Alignment alignment, const QString &text = {}) {
     auto *label = Place(new Label(parent), name, geometry);
     label->setText(text);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(alignment | Qt::AlignTop);
-    SetColours(label, {{QPalette::WindowText, Qt::black}});
+    MakePlainLabel(*label, font, alignment);
     return label;
 }
 
@@ -113,11 +102,11 @@ void frmMain::BuildControls() {
     area->setObjectName(QStringLiteral("clientArea"));
     setCentralWidget(area);
 
-    const QFont comic12 = ControlFont("Comic Sans MS", 12);
-    const QFont comic14 = ControlFont("Comic Sans MS", 14.25);
-    const QFont sans8 = ControlFont("MS Sans Serif", 8.25);
+    const QFont comic12 = DrillFont("Comic Sans MS", 12);
+    const QFont comic14 = DrillFont("Comic Sans MS", 14.25);
+    const QFont sans8 = DrillFont("MS Sans Serif", 8.25);
     const QFont sans13 = LineFont();
-    const QFont sans18 = ControlFont("MS Sans Serif", 18);
+    const QFont sans18 = DrillFont("MS Sans Serif", 18);
     const Qt::Alignment right = Qt::AlignRight;
     const Qt::Alignment left = Qt::AlignLeft;
 
@@ -192,7 +181,7 @@ void frmMain::BuildMenus() {
 }
 
 void frmMain::ConnectEvents() {
-    connect(comboOpperationChoice, &QComboBox::activated, this, [this] { ApplyOperationChoice(*this); });
+    connect(comboOpperationChoice, &QComboBox::activated, this, [this] { ShowArrangement(ArrangementFor(OperationChoiceText())); });
 
     ConnectProblemButton(cmdWhole, MakeIntegerProblem);
     ConnectProblemButton(cmdMedium, MakeDecimalProblem);
@@ -231,6 +220,14 @@ void frmMain::Load() {
     random_->Reseed();
     state_ = DrillState{};
     comboOpperationChoice->setFocus();
+}
+
+void frmMain::ShowArrangement(const OperationArrangement &arrangement) {
+    if (arrangement.prompt) Label2->setText(QLatin1String(arrangement.prompt));
+    Label2->show();
+    ComboNumber->setVisible(arrangement.termCount);
+    for (PictureButton *button : {cmdWhole, cmdMedium, cmdHard}) button->setVisible(arrangement.threeButtons);
+    cmdOperations->setVisible(arrangement.orderOfOperations);
 }
 
 void frmMain::closeEvent(QCloseEvent *event) {

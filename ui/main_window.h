@@ -5,6 +5,7 @@
 #include "drill_state.h"
 #include "drop_down_box.h"
 #include "help_window_host.h"
+#include "operation_choice.h"
 #include "picture_button.h"
 #include "problem_label.h"
 #include "random_source.h"
@@ -60,7 +61,25 @@ public:
     std::string NumeratorText() const override;
     std::string DenominatorText() const override;
 
-    // The controls, each named as its object.
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    using ProblemMaker = void (*)(DrillState &, DrillView &, RandomSource &);
+
+    void BuildControls();
+    void BuildMenus();
+    void ConnectEvents();
+    void Load();
+    void ShowArrangement(const OperationArrangement &arrangement);
+
+    // Runs one engine event: it completes, or only the feedback changes, to say what was wrong.
+    bool RunEvent(const std::function<void(DrillState &, DrillView &)> &event);
+    void ConnectProblemButton(QPushButton *button, ProblemMaker make);
+    void Check();
+    void Print();
+
+    // The controls, each named as its object; tests and tools find them by that name.
     DropDownBox *comboOpperationChoice;
     QLabel *Label2;
     DropDownBox *ComboNumber;
@@ -87,23 +106,6 @@ public:
     QAction *cmdaddRules;
     QAction *mnuMultRules;
     QAction *mnuOperat;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
-    using ProblemMaker = void (*)(DrillState &, DrillView &, RandomSource &);
-
-    void BuildControls();
-    void BuildMenus();
-    void ConnectEvents();
-    void Load();
-
-    // Runs one engine event: it completes, or only the feedback changes, to say what was wrong.
-    bool RunEvent(const std::function<void(DrillState &, DrillView &)> &event);
-    void ConnectProblemButton(QPushButton *button, ProblemMaker make);
-    void Check();
-    void Print();
 
     DrillState state_;
     std::unique_ptr<RandomSource> random_;

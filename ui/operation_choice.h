@@ -1,8 +1,8 @@
 #pragma once
 
-namespace quorvel {
+#include <string_view>
 
-class frmMain;
+namespace quorvel {
 
 // The prompt of Label2 for each operation; the first is the one the window starts with.
 inline constexpr const char *kPromptAdd = "How many numbers do you want to add?";
@@ -10,9 +10,17 @@ inline constexpr const char *kPromptSubtract = "How many numbers do you want to 
 inline constexpr const char *kPromptWorkWith = "How many numbers do you want work with?";
 inline constexpr const char *kPromptRoundDivision = "Round decimal answers to the nearest thousandth.";
 
-// Adapts the main window to the operation just picked from the list of comboOpperationChoice:
-// the prompt, whether the number-of-terms box is offered, and which problem buttons are. Changes
-// nothing else; the next problem reads the operation from the combo box's text.
-void ApplyOperationChoice(frmMain &window);
+// What the main window shows for an operation picked from the list of comboOpperationChoice.
+struct OperationArrangement {
+    const char *prompt;     // the text of Label2; null where the prompt stays as it is
+    bool termCount;         // the number-of-terms box is offered
+    bool threeButtons;      // Integer, Decimal and Fraction are offered
+    bool orderOfOperations; // Order of Operations is offered
+};
+
+// The arrangement for the text of comboOpperationChoice just picked. Text outside the list gets
+// the arrangement of the first four entries and keeps the prompt. The window changes nothing
+// else; the next problem reads the operation from the combo box's text.
+OperationArrangement ArrangementFor(std::string_view choice);
 
 } // namespace quorvel

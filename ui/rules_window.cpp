@@ -1,8 +1,10 @@
 #include "rules_window.h"
 
+#include "fonts.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "pictures.h"
+#include "plain_label.h"
 
 #include <QFont>
 #include <QLabel>
@@ -19,9 +21,7 @@ const QString kCaption = QStringLiteral("Rules");
 const QString kCloseWording = QStringLiteral("Close Rules");
 
 QFont MakeFont(const RulesFont &font) {
-    QFont made(QString::fromUtf8(font.family));
-    made.setPointSizeF(font.pointSize);
-    made.setBold(font.bold);
+    QFont made = DrillFont(font.family, font.pointSize, font.bold);
     // The boxes were sized for glyphs of whole-pixel widths: "-14+(-23)" fills its 65 pixels
     // exactly that way, and would not fit with fractional widths.
     made.setHintingPreference(QFont::PreferFullHinting);
@@ -30,17 +30,10 @@ QFont MakeFont(const RulesFont &font) {
 
 QWidget *MakeLabel(const RulesItem &item, QWidget *window) {
     auto *label = new QLabel(QString::fromUtf8(item.text), window);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(MakeFont(item.font));
-    // Text starts at the top of its box, as on the page it was laid out for.
-    label->setAlignment(item.alignment | Qt::AlignTop);
+    MakePlainLabel(*label, MakeFont(item.font), item.alignment);
     // A text without a blank has no word boundary to wrap at: an example such as "-14+(-23)"
     // stays on its line instead of splitting at a sign or a bracket.
     label->setWordWrap(label->text().contains(QLatin1Char(' ')));
-    // Black on the white page whatever the desktop's colour scheme.
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     return label;
 }
 

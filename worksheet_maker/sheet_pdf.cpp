@@ -1,5 +1,7 @@
 #include "sheet_pdf.h"
 
+#include "fonts.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFont>
@@ -26,16 +28,6 @@ double Mm(double mm) { return mm * kUnitsPerMm; }
 // The most that the title (up to three lines), name and date take at the top of the first page.
 constexpr double kFirstPageHeadingMm = 60;
 
-// The drill's fonts: its prompts in Comic Sans MS, its problems and answers in MS Sans Serif at
-// the size of the problem line (13.5 points); the substitutions of ui/fonts map both onto free
-// faces.
-QFont DrillFont(const char *family, double points, bool bold = false) {
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    return font;
-}
-
 bool IsOperator(QChar c) { return c == u'+' || c == u'-' || c == u'*' || c == u'/'; }
 bool EndsOperand(QChar c) { return c.isDigit() || c == u')' || c == u']' || c == u'}' || c == u'.'; }
 
@@ -59,6 +51,8 @@ void AppendText(std::vector<SetPiece> &pieces, const QString &text, QChar &last)
     if (!run.isEmpty()) pieces.push_back({SetPiece::Kind::Text, run, {}, {}, breakBefore});
 }
 
+// The drill's fonts: its prompts in Comic Sans MS, its problems and answers in MS Sans Serif at
+// the size of the problem line (13.5 points).
 struct Fonts {
     QFont title = DrillFont("Comic Sans MS", 18, true);
     QFont label = DrillFont("Comic Sans MS", 12);

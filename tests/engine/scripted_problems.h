@@ -3,6 +3,7 @@
 // Shared by the tests that make problems from scripted draws and read their texts back.
 
 #include "bracketed_terms.h"
+#include "digits.h"
 #include "drill_event.h"
 #include "fake_drill_view.h"
 #include "scripted_random_source.h"
@@ -49,10 +50,6 @@ struct ScriptedTerm {
         if (!operation.isEmpty()) random.Add(SignDrawFor(operation == "+" ? -1 : 1));
     }
 };
-
-inline bool IsDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // After a problem button: the problem on screen is the state's, it has `terms` terms and is on a
 // fresh first try, made after one reseed from every draw that was scripted, with the answer

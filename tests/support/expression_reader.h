@@ -1,5 +1,7 @@
 #pragma once
 
+#include "digits.h"
+
 #include <cstddef>
 #include <map>
 #include <string>
@@ -83,15 +85,15 @@ private:
             ++at_;
             return value;
         }
-        if (c >= '0' && c <= '9') {
+        if (IsDigit(c)) {
             double value = 0;
             std::size_t digits = 0;
-            for (; at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; ++at_, ++digits)
+            for (; at_ < text_.size() && IsDigit(text_[at_]); ++at_, ++digits)
                 value = value * 10 + (text_[at_] - '0');
             // Decimals ("12.07"): the digits after the point, read as a whole number of hundredths etc.
             if (at_ < text_.size() && text_[at_] == '.') {
                 double scale = 1;
-                for (++at_; at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; ++at_, ++digits) {
+                for (++at_; at_ < text_.size() && IsDigit(text_[at_]); ++at_, ++digits) {
                     value = value * 10 + (text_[at_] - '0');
                     scale *= 10;
                 }

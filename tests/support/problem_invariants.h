@@ -6,6 +6,7 @@
 // what is wrong. Shared by the load test and the fuzz targets.
 
 #include "bracketed_terms.h"
+#include "digits.h"
 #include "drill_state.h"
 #include "expression_reader.h"
 #include "number_rules.h"
@@ -21,8 +22,6 @@
 namespace quorvel::testing {
 
 namespace invariants {
-
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Digits at `at`, moved past; nothing when there are none.
 inline std::optional<long long> ReadDigits(std::string_view text, std::size_t &at) {

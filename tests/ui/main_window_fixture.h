@@ -1,11 +1,12 @@
 #pragma once
 
-// What the window tests share: a main window with plain help windows, scripted draws, and a
-// settings store in a folder of its own.
+// What the window tests share: a main window with plain help windows, scripted draws, a
+// settings store in a folder of its own, and its controls found by their object names.
 
 #include "main_window.h"
 #include "patience.h"
 #include "scripted_random_source.h"
+#include "window_controls.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -85,18 +85,18 @@ void TestAccessibility::eachChangeIsSpoken() {
     QVERIFY(ShowAndActivate(*window));
     QVERIFY(heard.isEmpty());
     ScriptFiftySevenMinusThree(*window.random);
-    window->cmdWhole->click();
-    QVERIFY(!window->lblProblem->text().isEmpty());
-    QCOMPARE(heard, QStringList{window->lblProblem->text()});
+    Control<PictureButton>(*window, "cmdWhole")->click();
+    QVERIFY(!Control<ProblemLabel>(*window, "lblProblem")->text().isEmpty());
+    QCOMPARE(heard, QStringList{Control<ProblemLabel>(*window, "lblProblem")->text()});
 
     heard.clear();
     for (const QString &answer : typed) {
-        window->txtSolution->setText(answer);
-        window->cmdCheck->click();
-        QCOMPARE(heard.value(heard.size() - 1), window->lblfeedback->text());
+        Control<AnswerBox>(*window, "txtSolution")->setText(answer);
+        Control<PictureButton>(*window, "cmdCheck")->click();
+        QCOMPARE(heard.value(heard.size() - 1), Control<QLabel>(*window, "lblfeedback")->text());
     }
     QCOMPARE(heard, spoken);
-    QCOMPARE(QApplication::focusWidget(), window->txtSolution);
+    QCOMPARE(QApplication::focusWidget(), Control<AnswerBox>(*window, "txtSolution"));
 }
 
 void TestAccessibility::noticeNeitherTakesFocusNorShows() {
@@ -104,16 +104,16 @@ void TestAccessibility::noticeNeitherTakesFocusNorShows() {
     Listener listener(*window);
     QStringList &heard = listener.heard;
     QVERIFY(ShowAndActivate(*window));
-    window->ComboNumber->setCurrentText(QStringLiteral("-3"));
-    window->cmdWhole->click();
+    Control<DropDownBox>(*window, "ComboNumber")->setCurrentText(QStringLiteral("-3"));
+    Control<PictureButton>(*window, "cmdWhole")->click();
     const QString refusal = QStringLiteral("The number of numbers cannot be negative; pick a number from the list.");
-    QCOMPARE(window->lblfeedback->text(), refusal);
+    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), refusal);
     QCOMPARE(heard, QStringList{refusal});
 
     SpokenNotice *notice = listener.notice();
     QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     QVERIFY(notice->size().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), window->comboOpperationChoice);
+    QCOMPARE(QApplication::focusWidget(), Control<DropDownBox>(*window, "comboOpperationChoice"));
 
     heard.clear();
     notice->Say(QString());

@@ -70,12 +70,12 @@ void TestHelpWindows::menuItemOpensItsWindow() {
 void TestHelpWindows::secondChoiceBringsTheSameWindowToFront() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    window->mnuQuestions->trigger();
+    Control<QAction>(*window, "mnuQuestions")->trigger();
     QPointer<QWidget> first = window->HelpWindowOf(HelpWindow::Questions);
     QVERIFY(QTest::qWaitForWindowActive(first, kPatienceMs));
 
     QVERIFY(ShowAndActivate(*window));
-    window->mnuQuestions->trigger();
+    Control<QAction>(*window, "mnuQuestions")->trigger();
     QCOMPARE(window->HelpWindowOf(HelpWindow::Questions), first.data());
     QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 0")), 1);
     QVERIFY(QTest::qWaitForWindowActive(first, kPatienceMs));
@@ -83,7 +83,7 @@ void TestHelpWindows::secondChoiceBringsTheSameWindowToFront() {
     // Even from the task bar.
     first->showMinimized();
     QVERIFY(ShowAndActivate(*window));
-    window->mnuQuestions->trigger();
+    Control<QAction>(*window, "mnuQuestions")->trigger();
     QVERIFY(!first->isMinimized());
     QVERIFY(QTest::qWaitForWindowActive(first, kPatienceMs));
     QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 0")), 1);
@@ -92,7 +92,7 @@ void TestHelpWindows::secondChoiceBringsTheSameWindowToFront() {
 void TestHelpWindows::hiddenWindowComesBackWhereItWas() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    window->cmdaddRules->trigger();
+    Control<QAction>(*window, "cmdaddRules")->trigger();
     QWidget *help = window->HelpWindowOf(HelpWindow::AddRules);
     QVERIFY(QTest::qWaitForWindowExposed(help, kPatienceMs));
     help->move(310, 170);
@@ -100,7 +100,7 @@ void TestHelpWindows::hiddenWindowComesBackWhereItWas() {
 
     help->hide();  // what its "Close Rules" button does
     QVERIFY(!help->isVisible());
-    window->cmdaddRules->trigger();
+    Control<QAction>(*window, "cmdaddRules")->trigger();
 
     QCOMPARE(window->HelpWindowOf(HelpWindow::AddRules), help);
     QVERIFY(help->isVisible());
@@ -110,7 +110,7 @@ void TestHelpWindows::hiddenWindowComesBackWhereItWas() {
 void TestHelpWindows::windowClosedFromTitleBarIsCreatedAfresh() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    window->mnuMultRules->trigger();
+    Control<QAction>(*window, "mnuMultRules")->trigger();
     QPointer<QWidget> first = window->HelpWindowOf(HelpWindow::MultRules);
     QVERIFY(QTest::qWaitForWindowExposed(first, kPatienceMs));
 
@@ -120,7 +120,7 @@ void TestHelpWindows::windowClosedFromTitleBarIsCreatedAfresh() {
     QCOMPARE(window->HelpWindowOf(HelpWindow::MultRules), nullptr);
     QVERIFY(window->isVisible());
 
-    window->mnuMultRules->trigger();
+    Control<QAction>(*window, "mnuMultRules")->trigger();
     QWidget *second = window->HelpWindowOf(HelpWindow::MultRules);
     QVERIFY(second);
     QVERIFY(second->isVisible());
@@ -130,12 +130,12 @@ void TestHelpWindows::windowClosedFromTitleBarIsCreatedAfresh() {
 void TestHelpWindows::mainWindowKeepsWorking() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    window->mnuOperat->trigger();
+    Control<QAction>(*window, "mnuOperat")->trigger();
     QVERIFY(QTest::qWaitForWindowActive(window->HelpWindowOf(HelpWindow::OrderRules), kPatienceMs));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     for (const float draw : {SignDrawFor(1), DrawFor(10, 100), SignDrawFor(1), DrawFor(20, 100)}) window.random->Add(draw);
-    QTest::mouseClick(window->cmdWhole, Qt::LeftButton);
+    QTest::mouseClick(Control<PictureButton>(*window, "cmdWhole"), Qt::LeftButton);
     QCOMPARE(window->State().Answer, 30.0);
     QVERIFY(window->HelpWindowOf(HelpWindow::OrderRules)->isVisible());
 }
@@ -144,7 +144,7 @@ void TestHelpWindows::closeStepDestroysEveryHelpWindowNewestFirst() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     QStringList destroyed;
-    for (QAction *item : {window->mnuOperat, window->mnuQuestions, window->cmdaddRules}) item->trigger();
+    for (QAction *item : Controls<QAction>(*window, {"mnuOperat", "mnuQuestions", "cmdaddRules"})) item->trigger();
     const std::pair<HelpWindow, QString> created[] = {{HelpWindow::OrderRules, "order"},
                                                       {HelpWindow::Questions, "questions"},
                                                       {HelpWindow::AddRules, "add"}};

@@ -142,55 +142,53 @@ void TestMainWindow::stateAtStart() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel"));
     QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
     QVERIFY(!window->windowIcon().isNull());
-    QCOMPARE(window->comboOpperationChoice->currentText(), QStringLiteral("Addition Only"));
-    QCOMPARE(window->ComboNumber->currentText(), QString());
-    QCOMPARE(window->Label2->text(), QStringLiteral("How many numbers do you want to add?"));
-    QCOMPARE(window->Label1->text(), QStringLiteral("="));
-    QCOMPARE(window->lblProblem->text(), QString());
-    QCOMPARE(window->lblfeedback->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), window->comboOpperationChoice);
+    QCOMPARE(Control<DropDownBox>(*window, "comboOpperationChoice")->currentText(), QStringLiteral("Addition Only"));
+    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QString());
+    QCOMPARE(Control<QLabel>(*window, "Label2")->text(), QStringLiteral("How many numbers do you want to add?"));
+    QCOMPARE(Control<QLabel>(*window, "Label1")->text(), QStringLiteral("="));
+    QCOMPARE(Control<ProblemLabel>(*window, "lblProblem")->text(), QString());
+    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), Control<DropDownBox>(*window, "comboOpperationChoice"));
     QCOMPARE(window->State(), DrillState{});
     QCOMPARE(window.random->reseeds(), 1);
-    for (QLineEdit *box : {static_cast<QLineEdit *>(window->txtSolution), static_cast<QLineEdit *>(window->txtWholepart),
-                           static_cast<QLineEdit *>(window->txtNumerator), static_cast<QLineEdit *>(window->txtDenominator)})
+    for (QLineEdit *box : Controls<QLineEdit>(*window, {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"}))
         QCOMPARE(box->text(), QString());
 }
 
 void TestMainWindow::look() {
     ScriptedMainWindow window;
 
-    QCOMPARE(Entries(*window->comboOpperationChoice),
+    QCOMPARE(Entries(*Control<DropDownBox>(*window, "comboOpperationChoice")),
              QStringList({"Addition Only", "Subtraction Only", "Add Subtract Combination", "Multiplication Only",
                           "Division Only", "Order of Operations"}));
-    QCOMPARE(Entries(*window->ComboNumber), QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    for (QComboBox *box : {static_cast<QComboBox *>(window->comboOpperationChoice),
-                           static_cast<QComboBox *>(window->ComboNumber)}) {
+    QCOMPARE(Entries(*Control<DropDownBox>(*window, "ComboNumber")), QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    for (QComboBox *box : Controls<QComboBox>(*window, {"comboOpperationChoice", "ComboNumber"})) {
         QVERIFY(box->isEditable());
         QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
     }
 
-    for (QLabel *label : std::initializer_list<QLabel *>{window->Label2, window->lblProblem, window->Label1,
-                                                         window->lblfeedback}) {
+    for (QLabel *label : Controls<QLabel>(*window, {"Label2", "lblProblem", "Label1", "lblfeedback"})) {
         QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
-    for (QLabel *label : std::initializer_list<QLabel *>{window->Label2, window->lblProblem, window->lblfeedback})
+    for (QLabel *label : Controls<QLabel>(*window, {"Label2", "lblProblem", "lblfeedback"}))
         QVERIFY(label->alignment() & Qt::AlignRight);
-    QCOMPARE(window->lblfeedback->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QVERIFY(window->lblfeedback->wordWrap());
-    QCOMPARE(window->Line1->backgroundRole(), QPalette::WindowText);
-    QVERIFY(window->Line1->autoFillBackground());
+    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(Control<QLabel>(*window, "lblfeedback")->wordWrap());
+    QCOMPARE(Control<QWidget>(*window, "Line1")->backgroundRole(), QPalette::WindowText);
+    QVERIFY(Control<QWidget>(*window, "Line1")->autoFillBackground());
 
-    const std::pair<PictureButton *, const char *> buttons[] = {
-        {window->cmdWhole, "Integer"}, {window->cmdMedium, "Decimal"}, {window->cmdHard, "Fraction"},
-        {window->cmdOperations, "Order of Operations"}, {window->cmdCheck, "Check"}, {window->cmdPrint, "Print to File"}};
-    for (const auto &[button, wording] : buttons) {
+    const std::pair<const char *, const char *> buttons[] = {
+        {"cmdWhole", "Integer"}, {"cmdMedium", "Decimal"}, {"cmdHard", "Fraction"},
+        {"cmdOperations", "Order of Operations"}, {"cmdCheck", "Check"}, {"cmdPrint", "Print to File"}};
+    for (const auto &[name, wording] : buttons) {
+        auto *button = Control<PictureButton>(*window, name);
         QCOMPARE(button->text(), QString());
         QCOMPARE(button->accessibleName(), QString::fromLatin1(wording));
         QCOMPARE(button->toolTip(), QString::fromLatin1(wording));
     }
-    for (AnswerBox *box : {window->txtSolution, window->txtWholepart, window->txtNumerator, window->txtDenominator}) {
+    for (AnswerBox *box : Controls<AnswerBox>(*window, {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"})) {
         QVERIFY(box->hasFrame());
         QCOMPARE(box->maxLength(), kAnswerBoxMaxLength);
     }
@@ -210,7 +208,7 @@ void TestMainWindow::tabOrderSkipsHiddenControls() {
 
     // With the fraction boxes shown, they take their places in the order.
     window->ShowFractionAnswerLayout();
-    window->comboOpperationChoice->setFocus();
+    Control<DropDownBox>(*window, "comboOpperationChoice")->setFocus();
     visited = QStringList{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -225,11 +223,11 @@ void TestMainWindow::menus() {
     const QList<QAction *> bar = window->menuBar()->actions();
     QCOMPARE(bar.size(), 2);
     QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
-    QCOMPARE(bar[0]->menu(), window->mnuFile);
+    QCOMPARE(bar[0]->menu(), Control<QMenu>(*window, "mnuFile"));
     QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
-    QCOMPARE(bar[1]->menu(), window->mnuHelp);
-    QCOMPARE(window->mnuFile->objectName(), QStringLiteral("mnuFile"));
-    QCOMPARE(window->mnuHelp->objectName(), QStringLiteral("mnuHelp"));
+    QCOMPARE(bar[1]->menu(), Control<QMenu>(*window, "mnuHelp"));
+    QCOMPARE(Control<QMenu>(*window, "mnuFile")->objectName(), QStringLiteral("mnuFile"));
+    QCOMPARE(Control<QMenu>(*window, "mnuHelp")->objectName(), QStringLiteral("mnuHelp"));
 
     const auto items = [](QMenu *menu) {
         QStringList named;
@@ -239,8 +237,8 @@ void TestMainWindow::menus() {
         }
         return named;
     };
-    QCOMPARE(items(window->mnuFile), QStringList({"mnuFileExit=E&xit"}));
-    QCOMPARE(items(window->mnuHelp), QStringList({"mnuQuestions=Questions",
+    QCOMPARE(items(Control<QMenu>(*window, "mnuFile")), QStringList({"mnuFileExit=E&xit"}));
+    QCOMPARE(items(Control<QMenu>(*window, "mnuHelp")), QStringList({"mnuQuestions=Questions",
                                                   "cmdaddRules=Addition and Subtraction Rules",
                                                   "mnuMultRules=Multiplication and Division Rules",
                                                   "mnuOperat=Order of Operations"}));
@@ -253,11 +251,11 @@ void TestMainWindow::statusBarPanels() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
 
-    QCOMPARE(window->statusBar(), window->sbStatusBar);
-    QCOMPARE(window->sbStatusBar->objectName(), QStringLiteral("sbStatusBar"));
-    auto *text = window->sbStatusBar->findChild<QLabel *>(QStringLiteral("panelStatus"));
-    auto *date = window->sbStatusBar->findChild<QLabel *>(QStringLiteral("panelDate"));
-    auto *time = window->sbStatusBar->findChild<QLabel *>(QStringLiteral("panelTime"));
+    QCOMPARE(window->statusBar(), Control<ClockStatusBar>(*window, "sbStatusBar"));
+    QCOMPARE(Control<ClockStatusBar>(*window, "sbStatusBar")->objectName(), QStringLiteral("sbStatusBar"));
+    auto *text = Control<ClockStatusBar>(*window, "sbStatusBar")->findChild<QLabel *>(QStringLiteral("panelStatus"));
+    auto *date = Control<ClockStatusBar>(*window, "sbStatusBar")->findChild<QLabel *>(QStringLiteral("panelDate"));
+    auto *time = Control<ClockStatusBar>(*window, "sbStatusBar")->findChild<QLabel *>(QStringLiteral("panelTime"));
     QVERIFY(text && date && time);
 
     QCOMPARE(text->text(), QStringLiteral("Status"));
@@ -317,16 +315,14 @@ void TestMainWindow::problemButtonShowsItsLayout() {
 
     Control<QPushButton>(window, QTest::currentDataTag())->click();
 
-    QCOMPARE(window.lblfeedback->text(), QString());
-    QVERIFY(!window.lblProblem->text().isEmpty());
-    QCOMPARE(window.lblProblem->text(), QString::fromStdString(window.State().ProblemString));
+    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), QString());
+    QVERIFY(!Control<ProblemLabel>(window, "lblProblem")->text().isEmpty());
+    QCOMPARE(Control<ProblemLabel>(window, "lblProblem")->text(), QString::fromStdString(window.State().ProblemString));
     QCOMPARE(window.State().Attempt, Integer{1});
-    QCOMPARE(window.txtSolution->isVisible(), !fraction);
-    for (QWidget *part : {static_cast<QWidget *>(window.txtWholepart), static_cast<QWidget *>(window.txtNumerator),
-                          static_cast<QWidget *>(window.txtDenominator), window.Line1})
+    QCOMPARE(Control<AnswerBox>(window, "txtSolution")->isVisible(), !fraction);
+    for (QWidget *part : Controls<QWidget>(window, {"txtWholepart", "txtNumerator", "txtDenominator", "Line1"}))
         QCOMPARE(part->isVisible(), fraction);
-    QCOMPARE(QApplication::focusWidget(),
-             fraction ? static_cast<QWidget *>(window.txtWholepart) : static_cast<QWidget *>(window.txtSolution));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(window, fraction ? "txtWholepart" : "txtSolution"));
 }
 
 void TestMainWindow::hiddenBoxesKeepTheirText() {
@@ -334,32 +330,32 @@ void TestMainWindow::hiddenBoxesKeepTheirText() {
     QVERIFY(ShowAndActivate(*window));
 
     window->ShowFractionAnswerLayout();
-    QCOMPARE(QApplication::focusWidget(), window->txtWholepart);
-    QTest::keyClicks(window->txtWholepart, "1");
-    QTest::keyClicks(window->txtNumerator, "2");
-    QTest::keyClicks(window->txtDenominator, "3");
+    QCOMPARE(QApplication::focusWidget(), Control<AnswerBox>(*window, "txtWholepart"));
+    QTest::keyClicks(Control<AnswerBox>(*window, "txtWholepart"), "1");
+    QTest::keyClicks(Control<AnswerBox>(*window, "txtNumerator"), "2");
+    QTest::keyClicks(Control<AnswerBox>(*window, "txtDenominator"), "3");
 
     ScriptFiftySevenMinusThree(*window.random);
-    window->cmdWhole->click();
-    QVERIFY(window->txtSolution->isVisible());
-    QVERIFY(!window->txtWholepart->isVisible());
-    QVERIFY(!window->Line1->isVisible());
-    QCOMPARE(QApplication::focusWidget(), window->txtSolution);
-    QCOMPARE(window->txtWholepart->text(), QStringLiteral("1"));
-    QCOMPARE(window->txtNumerator->text(), QStringLiteral("2"));
-    QCOMPARE(window->txtDenominator->text(), QStringLiteral("3"));
+    Control<PictureButton>(*window, "cmdWhole")->click();
+    QVERIFY(Control<AnswerBox>(*window, "txtSolution")->isVisible());
+    QVERIFY(!Control<AnswerBox>(*window, "txtWholepart")->isVisible());
+    QVERIFY(!Control<QWidget>(*window, "Line1")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Control<AnswerBox>(*window, "txtSolution"));
+    QCOMPARE(Control<AnswerBox>(*window, "txtWholepart")->text(), QStringLiteral("1"));
+    QCOMPARE(Control<AnswerBox>(*window, "txtNumerator")->text(), QStringLiteral("2"));
+    QCOMPARE(Control<AnswerBox>(*window, "txtDenominator")->text(), QStringLiteral("3"));
 
-    QTest::keyClicks(window->txtSolution, "54");
+    QTest::keyClicks(Control<AnswerBox>(*window, "txtSolution"), "54");
     window->ShowFractionAnswerLayout();
-    QVERIFY(!window->txtSolution->isVisible());
-    QCOMPARE(window->txtSolution->text(), QStringLiteral("54"));
-    QCOMPARE(window->txtWholepart->text(), QString());
-    QCOMPARE(window->txtNumerator->text(), QString());
-    QCOMPARE(window->txtDenominator->text(), QString());
+    QVERIFY(!Control<AnswerBox>(*window, "txtSolution")->isVisible());
+    QCOMPARE(Control<AnswerBox>(*window, "txtSolution")->text(), QStringLiteral("54"));
+    QCOMPARE(Control<AnswerBox>(*window, "txtWholepart")->text(), QString());
+    QCOMPARE(Control<AnswerBox>(*window, "txtNumerator")->text(), QString());
+    QCOMPARE(Control<AnswerBox>(*window, "txtDenominator")->text(), QString());
 
     ScriptFiftySevenMinusThree(*window.random);
-    window->cmdWhole->click();
-    QCOMPARE(window->txtSolution->text(), QString());
+    Control<PictureButton>(*window, "cmdWhole")->click();
+    QCOMPARE(Control<AnswerBox>(*window, "txtSolution")->text(), QString());
 }
 
 void TestMainWindow::enterInAnswerBoxChecks_data() {
@@ -377,9 +373,9 @@ void TestMainWindow::enterInAnswerBoxChecks() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptFiftySevenMinusThree(*window.random);
-    window->cmdWhole->click();
+    Control<PictureButton>(*window, "cmdWhole")->click();
     QCOMPARE(window->State().Answer, 54.0);
-    QTest::keyClicks(window->txtSolution, "53");
+    QTest::keyClicks(Control<AnswerBox>(*window, "txtSolution"), "53");
     if (box != QLatin1String("txtSolution")) window->ShowFractionAnswerLayout();
 
     auto *answerBox = window->findChild<QLineEdit *>(box);
@@ -387,7 +383,7 @@ void TestMainWindow::enterInAnswerBoxChecks() {
     QTest::keyClick(answerBox, Qt::Key(key));
 
     // Checked against the integer problem on screen: a first miss.
-    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Try Again!"));
+    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Try Again!"));
     QCOMPARE(window->State().Attempt, Integer{2});
     QCOMPARE(boxHandledEnter.count(), 1);
 }
@@ -396,38 +392,38 @@ void TestMainWindow::checkButtonChecks() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptFiftySevenMinusThree(*window.random);
-    window->cmdWhole->click();
+    Control<PictureButton>(*window, "cmdWhole")->click();
 
-    QTest::keyClicks(window->txtSolution, "54");
-    QTest::mouseClick(window->cmdCheck, Qt::LeftButton);
-    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Correct"));
+    QTest::keyClicks(Control<AnswerBox>(*window, "txtSolution"), "54");
+    QTest::mouseClick(Control<PictureButton>(*window, "cmdCheck"), Qt::LeftButton);
+    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Correct"));
 
-    window->txtSolution->setText("1");
-    window->cmdCheck->click();
-    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Try Again!"));
-    window->cmdCheck->click();
-    QVERIFY(window->lblfeedback->text().contains(QStringLiteral(" 54")));
+    Control<AnswerBox>(*window, "txtSolution")->setText("1");
+    Control<PictureButton>(*window, "cmdCheck")->click();
+    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Try Again!"));
+    Control<PictureButton>(*window, "cmdCheck")->click();
+    QVERIFY(Control<QLabel>(*window, "lblfeedback")->text().contains(QStringLiteral(" 54")));
     QCOMPARE(window->State().Attempt, Integer{1});
 }
 
 void TestMainWindow::typedTermCountIsRead() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    window->ComboNumber->setFocus();
-    QTest::keyClicks(window->ComboNumber, "12");
-    QTest::keyClick(window->ComboNumber, Qt::Key_Return);
-    QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("12"));
-    QCOMPARE(window->ComboNumber->count(), 9);
+    Control<DropDownBox>(*window, "ComboNumber")->setFocus();
+    QTest::keyClicks(Control<DropDownBox>(*window, "ComboNumber"), "12");
+    QTest::keyClick(Control<DropDownBox>(*window, "ComboNumber"), Qt::Key_Return);
+    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QStringLiteral("12"));
+    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->count(), 9);
 
     for (int term = 0; term < 12; ++term) {
         window.random->Add(SignDrawFor(1));
         window.random->Add(DrawFor(term + 1, 100));
     }
-    window->cmdWhole->click();
+    Control<PictureButton>(*window, "cmdWhole")->click();
     QCOMPARE(window.random->left(), std::size_t{0});
     QCOMPARE(window->State().TermCount, Integer{12});
     QCOMPARE(window->State().Answer, 78.0);  // 1 + 2 + ... + 12
-    QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("12"));
+    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QStringLiteral("12"));
 }
 
 void TestMainWindow::engineErrorChangesOnlyTheFeedback_data() {
@@ -447,22 +443,22 @@ void TestMainWindow::engineErrorChangesOnlyTheFeedback() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptFiftySevenMinusThree(*window.random);
-    window->cmdWhole->click();
-    window->txtSolution->setText(answer);
-    window->ComboNumber->setEditText(termCount);
+    Control<PictureButton>(*window, "cmdWhole")->click();
+    Control<AnswerBox>(*window, "txtSolution")->setText(answer);
+    Control<DropDownBox>(*window, "ComboNumber")->setEditText(termCount);
     const DrillState before = window->State();
-    const QString problem = window->lblProblem->text();
+    const QString problem = Control<ProblemLabel>(*window, "lblProblem")->text();
 
     Control<QPushButton>(*window, button.toLatin1())->click();
 
-    const QString sentence = window->lblfeedback->text();
+    const QString sentence = Control<QLabel>(*window, "lblfeedback")->text();
     QVERIFY2(sentence.size() > 20 && sentence.endsWith(QLatin1Char('.')), qPrintable(sentence));
     QVERIFY(!sentence.contains(QStringLiteral("inf")) && !sentence.contains(QStringLiteral("nan")));
     QCOMPARE(window->State(), before);
-    QCOMPARE(window->lblProblem->text(), problem);
-    QVERIFY(window->txtSolution->isVisible());
-    QCOMPARE(window->txtSolution->text(), answer);
-    QCOMPARE(window->ComboNumber->currentText(), termCount);
+    QCOMPARE(Control<ProblemLabel>(*window, "lblProblem")->text(), problem);
+    QVERIFY(Control<AnswerBox>(*window, "txtSolution")->isVisible());
+    QCOMPARE(Control<AnswerBox>(*window, "txtSolution")->text(), answer);
+    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), termCount);
 }
 
 void TestMainWindow::longFeedbackWraps() {
@@ -472,7 +468,7 @@ void TestMainWindow::longFeedbackWraps() {
     const std::string sentence = "The correct answer is  9.04382075008804E+19  Check the rules again, and then try "
                                  "another problem of the same kind.";
     window->SetFeedback(sentence);
-    QLabel *feedback = window->lblfeedback;
+    QLabel *feedback = Control<QLabel>(*window, "lblfeedback");
     QCOMPARE(feedback->text(), QString::fromStdString(sentence));
     QVERIFY(feedback->fontMetrics().horizontalAdvance(feedback->text()) > feedback->width());
     QVERIFY(feedback->heightForWidth(feedback->width()) > feedback->fontMetrics().height());
@@ -486,13 +482,13 @@ void TestMainWindow::printAppendsTheProblemOnScreen() {
     ScriptFiftySevenMinusThree(*source);
     frmMain window(PlainHelpWindow, folder.path().toStdString(), std::move(source));
     QVERIFY(ShowAndActivate(window));
-    window.ComboNumber->setEditText(QStringLiteral("2"));
-    window.cmdWhole->click();
+    Control<DropDownBox>(window, "ComboNumber")->setEditText(QStringLiteral("2"));
+    Control<PictureButton>(window, "cmdWhole")->click();
 
-    window.cmdPrint->click();
-    window.cmdPrint->click();
+    Control<PictureButton>(window, "cmdPrint")->click();
+    Control<PictureButton>(window, "cmdPrint")->click();
 
-    QCOMPARE(window.lblfeedback->text(), QString());
+    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), QString());
     QCOMPARE(window.State().QuestionNumber, Integer{3});
     const auto contents = [&](const char *name) {
         QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -509,9 +505,9 @@ void TestMainWindow::printThatCannotWriteSaysSo() {
     frmMain window(PlainHelpWindow, missing.toStdString());
     QVERIFY(ShowAndActivate(window));
 
-    window.cmdPrint->click();
+    Control<PictureButton>(window, "cmdPrint")->click();
 
-    QVERIFY2(window.lblfeedback->text().contains(missing), qPrintable(window.lblfeedback->text()));
+    QVERIFY2(Control<QLabel>(window, "lblfeedback")->text().contains(missing), qPrintable(Control<QLabel>(window, "lblfeedback")->text()));
     QCOMPARE(window.State().QuestionNumber, Integer{1});
     QVERIFY(QDir(folder.path()).isEmpty());
 }
@@ -533,8 +529,8 @@ void TestMainWindow::typedOperationActsOnlyWhenPicked() {
     frmMain window(PlainHelpWindow, std::filesystem::temp_directory_path(), std::make_unique<SeededRandomSource>(3));
     window.resize(898, 600);  // large enough to show every control
     QVERIFY(ShowAndActivate(window));
-    window.ComboNumber->setEditText(QStringLiteral("3"));
-    DropDownBox *box = window.comboOpperationChoice;
+    Control<DropDownBox>(window, "ComboNumber")->setEditText(QStringLiteral("3"));
+    DropDownBox *box = Control<DropDownBox>(window, "comboOpperationChoice");
     QSignalSpy picked(box, &QComboBox::activated);
     QCOMPARE(QApplication::focusWidget(), box);
     box->lineEdit()->selectAll();
@@ -552,10 +548,10 @@ void TestMainWindow::typedOperationActsOnlyWhenPicked() {
     QCOMPARE(picked.count(), 0);
     QCOMPARE(box->currentText(), typed);
     QCOMPARE(box->currentIndex(), 0);
-    QCOMPARE(window.Label2->text(), QString::fromLatin1(kPromptAdd));
-    QVERIFY(window.ComboNumber->isVisible());
-    QVERIFY(window.cmdWhole->isVisible());
-    QVERIFY(!window.cmdOperations->isVisible());
+    QCOMPARE(Control<QLabel>(window, "Label2")->text(), QString::fromLatin1(kPromptAdd));
+    QVERIFY(Control<DropDownBox>(window, "ComboNumber")->isVisible());
+    QVERIFY(Control<PictureButton>(window, "cmdWhole")->isVisible());
+    QVERIFY(!Control<PictureButton>(window, "cmdOperations")->isVisible());
 }
 
 void TestMainWindow::everySentenceFitsTheFeedbackLine_data() {
@@ -599,7 +595,7 @@ void TestMainWindow::everySentenceFitsTheFeedbackLine() {
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     window->SetFeedback(sentence.toStdString());
 
-    const QLabel *feedback = window->lblfeedback;
+    const QLabel *feedback = Control<QLabel>(*window, "lblfeedback");
     QCOMPARE(feedback->text(), sentence);
     const QRect box = feedback->contentsRect();
     const int flags = int(feedback->alignment()) | Qt::TextWordWrap;
@@ -620,18 +616,18 @@ void TestMainWindow::fixedTextsFitTheirBoxes() {
     ScriptedMainWindow window;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
-    const QLabel *prompt = window->Label2;
+    const QLabel *prompt = Control<QLabel>(*window, "Label2");
     for (const char *text : {kPromptAdd, kPromptSubtract, kPromptWorkWith, kPromptRoundDivision}) {
         const QRect needed = QFontMetrics(prompt->font()).boundingRect(prompt->contentsRect(), int(prompt->alignment()),
                                                                        QString::fromLatin1(text));
         QVERIFY2(prompt->contentsRect().contains(needed), text);
     }
-    const QLineEdit *field = window->comboOpperationChoice->lineEdit();
-    for (int i = 0; i < window->comboOpperationChoice->count(); ++i) {
-        const QString text = window->comboOpperationChoice->itemText(i);
+    const QLineEdit *field = Control<DropDownBox>(*window, "comboOpperationChoice")->lineEdit();
+    for (int i = 0; i < Control<DropDownBox>(*window, "comboOpperationChoice")->count(); ++i) {
+        const QString text = Control<DropDownBox>(*window, "comboOpperationChoice")->itemText(i);
         QVERIFY2(field->fontMetrics().horizontalAdvance(text) <= field->contentsRect().width() - 4, qPrintable(text));
     }
-    const QLineEdit *count = window->ComboNumber->lineEdit();
+    const QLineEdit *count = Control<DropDownBox>(*window, "ComboNumber")->lineEdit();
     QVERIFY(count->fontMetrics().horizontalAdvance(QStringLiteral("10")) <= count->contentsRect().width() - 4);
 }
 

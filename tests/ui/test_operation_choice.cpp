@@ -15,34 +15,19 @@ using namespace quorvel::testing;
 
 namespace {
 
-struct Arrangement {
-    QString prompt;
-    bool termCount;
-    bool threeButtons;
-    bool orderOfOperations;
-};
-
-Arrangement Shown(frmMain &window) {
-    return {window.Label2->text(), window.ComboNumber->isVisible(),
-            window.cmdWhole->isVisible() && window.cmdMedium->isVisible() && window.cmdHard->isVisible(),
-            window.cmdOperations->isVisible()};
-}
-
 void CompareArrangement(frmMain &window, const QString &prompt, bool termCount, bool threeButtons, bool orderOfOperations) {
-    QVERIFY(window.Label2->isVisible());
-    const Arrangement shown = Shown(window);
-    QCOMPARE(shown.prompt, prompt);
-    QCOMPARE(shown.termCount, termCount);
-    QCOMPARE(shown.threeButtons, threeButtons);
-    if (!threeButtons) QVERIFY(!window.cmdWhole->isVisible() && !window.cmdMedium->isVisible() && !window.cmdHard->isVisible());
-    QCOMPARE(shown.orderOfOperations, orderOfOperations);
+    const auto visible = [&window](const char *name) { return Control<QWidget>(window, name)->isVisible(); };
+    QVERIFY(visible("Label2"));
+    QCOMPARE(Control<QLabel>(window, "Label2")->text(), prompt);
+    QCOMPARE(visible("ComboNumber"), termCount);
+    for (const char *name : {"cmdWhole", "cmdMedium", "cmdHard"}) QCOMPARE(visible(name), threeButtons);
+    QCOMPARE(visible("cmdOperations"), orderOfOperations);
 }
 
 // Puts the window in the arrangement of another entry than `entry`, so that picking `entry`
 // has something to change.
 void ArrangeForAnotherEntry(frmMain &window, int entry) {
-    window.comboOpperationChoice->setCurrentIndex(entry == 5 ? 4 : 5);
-    ApplyOperationChoice(window);
+    PickOperation(window, Control<QComboBox>(window, "comboOpperationChoice")->itemText(entry == 5 ? 4 : 5));
 }
 
 void ScriptTwoTerms(ScriptedRandomSource &random) {
@@ -57,6 +42,10 @@ class TestOperationChoice : public QObject {
 private slots:
     void initTestCase() { InstallFontSubstitutions(); }
 
+    void arrangementOfEachEntry_data() { Table(); }
+    void arrangementOfEachEntry();
+    void arrangementOfTextOutsideTheList_data();
+    void arrangementOfTextOutsideTheList();
     void pickedInOpenList_data() { Table(); }
     void pickedInOpenList();
     void steppedToWithArrowKeys_data() { Table(); }
@@ -92,6 +81,38 @@ void TestOperationChoice::Table() {
     QTest::newRow("Order of Operations") << 5 << workWith << true << false << true;
 }
 
+// The table alone, without a window: each entry's text gives the row's arrangement.
+void TestOperationChoice::arrangementOfEachEntry() {
+    QFETCH(QString, prompt);
+    QFETCH(bool, termCount);
+    QFETCH(bool, threeButtons);
+    QFETCH(bool, orderOfOperations);
+    const OperationArrangement arrangement = ArrangementFor(QTest::currentDataTag());
+    QVERIFY(arrangement.prompt);
+    QCOMPARE(QString::fromLatin1(arrangement.prompt), prompt);
+    QCOMPARE(arrangement.termCount, termCount);
+    QCOMPARE(arrangement.threeButtons, threeButtons);
+    QCOMPARE(arrangement.orderOfOperations, orderOfOperations);
+}
+
+void TestOperationChoice::arrangementOfTextOutsideTheList_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("entry in other case") << QStringLiteral("division only");
+    QTest::newRow("entry with a trailing space") << QStringLiteral("Order of Operations ");
+    QTest::newRow("no entry") << QStringLiteral("Fractions please");
+    QTest::newRow("empty") << QString();
+}
+
+// Text that is no entry keeps the prompt and offers the term count and the three buttons.
+void TestOperationChoice::arrangementOfTextOutsideTheList() {
+    QFETCH(QString, text);
+    const OperationArrangement arrangement = ArrangementFor(text.toStdString());
+    QCOMPARE(arrangement.prompt, nullptr);
+    QVERIFY(arrangement.termCount);
+    QVERIFY(arrangement.threeButtons);
+    QVERIFY(!arrangement.orderOfOperations);
+}
+
 // Picks the row's entry the way `pick` does, from the arrangement of another entry, and compares
 // the window with the row.
 void TestOperationChoice::PickAndCompare(const std::function<void(QComboBox &choice, int entry)> &pick) {
@@ -104,9 +125,9 @@ void TestOperationChoice::PickAndCompare(const std::function<void(QComboBox &cho
     QVERIFY(ShowAndActivate(*window));
     ArrangeForAnotherEntry(*window, entry);
 
-    pick(*window->comboOpperationChoice, entry);
+    pick(*Control<DropDownBox>(*window, "comboOpperationChoice"), entry);
 
-    QCOMPARE(window->comboOpperationChoice->currentText(), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(Control<DropDownBox>(*window, "comboOpperationChoice")->currentText(), QString::fromLatin1(QTest::currentDataTag()));
     CompareArrangement(*window, prompt, termCount, threeButtons, orderOfOperations);
 }
 
@@ -144,8 +165,8 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
     QFETCH(QString, symbol);
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    window->ComboNumber->setEditText(QStringLiteral("5"));
-    QComboBox *choice = window->comboOpperationChoice;
+    Control<DropDownBox>(*window, "ComboNumber")->setEditText(QStringLiteral("5"));
+    QComboBox *choice = Control<DropDownBox>(*window, "comboOpperationChoice");
     choice->setFocus();
     choice->lineEdit()->selectAll();
 
@@ -156,7 +177,7 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
     QCOMPARE(choice->currentText(), typed);
     QCOMPARE(choice->count(), 6);
     CompareArrangement(*window, QStringLiteral("How many numbers do you want to add?"), true, true, false);
-    QCOMPARE(window->lblfeedback->text(), QString());
+    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QString());
 
     // Division makes two terms whatever the count says; text that is no operation leaves the
     // symbol as it was, which before any problem is none, so the terms are only listed.
@@ -165,12 +186,12 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
         window.random->Add(SignDrawFor(1));
         window.random->Add(DrawFor(6 + term, 100));
     }
-    window->cmdWhole->click();
+    Control<PictureButton>(*window, "cmdWhole")->click();
     QCOMPARE(window.random->left(), std::size_t{0});
     QCOMPARE(window->State().TermCount, Integer(terms));
     if (symbol == QLatin1String("/")) {
         QCOMPARE(window->State().OperationSymbol, std::string("/"));
-        QVERIFY(window->lblProblem->text().contains(QStringLiteral("/")));
+        QVERIFY(Control<ProblemLabel>(*window, "lblProblem")->text().contains(QStringLiteral("/")));
     } else {
         QCOMPARE(window->State().OperationSymbol, std::string());
     }
@@ -179,8 +200,8 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
 void TestOperationChoice::typedTextIsNeverCompletedOrListed() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    for (QComboBox *box : {static_cast<QComboBox *>(window->comboOpperationChoice),
-                           static_cast<QComboBox *>(window->ComboNumber)}) {
+    for (QComboBox *box : {static_cast<QComboBox *>(Control<DropDownBox>(*window, "comboOpperationChoice")),
+                           static_cast<QComboBox *>(Control<DropDownBox>(*window, "ComboNumber"))}) {
         box->setFocus();
         box->lineEdit()->selectAll();
         QTest::keyClicks(box, "D1");
@@ -197,57 +218,56 @@ void TestOperationChoice::pickingLeavesProblemAndAnswersAlone() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptTwoTerms(*window.random);
-    window->cmdWhole->click();
-    QTest::keyClicks(window->txtSolution, "79");
-    window->cmdCheck->click();
-    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Try Again!"));
-    window->txtWholepart->setText(QStringLiteral("kept"));
+    Control<PictureButton>(*window, "cmdWhole")->click();
+    QTest::keyClicks(Control<AnswerBox>(*window, "txtSolution"), "79");
+    Control<PictureButton>(*window, "cmdCheck")->click();
+    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Try Again!"));
+    Control<AnswerBox>(*window, "txtWholepart")->setText(QStringLiteral("kept"));
     const DrillState before = window->State();
-    const QString problem = window->lblProblem->text();
+    const QString problem = Control<ProblemLabel>(*window, "lblProblem")->text();
 
-    QComboBox *choice = window->comboOpperationChoice;
+    QComboBox *choice = Control<DropDownBox>(*window, "comboOpperationChoice");
     choice->setFocus();
     for (int step = 0; step < 5; ++step) QTest::keyClick(choice, Qt::Key_Down);
     QCOMPARE(choice->currentText(), QStringLiteral("Order of Operations"));
 
     QCOMPARE(window->State(), before);
-    QCOMPARE(window->lblProblem->text(), problem);
-    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Try Again!"));
-    QVERIFY(window->txtSolution->isVisible());
-    QCOMPARE(window->txtSolution->text(), QStringLiteral("79"));
-    QCOMPARE(window->txtWholepart->text(), QStringLiteral("kept"));
+    QCOMPARE(Control<ProblemLabel>(*window, "lblProblem")->text(), problem);
+    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Try Again!"));
+    QVERIFY(Control<AnswerBox>(*window, "txtSolution")->isVisible());
+    QCOMPARE(Control<AnswerBox>(*window, "txtSolution")->text(), QStringLiteral("79"));
+    QCOMPARE(Control<AnswerBox>(*window, "txtWholepart")->text(), QStringLiteral("kept"));
 
     // The next check still judges the problem on screen: 84 + (-4) is 80.
-    window->txtSolution->setText(QStringLiteral("80"));
-    window->cmdCheck->click();
-    QCOMPARE(window->lblfeedback->text(), QStringLiteral("Correct"));
+    Control<AnswerBox>(*window, "txtSolution")->setText(QStringLiteral("80"));
+    Control<PictureButton>(*window, "cmdCheck")->click();
+    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Correct"));
 }
 
 void TestOperationChoice::hiddenTermCountComesBackUnchanged() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    window->ComboNumber->setEditText(QStringLiteral("7"));
-    QComboBox *choice = window->comboOpperationChoice;
+    Control<DropDownBox>(*window, "ComboNumber")->setEditText(QStringLiteral("7"));
+    QComboBox *choice = Control<DropDownBox>(*window, "comboOpperationChoice");
     choice->setFocus();
     for (int step = 0; step < 4; ++step) QTest::keyClick(choice, Qt::Key_Down);
     QCOMPARE(choice->currentText(), QStringLiteral("Division Only"));
-    QVERIFY(!window->ComboNumber->isVisible());
-    QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("7"));
+    QVERIFY(!Control<DropDownBox>(*window, "ComboNumber")->isVisible());
+    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QStringLiteral("7"));
 
     QTest::keyClick(choice, Qt::Key_Home);  // the edit field's own key: picks nothing
-    QVERIFY(!window->ComboNumber->isVisible());
+    QVERIFY(!Control<DropDownBox>(*window, "ComboNumber")->isVisible());
     for (int step = 0; step < 4; ++step) QTest::keyClick(choice, Qt::Key_Up);
     QCOMPARE(choice->currentText(), QStringLiteral("Addition Only"));
-    QVERIFY(window->ComboNumber->isVisible());
-    QCOMPARE(window->ComboNumber->currentText(), QStringLiteral("7"));
+    QVERIFY(Control<DropDownBox>(*window, "ComboNumber")->isVisible());
+    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QStringLiteral("7"));
 }
 
 void TestOperationChoice::textOutsideTheListKeepsPrompt() {
     ScriptedMainWindow window;
     window->show();
     ArrangeForAnotherEntry(*window, 0);  // Order of Operations
-    window->comboOpperationChoice->setEditText(QStringLiteral("Fractions please"));
-    ApplyOperationChoice(*window);
+    PickOperation(*window, QStringLiteral("Fractions please"));
     CompareArrangement(*window, QStringLiteral("How many numbers do you want work with?"), true, true, false);
 }
 

@@ -171,24 +171,25 @@ void TestTextContrast::mainWindow() {
     window->SetProblem(" 57 +(-3)  + 97  -(12) ");
     window->SetFeedback("The correct answer is 139  Check the rules again.");
     window->ShowSingleAnswerLayout();
-    window->ComboNumber->setEditText(QStringLiteral("10"));
+    Control<DropDownBox>(*window, "ComboNumber")->setEditText(QStringLiteral("10"));
     const auto comboText = [](QComboBox *box, const QString &text) {
         return Text{box->objectName(), box, [box, text](bool shown) { box->setEditText(shown ? text : QString()); }};
     };
-    std::vector<Text> texts{LabelText(window->Label2),
-                            LabelText(window->lblProblem),
-                            LabelText(window->Label1),
-                            LabelText(window->lblfeedback, true),
-                            comboText(window->comboOpperationChoice, window->comboOpperationChoice->currentText()),
-                            comboText(window->ComboNumber, QStringLiteral("10")),
-                            EditText(window->txtSolution, QStringLiteral("txtSolution"), QStringLiteral("-139.25"))};
-    for (QLabel *panel : window->sbStatusBar->findChildren<QLabel *>()) texts.push_back(LabelText(panel));
+    auto *choice = Control<DropDownBox>(*window, "comboOpperationChoice");
+    std::vector<Text> texts{LabelText(Control<QLabel>(*window, "Label2")),
+                            LabelText(Control<ProblemLabel>(*window, "lblProblem")),
+                            LabelText(Control<QLabel>(*window, "Label1")),
+                            LabelText(Control<QLabel>(*window, "lblfeedback"), true),
+                            comboText(choice, choice->currentText()),
+                            comboText(Control<DropDownBox>(*window, "ComboNumber"), QStringLiteral("10")),
+                            EditText(Control<AnswerBox>(*window, "txtSolution"), QStringLiteral("txtSolution"), QStringLiteral("-139.25"))};
+    for (QLabel *panel : Control<ClockStatusBar>(*window, "sbStatusBar")->findChildren<QLabel *>()) texts.push_back(LabelText(panel));
     texts.back().name = QStringLiteral("status time");
     texts[texts.size() - 2].name = QStringLiteral("status date");
     // A title or an item stands in for its text with blanks that take more room, so what moves
     // aside stays out of the place measured.
     const QString blanks(100, QLatin1Char(' '));
-    for (QMenu *menu : {window->mnuFile, window->mnuHelp}) {
+    for (QMenu *menu : {Control<QMenu>(*window, "mnuFile"), Control<QMenu>(*window, "mnuHelp")}) {
         const QString title = menu->title();
         texts.push_back({QStringLiteral("menu ") + menu->objectName(), window->menuBar(),
                          [menu, title, blanks](bool shown) { menu->setTitle(shown ? title : blanks); }, false,
@@ -198,7 +199,7 @@ void TestTextContrast::mainWindow() {
 
     // The pointer away from the menus, so that no item is highlighted.
     QCursor::setPos(window->mapToGlobal(QPoint(800, 500)));
-    for (QMenu *menu : {window->mnuFile, window->mnuHelp}) {
+    for (QMenu *menu : {Control<QMenu>(*window, "mnuFile"), Control<QMenu>(*window, "mnuHelp")}) {
         menu->popup(window->mapToGlobal(QPoint(0, 0)));
         std::vector<Text> items;
         for (QAction *action : menu->actions()) {
@@ -212,8 +213,8 @@ void TestTextContrast::mainWindow() {
     }
 
     // The lists of the two combo boxes, opened.
-    for (QComboBox *box : {static_cast<QComboBox *>(window->comboOpperationChoice),
-                           static_cast<QComboBox *>(window->ComboNumber)}) {
+    for (QComboBox *box : {static_cast<QComboBox *>(Control<DropDownBox>(*window, "comboOpperationChoice")),
+                           static_cast<QComboBox *>(Control<DropDownBox>(*window, "ComboNumber"))}) {
         box->showPopup();
         QAbstractItemView *list = box->view();
         std::vector<Text> entries;
@@ -229,11 +230,12 @@ void TestTextContrast::mainWindow() {
 
     // The mixed-number boxes and the fraction bar over the picture.
     window->ShowFractionAnswerLayout();
+    auto *line = Control<QWidget>(*window, "Line1");
     Check(*window, QTest::currentDataTag(),
-          {EditText(window->txtWholepart, QStringLiteral("txtWholepart"), QStringLiteral("-12")),
-           EditText(window->txtNumerator, QStringLiteral("txtNumerator"), QStringLiteral("11")),
-           EditText(window->txtDenominator, QStringLiteral("txtDenominator"), QStringLiteral("12")),
-           {QStringLiteral("Line1"), window->Line1, [line = window->Line1](bool shown) { line->setVisible(shown); }}});
+          {EditText(Control<AnswerBox>(*window, "txtWholepart"), QStringLiteral("txtWholepart"), QStringLiteral("-12")),
+           EditText(Control<AnswerBox>(*window, "txtNumerator"), QStringLiteral("txtNumerator"), QStringLiteral("11")),
+           EditText(Control<AnswerBox>(*window, "txtDenominator"), QStringLiteral("txtDenominator"), QStringLiteral("12")),
+           {QStringLiteral("Line1"), line, [line](bool shown) { line->setVisible(shown); }}});
 }
 
 void TestTextContrast::helpWindows_data() {

@@ -75,19 +75,19 @@ void TestWindowFaults::successfulPressClearsTheSentenceOfAFailedOne() {
     const fs::path folder = fs::path(dir.path().toStdString()) / "not made yet";
     frmMain window(PlainHelpWindow, folder, std::make_unique<ScriptedRandomSource>());
 
-    window.cmdPrint->click();
-    const QString failure = window.lblfeedback->text();
+    Control<PictureButton>(window, "cmdPrint")->click();
+    const QString failure = Control<QLabel>(window, "lblfeedback")->text();
     QVERIFY2(failure.contains(QStringLiteral("press Print to File again")), qPrintable(failure));
-    window.cmdPrint->click();  // the cause is still there: the sentence stays
-    QCOMPARE(window.lblfeedback->text(), failure);
+    Control<PictureButton>(window, "cmdPrint")->click();  // the cause is still there: the sentence stays
+    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), failure);
 
     fs::create_directory(folder);
     if (!between.isEmpty()) window.SetFeedback(between.toStdString());
-    window.cmdPrint->click();
+    Control<PictureButton>(window, "cmdPrint")->click();
 
     QVERIFY(fs::exists(folder / kAnswersFileName));
     QCOMPARE(window.State().QuestionNumber, 2);
-    QCOMPARE(window.lblfeedback->text(), cleared ? QString() : between);
+    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), cleared ? QString() : between);
 }
 
 void TestWindowFaults::hiddenCountBoxNeverBlocksAProblem_data() {
@@ -104,15 +104,14 @@ void TestWindowFaults::hiddenCountBoxNeverBlocksAProblem() {
     QFETCH(QString, button);
     frmMain window(PlainHelpWindow, fs::temp_directory_path());
     QVERIFY(ShowAndActivate(window));
-    window.ComboNumber->setEditText(count);
-    window.comboOpperationChoice->setCurrentText(QLatin1String(kDivisionOnly));
-    ApplyOperationChoice(window);
-    QVERIFY(window.ComboNumber->isHidden());
+    Control<DropDownBox>(window, "ComboNumber")->setEditText(count);
+    PickOperation(window, QLatin1String(kDivisionOnly));
+    QVERIFY(Control<DropDownBox>(window, "ComboNumber")->isHidden());
 
     window.findChild<QAbstractButton *>(button)->click();
 
-    QCOMPARE(window.lblfeedback->text(), QString());
-    QVERIFY(!window.lblProblem->text().isEmpty());
+    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), QString());
+    QVERIFY(!Control<ProblemLabel>(window, "lblProblem")->text().isEmpty());
     QCOMPARE(window.State().TermCount, 2);
 }
 
@@ -124,8 +123,8 @@ void TestWindowFaults::homeFolderNameNotUtf8() {
     QCOMPARE(WorksheetFolder().string(), home.string());
 
     frmMain window(PlainHelpWindow, WorksheetFolder(), std::make_unique<ScriptedRandomSource>());
-    window.cmdPrint->click();
-    QCOMPARE(window.lblfeedback->text(), QString());
+    Control<PictureButton>(window, "cmdPrint")->click();
+    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), QString());
     QVERIFY(fs::is_regular_file(home / kQuestionsFileName));
     QVERIFY(fs::is_regular_file(home / kAnswersFileName));
 }
@@ -138,9 +137,9 @@ void TestWindowFaults::pasteOfMegabytesIntoAnAnswerBox() {
     QGuiApplication::clipboard()->setText(pasted);
     if (QGuiApplication::clipboard()->text() != pasted) QSKIP("this platform has no clipboard to paste from");
 
-    window.txtSolution->paste();
+    Control<AnswerBox>(window, "txtSolution")->paste();
 
-    QCOMPARE(window.txtSolution->text(), pasted.left(kAnswerBoxMaxLength));
+    QCOMPARE(Control<AnswerBox>(window, "txtSolution")->text(), pasted.left(kAnswerBoxMaxLength));
 }
 
 QTEST_MAIN(TestWindowFaults)

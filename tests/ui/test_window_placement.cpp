@@ -241,11 +241,11 @@ void TestWindowPlacement::everyWayOfClosingRunsTheCloseStep() {
     ScriptedMainWindow window;
     ShownPlacement(*window);
     window->setGeometry(120, 90, 700, 520);
-    window->mnuQuestions->trigger();
+    Control<QAction>(*window, "mnuQuestions")->trigger();
     QPointer<QWidget> help = window->HelpWindowOf(HelpWindow::Questions);
     const QRect closedAt = window->frameGeometry();
 
-    if (how == QLatin1String("exit")) window->mnuFileExit->trigger();
+    if (how == QLatin1String("exit")) Control<QAction>(*window, "mnuFileExit")->trigger();
     if (how == QLatin1String("close")) QVERIFY(window->close());
     if (how == QLatin1String("quit")) QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
 
@@ -293,7 +293,7 @@ void TestWindowPlacement::unwritableStoreStillCloses() {
 
     ScriptedMainWindow window;
     QCOMPARE(ShownPlacement(*window), Defaults());
-    window->mnuOperat->trigger();
+    Control<QAction>(*window, "mnuOperat")->trigger();
     QPointer<QWidget> help = window->HelpWindowOf(HelpWindow::OrderRules);
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());

@@ -1,0 +1,40 @@
+#pragma once
+
+// Reaching a window's controls from outside it, by their object names, the way the tests and the
+// screenshot tool drive the program.
+
+#include <QComboBox>
+#include <QObject>
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+namespace quorvel::testing {
+
+// The control of `window` named `name`. A name the window lacks is a fault in the caller, so it
+// stops the program there rather than failing later on a null pointer.
+template <typename T>
+T *Control(const QObject &window, const char *name) {
+    T *control = window.findChild<T *>(QString::fromLatin1(name));
+    if (!control) qFatal("no %s named %s", T::staticMetaObject.className(), name);
+    return control;
+}
+
+// The controls of `window` with those names, in that order.
+template <typename T>
+std::vector<T *> Controls(const QObject &window, std::initializer_list<const char *> names) {
+    std::vector<T *> controls;
+    for (const char *name : names) controls.push_back(Control<T>(window, name));
+    return controls;
+}
+
+// Picks `operation` from the list of comboOpperationChoice, as the student would; text that is
+// no entry stands in the edit field as if typed before the pick.
+inline void PickOperation(const QObject &window, const QString &operation) {
+    auto *choice = Control<QComboBox>(window, "comboOpperationChoice");
+    choice->setCurrentText(operation);
+    emit choice->activated(choice->currentIndex());
+}
+
+} // namespace quorvel::testing
