@@ -17,10 +17,13 @@
 #include "application_setup.h"
 #include "help_windows.h"
 #include "main_window.h"
+#include "window_controls.h"
 #include "worksheet_folder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QScreen>
@@ -49,6 +52,7 @@ extern char **environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using quorvel::testing::Control;
 
 constexpr const char *kWindowOption = "--window=";
 constexpr const char *kThenOption = "--then=";
@@ -117,29 +121,36 @@ double Median(std::vector<double> values) {
 constexpr int kRepeats = 15;
 
 ActionTimes PressProblemButton(quorvel::frmMain &window) {
-    const auto press = [&] { return SecondsUntilPainted(window.lblProblem, [&] { Click(window.cmdWhole); }); };
+    auto *const lblProblem = Control<QLabel>(window, "lblProblem");
+    auto *const cmdWhole = Control<QAbstractButton>(window, "cmdWhole");
+    const auto press = [&] { return SecondsUntilPainted(lblProblem, [&] { Click(cmdWhole); }); };
     const double first = press();
     std::vector<double> again;
     for (int i = 0; i < kRepeats; ++i) {
         // An empty problem first, so that even a draw of the same problem changes what is shown.
-        SecondsUntilPainted(window.lblProblem, [&] { window.lblProblem->clear(); });
+        SecondsUntilPainted(lblProblem, [&] { lblProblem->clear(); });
         again.push_back(press());
     }
     return {first, Median(again)};
 }
 
 ActionTimes PressCheck(quorvel::frmMain &window) {
-    SecondsUntilPainted(window.lblProblem, [&] { Click(window.cmdWhole); });
+    auto *const lblProblem = Control<QLabel>(window, "lblProblem");
+    auto *const cmdWhole = Control<QAbstractButton>(window, "cmdWhole");
+    auto *const txtSolution = Control<QLineEdit>(window, "txtSolution");
+    auto *const lblfeedback = Control<QLabel>(window, "lblfeedback");
+    auto *const cmdCheck = Control<QAbstractButton>(window, "cmdCheck");
+    SecondsUntilPainted(lblProblem, [&] { Click(cmdWhole); });
     // A wrong answer keeps the problem: Check can be pressed again and again.
     const auto check = [&] {
-        window.txtSolution->setText(window.txtSolution->text() == QLatin1String("x") ? QStringLiteral("y")
+        txtSolution->setText(txtSolution->text() == QLatin1String("x") ? QStringLiteral("y")
                                                                                        : QStringLiteral("x"));
-        return SecondsUntilPainted(window.lblfeedback, [&] { Click(window.cmdCheck); });
+        return SecondsUntilPainted(lblfeedback, [&] { Click(cmdCheck); });
     };
     const double first = check();
     std::vector<double> again;
     for (int i = 0; i < kRepeats; ++i) {
-        SecondsUntilPainted(window.lblfeedback, [&] { window.lblfeedback->clear(); });
+        SecondsUntilPainted(lblfeedback, [&] { lblfeedback->clear(); });
         again.push_back(check());
     }
     return {first, Median(again)};
