@@ -40,6 +40,15 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+// A typed text with its blanks, tabs and line feeds taken out: they count nowhere in a number.
+std::string WithoutBlanks(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (!IsIgnoredBlank(c)) kept += c;
+    return kept;
+}
+
 } // namespace
 
 Integer CheckedInteger(long long value) {
@@ -91,11 +100,7 @@ std::string NumberText(double x) {
 }
 
 std::optional<double> TryLeadingNumber(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (char c : text)
-        if (!IsIgnoredBlank(c)) kept += c;
-
+    const std::string kept = WithoutBlanks(text);
     std::size_t i = 0;
     const auto at = [&](std::size_t k) { return k < kept.size() ? kept[k] : '\0'; };
     bool negative = false;
@@ -152,6 +157,13 @@ std::optional<double> TryLeadingNumber(std::string_view text) {
     }
     if (!(value <= kLargestNumber)) return std::nullopt;
     return negative ? -value : value;
+}
+
+bool StartsWithNumber(std::string_view text) {
+    const std::string kept = WithoutBlanks(text);
+    std::size_t i = kept.empty() || (kept[0] != '+' && kept[0] != '-') ? 0 : 1;
+    if (i < kept.size() && kept[i] == '.') ++i;
+    return i < kept.size() && IsDigit(kept[i]);
 }
 
 double LeadingNumber(std::string_view text) {

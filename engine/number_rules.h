@@ -35,6 +35,10 @@ std::string NumberText(double x);
 std::optional<double> TryLeadingNumber(std::string_view text);
 double LeadingNumber(std::string_view text);
 
+// Whether a number starts the text at all (blanks, tabs and line feeds ignored, then an optional
+// sign and a digit, or a "." and a digit): "", "-", "." and "abc" read as 0 without being one.
+bool StartsWithNumber(std::string_view text);
+
 // x rounded to `places` decimal places (0 to 15), an exact half of the stored Double going to the
 // even digit: RoundTo(0.0625, 3) is 0.062.
 double RoundTo(double x, int places);
