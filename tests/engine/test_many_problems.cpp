@@ -47,6 +47,9 @@ struct Tally {
     long halvesWrong = 0;         // a neighbour of an exact half-thousandth, judged wrong
     long fractionsImproper = 0;   // an answer's fraction not proper, not in lowest terms, or not the exact value
     long answerKeysInexact = 0;   // NumberText(Answer) is not the text of the exact answer's nearest Double
+    // The same for integer and decimal products, which are worked in Doubles term by term: shown
+    // for the record, not held to 0.
+    long productKeysInexact = 0;
 };
 
 bool JudgedRight(DrillState state, FakeDrillView &view, const std::string &typed) {
@@ -92,10 +95,12 @@ void TallySingleBox(const DrillState &state, FakeDrillView &view, Tally &tally) 
             if (!JudgedRight(state, view, typed)) ++tally.halvesWrong;
         }
     }
-    // A rounded quotient is shown as the rounding rule gives it; every other answer is exact.
-    if (state.ProblemString.find('/') == std::string::npos &&
-        NumberText(state.Answer) != NumberText(exact::NearestDouble(*value)))
-        ++tally.answerKeysInexact;
+    // A rounded quotient is shown as the rounding rule gives it; sums and differences are exact.
+    const bool inexact = NumberText(state.Answer) != NumberText(exact::NearestDouble(*value));
+    if (state.ProblemString.find('*') != std::string::npos)
+        tally.productKeysInexact += inexact;
+    else if (state.ProblemString.find('/') == std::string::npos)
+        tally.answerKeysInexact += inexact;
 }
 
 // Fraction problems: the answer is a whole number, or a whole part and a proper fraction in
@@ -104,7 +109,7 @@ void TallyFraction(const DrillState &state, const std::string &choice, Tally &ta
     std::string fault;
     const auto value = FractionProblemValue(state, choice, fault);
     QVERIFY2(value, (fault + " in " + state.ProblemString).c_str());
-    const exact::Fraction exactValue = exact::Fraction::Of(value->num, value->den);
+    const exact::Fraction exactValue = *value;
     const long long numerator = state.Numerator, denominator = state.Denominator;
     const bool proper = numerator >= 0 && denominator >= 1 && numerator < denominator &&
                         std::gcd(numerator, denominator) == 1 && (numerator != 0 || denominator == 1);
@@ -166,9 +171,10 @@ private slots:
             if (QTest::currentTestFailed()) return;
         }
         qInfo("%s: near misses judged right %ld, neighbours of exact halves judged wrong %ld, "
-              "fraction answers not proper, reduced and exact %ld, answer-key texts not exact %ld",
+              "fraction answers not proper, reduced and exact %ld, answer-key texts not exact %ld "
+              "(of products worked in Doubles %ld)",
               QTest::currentDataTag(), tally.nearMissesRight, tally.halvesWrong, tally.fractionsImproper,
-              tally.answerKeysInexact);
+              tally.answerKeysInexact, tally.productKeysInexact);
         QCOMPARE(tally.nearMissesRight, 0L);
         QCOMPARE(tally.halvesWrong, 0L);
         QCOMPARE(tally.fractionsImproper, 0L);

@@ -60,28 +60,6 @@ inline std::optional<std::vector<Term>> BracketedTerms(std::string_view text) {
 
 inline bool Close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
-// A fraction kept exact.
-struct Rational {
-    long long num = 0, den = 1;
-
-    static Rational Of(long long n, long long d) {
-        if (d < 0) n = -n, d = -d;
-        const long long g = std::gcd(n, d);
-        return g == 0 ? Rational{0, 1} : Rational{n / g, d / g};
-    }
-    double Value() const { return static_cast<double>(num) / static_cast<double>(den); }
-};
-
-inline Rational Apply(char op, Rational a, Rational b) {
-    switch (op) {
-    case '+': return Rational::Of(a.num * b.den + b.num * a.den, a.den * b.den);
-    case '-': return Rational::Of(a.num * b.den - b.num * a.den, a.den * b.den);
-    case '*': return Rational::Of(a.num * b.num, a.den * b.den);
-    case '/': return Rational::Of(a.num * b.den, a.den * b.num);
-    default: return a;
-    }
-}
-
 inline std::string CommonFault(const DrillState &state, bool fraction) {
     if (state.Attempt != 1) return "a new problem is not at its first try";
     if (state.FractionMode != fraction) return "the answer layout does not suit the problem";
@@ -91,177 +69,6 @@ inline std::string CommonFault(const DrillState &state, bool fraction) {
 }
 
 } // namespace invariants
-
-// The terms of an integer problem text " 57 +(-3)  + 12 " and the operator before each ('\0' for
-// the first, or for a term joined with none); nothing when the text does not read.
-inline std::optional<std::vector<std::pair<char, long long>>> IntegerProblemTerms(const std::string &text) {
-    using namespace invariants;
-    std::vector<std::pair<char, long long>> terms;
-    std::size_t at = 0;
-    const auto readTerm = [&]() -> std::optional<long long> {
-        const bool negative = text.compare(at, 2, "(-") == 0;
-        if (!negative && (at >= text.size() || text[at] != ' ')) return std::nullopt;
-        at += negative ? 2 : 1;
-        const auto magnitude = ReadDigits(text, at);
-        if (!magnitude || *magnitude < 1 || *magnitude > 99) return std::nullopt;
-        if (negative && (at >= text.size() || text[at++] != ')')) return std::nullopt;
-        return negative ? -*magnitude : *magnitude;
-    };
-    const auto first = readTerm();
-    if (!first) return std::nullopt;
-    terms.emplace_back('\0', *first);
-    while (at < text.size()) {
-        if (text[at++] != ' ') return std::nullopt;
-        char op = '\0';
-        if (at < text.size() && std::string_view("+-*/").find(text[at]) != std::string_view::npos &&
-            text.compare(at, 2, "(-") != 0)
-            op = text[at++];
-        const auto term = readTerm();
-        if (!term) return std::nullopt;
-        if (at >= text.size() || text[at++] != ' ') return std::nullopt;
-        terms.emplace_back(op, *term);
-    }
-    return terms;
-}
-
-// " 57 +(-3)  + 12 ": terms of -99..99 but 0, worked from left to right, quotients rounded to
-// thousandths, the answer too.
-inline std::string IntegerProblemFault(const DrillState &state, std::string_view choice) {
-    using namespace invariants;
-    if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
-    const auto terms = IntegerProblemTerms(state.ProblemString);
-    if (!terms) return "the text does not read as integer terms";
-    double answer = static_cast<double>(terms->front().second);
-    for (std::size_t i = 1; i < terms->size(); ++i) {
-        const auto [op, term] = (*terms)[i];
-        if (choice == kAddSubtractCombination && op != '+' && op != '-') return "a mixed problem with another operator";
-        const double x = static_cast<double>(term);
-        if (op == '+') answer += x;
-        if (op == '-') answer -= x;
-        if (op == '*') answer *= x;
-        if (op == '/') answer = RoundTo(answer / x, 3);
-    }
-    const auto count = static_cast<int>(terms->size());
-    if (count != state.TermCount) return "the text does not have TermCount terms";
-    if (choice == kDivisionOnly && count != 2) return "a division problem without two terms";
-    if (!Close(RoundTo(answer, 3), state.Answer)) return "the answer is not the text worked from left to right";
-    return {};
-}
-
-// "( 12.07)+(-3.5)*( 7)": terms of 1 to 20.99 in hundredths, worked from left to right, only
-// quotients rounded.
-inline std::string DecimalProblemFault(const DrillState &state, std::string_view choice) {
-    using namespace invariants;
-    if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
-    const auto terms = BracketedTerms(state.ProblemString);
-    if (!terms) return "the text is not a row of bracketed terms";
-    double answer = 0;
-    bool divided = false;
-    for (const Term &term : *terms) {
-        const double x = LeadingNumber(term.inside);
-        if (NumberText(x) != term.inside) return "a term is not written as a number";
-        if (std::fabs(x) < 1 || std::fabs(x) > 20.99 || !Close(RoundTo(x, 2), x)) return "a term out of range";
-        if (&term == &terms->front()) {
-            answer = x;
-            continue;
-        }
-        if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-') return "a mixed problem with another operator";
-        if (term.op == '+') answer += x;
-        if (term.op == '-') answer -= x;
-        if (term.op == '*') answer *= x;
-        if (term.op == '/') answer /= x, divided = true;
-    }
-    if (static_cast<int>(terms->size()) != state.TermCount) return "the text does not have TermCount terms";
-    if (choice == kDivisionOnly && terms->size() != 2) return "a division problem without two terms";
-    if (divided) {
-        // Only a two-term quotient rounds; it lies within half a thousandth of the true quotient.
-        if (terms->size() == 2 && (RoundTo(state.Answer, 3) != state.Answer || std::fabs(state.Answer - answer) > 0.0005 + 1e-9))
-            return "the quotient is not rounded to thousandths";
-        return {};
-    }
-    if (!Close(answer, state.Answer)) return "the answer is not the text worked from left to right";
-    return {};
-}
-
-// The exact value of a fraction problem text "( 3  2/ 3)+(-  1/ 4)", worked from left to right,
-// with each term checked: fractions in lowest terms with denominators 2 to 12 and whole parts up to
-// 9. Sets `fault` and gives nothing when a term does not read or is out of range.
-inline std::optional<invariants::Rational> FractionProblemValue(const DrillState &state, std::string_view choice,
-                                                                std::string &fault) {
-    using namespace invariants;
-    const auto terms = BracketedTerms(state.ProblemString);
-    if (!terms) return fault = "the text is not a row of bracketed terms", std::nullopt;
-    Rational exact;
-    for (const Term &term : *terms) {
-        const std::string &inside = term.inside;
-        const std::size_t slash = inside.find('/');
-        const std::size_t gap = inside.rfind("  ", slash);
-        if (slash == std::string::npos || gap == std::string::npos || inside.compare(slash + 1, 1, " ") != 0)
-            return fault = "a term is not a mixed number", std::nullopt;
-        std::size_t at = gap + 2;
-        const auto num = ReadDigits(inside, at);
-        at = slash + 2;
-        const auto den = ReadDigits(inside, at);
-        if (!num || !den || at != inside.size() || gap + 2 + std::to_string(*num).size() != slash)
-            return fault = "a fraction does not read", std::nullopt;
-        const std::string whole = inside.substr(0, gap);
-        bool negative = whole == "-";
-        long long w = 0;
-        if (!whole.empty() && whole != "-") {
-            w = static_cast<long long>(LeadingNumber(whole));
-            if (w == 0 || NumberText(static_cast<Integer>(w)) != whole) return fault = "a whole part does not read", std::nullopt;
-            negative = w < 0;
-        }
-        if (*den < 2 || *den > 12 || *num < 1 || *num >= *den) return fault = "a fraction out of range", std::nullopt;
-        if (std::gcd(*num, *den) != 1) return fault = "a fraction not in lowest terms", std::nullopt;
-        if (std::llabs(w) > 9) return fault = "a whole part out of range", std::nullopt;
-        const Rational x = Rational::Of((negative ? -1 : 1) * (std::llabs(w) * *den + *num), *den);
-        if (&term == &terms->front()) {
-            exact = x;
-            continue;
-        }
-        if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-')
-            return fault = "a mixed problem with another operator", std::nullopt;
-        exact = Apply(term.op, exact, x);
-    }
-    if (static_cast<int>(terms->size()) != state.TermCount || state.TermCount > 5)
-        return fault = "the text does not have TermCount terms", std::nullopt;
-    if ((choice == kDivisionOnly || choice == kMultiplicationOnly) && terms->size() != 2)
-        return fault = "a product or quotient without two terms", std::nullopt;
-    return exact;
-}
-
-// A fraction problem whose answer, held as a mixed number over the common denominator, has the
-// value of its text worked exactly from left to right.
-inline std::string FractionProblemFault(const DrillState &state, std::string_view choice) {
-    using namespace invariants;
-    if (auto fault = CommonFault(state, true); !fault.empty()) return fault;
-    std::string fault;
-    const auto exact = FractionProblemValue(state, choice, fault);
-    if (!exact) return fault;
-    if (!Close(state.Answer, exact->Value())) return "the answer is not the exact value of the text";
-    if (state.CommonDenominator < 1 || state.CommonDenominator % exact->den != 0)
-        return "the answer's fraction is not whole over the common denominator";
-    if (state.Numerator < 0 || state.Denominator < 1 || state.Numerator > state.Denominator)
-        return "the mixed number's fraction is out of range";
-    const double magnitude = std::fabs(static_cast<double>(state.WholePart)) + static_cast<double>(state.Numerator) / state.Denominator;
-    if (!Close(std::copysign(magnitude, state.Answer), exact->Value()))
-        return "the mixed number does not have the answer's value";
-    return {};
-}
-
-// An expression of 3 to 11 one-digit terms that, read with the usual precedence, has the answer.
-inline std::string OrderOfOperationsProblemFault(const DrillState &state) {
-    using namespace invariants;
-    if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
-    if (state.TermCount < 3 || state.TermCount > 11) return "the number of terms is outside 3 to 11";
-    ExpressionReader reader(state.ProblemString);
-    double value = 0;
-    if (!reader.Read(value)) return "the expression does not read: " + reader.failure();
-    if (reader.numbers() != state.TermCount || !reader.allOneDigit()) return "the terms are not TermCount one-digit numbers";
-    if (RoundTo(value, 3) != state.Answer) return "the expression does not have the answer";
-    return {};
-}
 
 // Exact values for the load test, worked with 128-bit whole numbers, apart from the engine's own
 // arithmetic: a product of ten integer terms needs 67 bits, of ten decimal terms in hundredths 111.
@@ -369,6 +176,179 @@ inline double NearestDouble(Fraction x) {
 }
 
 } // namespace exact
+
+// The terms of an integer problem text " 57 +(-3)  + 12 " and the operator before each ('\0' for
+// the first, or for a term joined with none); nothing when the text does not read.
+inline std::optional<std::vector<std::pair<char, long long>>> IntegerProblemTerms(const std::string &text) {
+    using namespace invariants;
+    std::vector<std::pair<char, long long>> terms;
+    std::size_t at = 0;
+    const auto readTerm = [&]() -> std::optional<long long> {
+        const bool negative = text.compare(at, 2, "(-") == 0;
+        if (!negative && (at >= text.size() || text[at] != ' ')) return std::nullopt;
+        at += negative ? 2 : 1;
+        const auto magnitude = ReadDigits(text, at);
+        if (!magnitude || *magnitude < 1 || *magnitude > 99) return std::nullopt;
+        if (negative && (at >= text.size() || text[at++] != ')')) return std::nullopt;
+        return negative ? -*magnitude : *magnitude;
+    };
+    const auto first = readTerm();
+    if (!first) return std::nullopt;
+    terms.emplace_back('\0', *first);
+    while (at < text.size()) {
+        if (text[at++] != ' ') return std::nullopt;
+        char op = '\0';
+        if (at < text.size() && std::string_view("+-*/").find(text[at]) != std::string_view::npos &&
+            text.compare(at, 2, "(-") != 0)
+            op = text[at++];
+        const auto term = readTerm();
+        if (!term) return std::nullopt;
+        if (at >= text.size() || text[at++] != ' ') return std::nullopt;
+        terms.emplace_back(op, *term);
+    }
+    return terms;
+}
+
+// " 57 +(-3)  + 12 ": terms of -99..99 but 0, worked from left to right, quotients rounded to
+// thousandths, the answer too.
+inline std::string IntegerProblemFault(const DrillState &state, std::string_view choice) {
+    using namespace invariants;
+    if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
+    const auto terms = IntegerProblemTerms(state.ProblemString);
+    if (!terms) return "the text does not read as integer terms";
+    double answer = static_cast<double>(terms->front().second);
+    for (std::size_t i = 1; i < terms->size(); ++i) {
+        const auto [op, term] = (*terms)[i];
+        if (choice == kAddSubtractCombination && op != '+' && op != '-') return "a mixed problem with another operator";
+        const double x = static_cast<double>(term);
+        if (op == '+') answer += x;
+        if (op == '-') answer -= x;
+        if (op == '*') answer *= x;
+        if (op == '/') answer = RoundTo(answer / x, 3);
+    }
+    const auto count = static_cast<int>(terms->size());
+    if (count != state.TermCount) return "the text does not have TermCount terms";
+    if (choice == kDivisionOnly && count != 2) return "a division problem without two terms";
+    if (!Close(RoundTo(answer, 3), state.Answer)) return "the answer is not the text worked from left to right";
+    return {};
+}
+
+// "( 12.07)+(-3.5)*( 7)": terms of 1 to 20.99 in hundredths, worked from left to right, only
+// quotients rounded.
+inline std::string DecimalProblemFault(const DrillState &state, std::string_view choice) {
+    using namespace invariants;
+    if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
+    const auto terms = BracketedTerms(state.ProblemString);
+    if (!terms) return "the text is not a row of bracketed terms";
+    double answer = 0;
+    bool divided = false;
+    for (const Term &term : *terms) {
+        const double x = LeadingNumber(term.inside);
+        if (NumberText(x) != term.inside) return "a term is not written as a number";
+        if (std::fabs(x) < 1 || std::fabs(x) > 20.99 || !Close(RoundTo(x, 2), x)) return "a term out of range";
+        if (&term == &terms->front()) {
+            answer = x;
+            continue;
+        }
+        if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-') return "a mixed problem with another operator";
+        if (term.op == '+') answer += x;
+        if (term.op == '-') answer -= x;
+        if (term.op == '*') answer *= x;
+        if (term.op == '/') answer /= x, divided = true;
+    }
+    if (static_cast<int>(terms->size()) != state.TermCount) return "the text does not have TermCount terms";
+    if (choice == kDivisionOnly && terms->size() != 2) return "a division problem without two terms";
+    if (divided) {
+        // Only a two-term quotient rounds; it lies within half a thousandth of the true quotient.
+        if (terms->size() == 2 && (RoundTo(state.Answer, 3) != state.Answer || std::fabs(state.Answer - answer) > 0.0005 + 1e-9))
+            return "the quotient is not rounded to thousandths";
+        return {};
+    }
+    if (!Close(answer, state.Answer)) return "the answer is not the text worked from left to right";
+    return {};
+}
+
+// The exact value of a fraction problem text "( 3  2/ 3)+(-  1/ 4)", worked from left to right,
+// with each term checked: fractions in lowest terms with denominators 2 to 12 and whole parts up to
+// 9. Sets `fault` and gives nothing when a term does not read or is out of range.
+inline std::optional<exact::Fraction> FractionProblemValue(const DrillState &state, std::string_view choice,
+                                                                std::string &fault) {
+    using namespace invariants;
+    const auto terms = BracketedTerms(state.ProblemString);
+    if (!terms) return fault = "the text is not a row of bracketed terms", std::nullopt;
+    exact::Fraction value;
+    for (const Term &term : *terms) {
+        const std::string &inside = term.inside;
+        const std::size_t slash = inside.find('/');
+        const std::size_t gap = inside.rfind("  ", slash);
+        if (slash == std::string::npos || gap == std::string::npos || inside.compare(slash + 1, 1, " ") != 0)
+            return fault = "a term is not a mixed number", std::nullopt;
+        std::size_t at = gap + 2;
+        const auto num = ReadDigits(inside, at);
+        at = slash + 2;
+        const auto den = ReadDigits(inside, at);
+        if (!num || !den || at != inside.size() || gap + 2 + std::to_string(*num).size() != slash)
+            return fault = "a fraction does not read", std::nullopt;
+        const std::string whole = inside.substr(0, gap);
+        bool negative = whole == "-";
+        long long w = 0;
+        if (!whole.empty() && whole != "-") {
+            w = static_cast<long long>(LeadingNumber(whole));
+            if (w == 0 || NumberText(static_cast<Integer>(w)) != whole) return fault = "a whole part does not read", std::nullopt;
+            negative = w < 0;
+        }
+        if (*den < 2 || *den > 12 || *num < 1 || *num >= *den) return fault = "a fraction out of range", std::nullopt;
+        if (std::gcd(*num, *den) != 1) return fault = "a fraction not in lowest terms", std::nullopt;
+        if (std::llabs(w) > 9) return fault = "a whole part out of range", std::nullopt;
+        const exact::Fraction x = exact::Fraction::Of((negative ? -1 : 1) * (std::llabs(w) * *den + *num), *den);
+        if (&term == &terms->front()) {
+            value = x;
+            continue;
+        }
+        if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-')
+            return fault = "a mixed problem with another operator", std::nullopt;
+        value = exact::Apply(term.op, value, x);
+    }
+    if (static_cast<int>(terms->size()) != state.TermCount || state.TermCount > 5)
+        return fault = "the text does not have TermCount terms", std::nullopt;
+    if ((choice == kDivisionOnly || choice == kMultiplicationOnly) && terms->size() != 2)
+        return fault = "a product or quotient without two terms", std::nullopt;
+    return value;
+}
+
+// A fraction problem whose answer, held as a mixed number over the common denominator, has the
+// value of its text worked exactly from left to right.
+inline std::string FractionProblemFault(const DrillState &state, std::string_view choice) {
+    using namespace invariants;
+    if (auto fault = CommonFault(state, true); !fault.empty()) return fault;
+    std::string fault;
+    const auto value = FractionProblemValue(state, choice, fault);
+    if (!value) return fault;
+    const double nearest = exact::NearestDouble(*value);
+    if (!Close(state.Answer, nearest)) return "the answer is not the exact value of the text";
+    if (state.CommonDenominator < 1 || state.CommonDenominator % value->den != 0)
+        return "the answer's fraction is not whole over the common denominator";
+    if (state.Numerator < 0 || state.Denominator < 1 || state.Numerator > state.Denominator)
+        return "the mixed number's fraction is out of range";
+    const double magnitude = std::fabs(static_cast<double>(state.WholePart)) + static_cast<double>(state.Numerator) / state.Denominator;
+    if (!Close(std::copysign(magnitude, state.Answer), nearest))
+        return "the mixed number does not have the answer's value";
+    return {};
+}
+
+// An expression of 3 to 11 one-digit terms that, read with the usual precedence, has the answer.
+inline std::string OrderOfOperationsProblemFault(const DrillState &state) {
+    using namespace invariants;
+    if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
+    if (state.TermCount < 3 || state.TermCount > 11) return "the number of terms is outside 3 to 11";
+    ExpressionReader reader(state.ProblemString);
+    double value = 0;
+    if (!reader.Read(value)) return "the expression does not read: " + reader.failure();
+    if (reader.numbers() != state.TermCount || !reader.allOneDigit()) return "the terms are not TermCount one-digit numbers";
+    if (RoundTo(value, 3) != state.Answer) return "the expression does not have the answer";
+    return {};
+}
+
 
 // The exact value of an integer or decimal problem text worked from left to right, quotients
 // unrounded; nothing when the text does not read.
