@@ -5,7 +5,6 @@
 #include "new_problem.h"
 #include "term_arithmetic.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
