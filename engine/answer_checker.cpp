@@ -19,28 +19,19 @@ double ReadAnswerBox(const std::string &text) {
     throw DrillError(DrillError::Kind::Overflow, kAnswerTooLarge);
 }
 
-// A shown number text as whole digits times a power of ten: " 40.1931" is 401931 and -4,
+// A shown number as whole digits times a power of ten: " 40.1931" is 401931 and -4,
 // "-9.04382075008804E+19" is -904382075008804 and 5. Fifteen digits at most, so they fit.
 struct ShownDigits {
     long long digits = 0;
     int power = 0;
 };
 
-ShownDigits OfNumberText(const std::string &text) {
-    ShownDigits shown;
-    std::size_t at = 1;
-    bool point = false;
-    for (; at < text.size() && text[at] != 'E'; ++at) {
-        if (text[at] == '.') {
-            point = true;
-            continue;
-        }
-        shown.digits = shown.digits * 10 + (text[at] - '0');
-        if (point) --shown.power;
-    }
-    if (at < text.size()) shown.power += (text[at + 1] == '-' ? -1 : 1) * std::stoi(text.substr(at + 2));
-    if (text[0] == '-') shown.digits = -shown.digits;
-    return shown;
+ShownDigits WholeDigits(const SignificantDigits &shown) {
+    ShownDigits whole;
+    for (char c : shown.digits) whole.digits = whole.digits * 10 + (c - '0');
+    if (shown.negative) whole.digits = -whole.digits;
+    whole.power = static_cast<int>(shown.power) - static_cast<int>(shown.digits.size()) + 1;
+    return whole;
 }
 
 // Below this many thousandths a Double holds every typed number of thousandths exactly.
@@ -83,23 +74,31 @@ bool WithinHalfAThousandthOf(long long thousandths, long long dividend, long lon
     return std::llabs(2 * thousandths * divisor - 2000 * dividend) <= divisor;
 }
 
-// Right is the answer as the program shows it. The student was told to round to the nearest
-// thousandth, so a typed number with at most three decimal places within half a thousandth of the
-// answer is right too, both neighbours of an exact half included. The answer is taken as shown,
-// or, for a quotient of the problem's terms, as the exact quotient, because the Double of 3 / 80
-// lies a hair below the half that .037 and .038 are both fair roundings of. A box in which no
-// number starts is never right.
+// Right is the answer as the program shows it: the typed number, to 15 significant digits, is the
+// shown one. When fewer than 15 digits show the answer whole (below 2^53, where a Double holds
+// every whole number), each further digit typed must agree with it too, so -3229155071999.999 is
+// no answer to -3229155072000; past 15 shown digits the program knows no more digits to judge.
+// The student was told to round to the nearest thousandth, so a typed number with at most three
+// decimal places within half a thousandth of the answer is right too, both neighbours of an exact
+// half included. The answer is taken as shown, or, for a quotient of the problem's terms, as the
+// exact quotient, because the Double of 3 / 80 lies a hair below the half that .037 and .038 are
+// both fair roundings of. A box in which no number starts is never right.
 bool IsSingleBoxAnswerRight(const DrillState &state, const DrillView &view) {
     const std::string text = view.SolutionText();
     const double typed = ReadAnswerBox(text);
-    if (!StartsWithNumber(text)) return false;
+    const auto typedDigits = LeadingDigits(text);
+    if (!typedDigits) return false;
     const std::string shown = NumberText(state.Answer);
-    if (NumberText(typed) == shown) return true;
+    const SignificantDigits shownDigits = *LeadingDigits(shown);
+    if (NumberText(typed) == shown) {
+        const bool shownWhole = shownDigits.digits.size() < 15 && std::fabs(state.Answer) < 0x1p53;
+        return typedDigits->digits.size() <= 15 || !shownWhole || typedDigits->digits == shownDigits.digits;
+    }
     const auto thousandths = TypedThousandths(typed);
     if (!thousandths) return false;
     if (state.QuotientDivisor != 0)
         return WithinHalfAThousandthOf(*thousandths, state.QuotientDividend, state.QuotientDivisor);
-    return WithinHalfAThousandthOf(*thousandths, OfNumberText(shown));
+    return WithinHalfAThousandthOf(*thousandths, WholeDigits(shownDigits));
 }
 
 bool IsFractionAnswerRight(DrillState &state, const DrillView &view) {

@@ -99,39 +99,56 @@ std::string NumberText(double x) {
     return text + exponentDigits;
 }
 
-std::optional<double> TryLeadingNumber(std::string_view text) {
+namespace {
+
+// The number a typed text begins with, as written: sign, the digits before and after the point,
+// and the exponent. Nothing when no digit starts the text.
+struct WrittenNumber {
+    bool negative = false;
+    std::string integerDigits, fractionDigits;
+    long long exponent = 0;
+};
+
+std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text) {
     const std::string kept = WithoutBlanks(text);
     std::size_t i = 0;
     const auto at = [&](std::size_t k) { return k < kept.size() ? kept[k] : '\0'; };
-    bool negative = false;
-    if (at(i) == '+' || at(i) == '-') negative = at(i++) == '-';
+    WrittenNumber number;
+    if (at(i) == '+' || at(i) == '-') number.negative = at(i++) == '-';
 
-    std::string integerDigits, fractionDigits;
     bool seenPoint = false;
     for (;; ++i) {
         const char c = at(i);
         if (IsDigit(c)) {
-            (seenPoint ? fractionDigits : integerDigits) += c;
+            (seenPoint ? number.fractionDigits : number.integerDigits) += c;
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else {
             break;
         }
     }
-    if (integerDigits.empty() && fractionDigits.empty()) return 0.0;
+    if (number.integerDigits.empty() && number.fractionDigits.empty()) return std::nullopt;
 
     // The exponent counts only when at least one digit follows the letter and its sign.
-    long long exponent = 0;
     if (const char c = at(i); c == 'e' || c == 'E' || c == 'd' || c == 'D') {
         std::size_t k = i + 1;
         bool negativeExponent = false;
         if (at(k) == '+' || at(k) == '-') negativeExponent = at(k++) == '-';
         if (IsDigit(at(k))) {
             // Saturate: anything this far out is overflow or zero either way.
-            for (; IsDigit(at(k)); ++k) exponent = std::min(exponent * 10 + (at(k) - '0'), 1'000'000LL);
-            if (negativeExponent) exponent = -exponent;
+            for (; IsDigit(at(k)); ++k) number.exponent = std::min(number.exponent * 10 + (at(k) - '0'), 1'000'000LL);
+            if (negativeExponent) number.exponent = -number.exponent;
         }
     }
+    return number;
+}
+
+} // namespace
+
+std::optional<double> TryLeadingNumber(std::string_view text) {
+    const auto number = ReadWrittenNumber(text);
+    if (!number) return 0.0;
+    const auto &[negative, integerDigits, fractionDigits, exponent] = *number;
 
     // The decimal power of the first significant digit decides between overflow and underflow.
     const std::size_t firstNonZero = integerDigits.find_first_not_of('0');
@@ -159,11 +176,18 @@ std::optional<double> TryLeadingNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-bool StartsWithNumber(std::string_view text) {
-    const std::string kept = WithoutBlanks(text);
-    std::size_t i = kept.empty() || (kept[0] != '+' && kept[0] != '-') ? 0 : 1;
-    if (i < kept.size() && kept[i] == '.') ++i;
-    return i < kept.size() && IsDigit(kept[i]);
+std::optional<SignificantDigits> LeadingDigits(std::string_view text) {
+    const auto number = ReadWrittenNumber(text);
+    if (!number) return std::nullopt;
+    SignificantDigits result;
+    result.negative = number->negative;
+    const std::string all = number->integerDigits + number->fractionDigits;
+    const std::size_t first = all.find_first_not_of('0');
+    if (first == std::string::npos) return result;
+    result.digits = all.substr(first, all.find_last_not_of('0') + 1 - first);
+    result.power = static_cast<long long>(number->integerDigits.size()) - static_cast<long long>(first) - 1 +
+                   number->exponent;
+    return result;
 }
 
 double LeadingNumber(std::string_view text) {

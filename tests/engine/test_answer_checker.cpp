@@ -92,6 +92,12 @@ private slots:
         QTest::newRow("a unit off a product") << -3229155072000.0 << "-3229155071999" << false;
         QTest::newRow("a unit off, with a thousandth") << -3229155072000.0 << "-3229155071999.001" << false;
         QTest::newRow("the product itself") << -3229155072000.0 << "-3229155072000.000" << true;
+        // Digits past the fifteenth are judged where fewer show the answer whole.
+        QTest::newRow("a thousandth off, sixteen digits") << -3229155072000.0 << "-3229155071999.999" << false;
+        QTest::newRow("zeros past the fifteenth digit") << -3229155072000.0 << "-3229155072000.0000000" << true;
+        QTest::newRow("a sum, digit past a Double") << 1.1 + 2.2 << "3.30000000000000001" << false;
+        QTest::newRow("a sum, zeros past a Double") << 1.1 + 2.2 << "3.3000000000000000000" << true;
+        QTest::newRow("sixteen digits of a third") << 1.0 / 3.0 << ".3333333333333333" << true;
     }
 
     // At every size, the answer as shown is right and a number one off in the last digit typed

@@ -52,10 +52,11 @@ struct Tally {
     long productKeysInexact = 0;
 };
 
+// The verdict on `typed`, as a first try; the problem stays as it is.
 bool JudgedRight(DrillState state, FakeDrillView &view, const std::string &typed) {
     view.solution = typed;
     state.Attempt = 1;
-    if (!RunDrillEvent(state, view, CheckAnswer)) return false;
+    CheckAnswer(state, view);
     return view.feedback == "Correct";
 }
 
