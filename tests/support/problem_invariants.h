@@ -102,12 +102,30 @@ struct Fraction {
     bool operator==(const Fraction &) const = default;
 };
 
-inline Fraction Apply(char op, Fraction a, Fraction b) {
+// a * b and a + b, or nothing when the result would leave 128 bits (a product of eleven or twelve
+// decimal terms can).
+inline std::optional<Wide> Times(std::optional<Wide> a, std::optional<Wide> b) {
+    Wide product = 0;
+    if (!a || !b || __builtin_mul_overflow(*a, *b, &product)) return std::nullopt;
+    return product;
+}
+inline std::optional<Wide> Plus(std::optional<Wide> a, std::optional<Wide> b) {
+    Wide sum = 0;
+    if (!a || !b || __builtin_add_overflow(*a, *b, &sum)) return std::nullopt;
+    return sum;
+}
+inline std::optional<Fraction> OfParts(std::optional<Wide> num, std::optional<Wide> den) {
+    if (!num || !den) return std::nullopt;
+    return Fraction::Of(*num, *den);
+}
+
+// a op b exactly; nothing when a part leaves 128 bits.
+inline std::optional<Fraction> Apply(char op, Fraction a, Fraction b) {
     switch (op) {
-    case '+': return Fraction::Of(a.num * b.den + b.num * a.den, a.den * b.den);
-    case '-': return Fraction::Of(a.num * b.den - b.num * a.den, a.den * b.den);
-    case '*': return Fraction::Of(a.num * b.num, a.den * b.den);
-    case '/': return Fraction::Of(a.num * b.den, a.den * b.num);
+    case '+': return OfParts(Plus(Times(a.num, b.den), Times(b.num, a.den)), Times(a.den, b.den));
+    case '-': return OfParts(Plus(Times(a.num, b.den), Times(-b.num, a.den)), Times(a.den, b.den));
+    case '*': return OfParts(Times(a.num, b.num), Times(a.den, b.den));
+    case '/': return OfParts(Times(a.num, b.den), Times(a.den, b.num));
     default: return a;
     }
 }
@@ -115,7 +133,7 @@ inline Fraction Apply(char op, Fraction a, Fraction b) {
 inline bool operator<=(Fraction a, Fraction b) { return a.num * b.den <= b.num * a.den; }
 
 inline Fraction Distance(Fraction a, Fraction b) {
-    const Fraction d = Apply('-', a, b);
+    const Fraction d = *Apply('-', a, b);
     return {Magnitude(d.num), d.den};
 }
 
@@ -307,7 +325,7 @@ inline std::optional<exact::Fraction> FractionProblemValue(const DrillState &sta
         }
         if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-')
             return fault = "a mixed problem with another operator", std::nullopt;
-        value = exact::Apply(term.op, value, x);
+        value = *exact::Apply(term.op, value, x);  // whole parts up to 9 and denominators to 12 stay small
     }
     if (static_cast<int>(terms->size()) != state.TermCount || state.TermCount > 5)
         return fault = "the text does not have TermCount terms", std::nullopt;
@@ -351,8 +369,10 @@ inline std::string OrderOfOperationsProblemFault(const DrillState &state) {
 
 
 // The exact value of an integer or decimal problem text worked from left to right, quotients
-// unrounded; nothing when the text does not read.
-inline std::optional<exact::Fraction> ExactLeftToRightValue(const DrillState &state) {
+// unrounded; nothing when the text does not read, or when the value needs more than 128 bits
+// (`tooLarge` then says so).
+inline std::optional<exact::Fraction> ExactLeftToRightValue(const DrillState &state, bool &tooLarge) {
+    tooLarge = false;
     std::vector<std::pair<char, exact::Fraction>> terms;
     if (const auto integers = IntegerProblemTerms(state.ProblemString)) {
         for (const auto &[op, term] : *integers) terms.emplace_back(op, exact::Fraction::Of(term, 1));
@@ -365,8 +385,9 @@ inline std::optional<exact::Fraction> ExactLeftToRightValue(const DrillState &st
     } else {
         return std::nullopt;
     }
-    exact::Fraction value = terms.front().second;
-    for (std::size_t i = 1; i < terms.size(); ++i) value = exact::Apply(terms[i].first, value, terms[i].second);
+    std::optional<exact::Fraction> value = terms.front().second;
+    for (std::size_t i = 1; i < terms.size() && value; ++i) value = exact::Apply(terms[i].first, *value, terms[i].second);
+    tooLarge = !value;
     return value;
 }
 
