@@ -185,12 +185,16 @@ inline std::optional<Fraction> OfDecimalText(std::string_view text) {
 inline double NearestDouble(Fraction x) {
     constexpr Wide kExact = Wide{1} << 53;
     if (Magnitude(x.num) <= kExact && x.den <= kExact) return static_cast<double>(x.num) / static_cast<double>(x.den);
-    for (int places = 0; places <= 36; ++places) {
-        const Wide power = PowerOfTen(places);
-        if (power % x.den == 0)
-            return std::strtod((WideText(x.num * (power / x.den)) + "e-" + std::to_string(places)).c_str(), nullptr);
+    // Long division: a denominator made of 2s and 5s ends within 40 decimal places.
+    std::string digits = WideText(Magnitude(x.num) / x.den) + ".";
+    Wide rest = Magnitude(x.num) % x.den;
+    for (int places = 0; rest != 0 && places < 40; ++places) {
+        rest *= 10;
+        digits += static_cast<char>('0' + static_cast<int>(rest / x.den));
+        rest %= x.den;
     }
-    return std::nan("");
+    if (rest != 0) return std::nan("");
+    return std::strtod(((x.num < 0 ? "-" : "") + digits).c_str(), nullptr);
 }
 
 } // namespace exact
