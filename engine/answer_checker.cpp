@@ -3,6 +3,10 @@
 #include "drill_error.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace quorvel {
 
@@ -15,20 +19,86 @@ double ReadAnswerBox(const std::string &text) {
     throw DrillError(DrillError::Kind::Overflow, kAnswerTooLarge);
 }
 
-// The student was told to round to the nearest thousandth: a typed number with at most three
-// decimal places that lies within half a thousandth of the answer is right too. Both neighbours
-// of an exact half count.
-bool IsAnswerRoundedToThousandths(double typed, double answer) {
-    if (RoundTo(typed, 3) != typed) return false;
-    const double typedThousandths = std::nearbyint(typed * 1000.0);
-    const double answerThousandths = answer * 1000.0;
-    const double slack = 1e-9 * std::max(1.0, std::fabs(answerThousandths));
-    return std::fabs(typedThousandths - answerThousandths) <= 0.5 + slack;
+// A shown number as whole digits times a power of ten: " 40.1931" is 401931 and -4,
+// "-9.04382075008804E+19" is -904382075008804 and 5. Fifteen digits at most, so they fit.
+struct ShownDigits {
+    long long digits = 0;
+    int power = 0;
+};
+
+ShownDigits WholeDigits(const SignificantDigits &shown) {
+    ShownDigits whole;
+    for (char c : shown.digits) whole.digits = whole.digits * 10 + (c - '0');
+    if (shown.negative) whole.digits = -whole.digits;
+    whole.power = static_cast<int>(shown.power) - static_cast<int>(shown.digits.size()) + 1;
+    return whole;
 }
 
+// Below this many thousandths a Double holds every typed number of thousandths exactly.
+constexpr double kExactThousandths = 0x1p52;
+
+// The typed number in thousandths, when it has at most three decimal places and is small enough
+// for them to be held exactly.
+std::optional<long long> TypedThousandths(double typed) {
+    if (!(std::fabs(typed) * 1000.0 < kExactThousandths) || RoundTo(typed, 3) != typed) return std::nullopt;
+    return static_cast<long long>(std::nearbyint(typed * 1000.0));
+}
+
+// Whether `thousandths` lie within half a thousandth of the shown number, decided in whole
+// numbers, so that no slack lets a wrong digit through at any size.
+bool WithinHalfAThousandthOf(long long thousandths, ShownDigits shown) {
+    const int shift = shown.power + 3;  // the shown number is digits x 10^shift thousandths
+    if (shift >= 0) {
+        // A whole number of thousandths: only the same number is within half of one.
+        long long scaled = shown.digits;
+        for (int k = 0; k < shift; ++k) {
+            if (std::llabs(scaled) > static_cast<long long>(kExactThousandths)) return false;
+            scaled *= 10;
+        }
+        return scaled == thousandths;
+    }
+    // A shown number below a ten-millionth is within half a thousandth of 0 alone.
+    if (shift < -18) return thousandths == 0;
+    long long unit = 1;
+    for (int k = 0; k < -shift; ++k) unit *= 10;
+    // |thousandths x unit| far beyond the fifteen shown digits: no need to multiply.
+    if (std::llabs(thousandths) > std::numeric_limits<long long>::max() / 2 / unit) return false;
+    return std::llabs(thousandths * unit - shown.digits) <= unit / 2;
+}
+
+// Whether `thousandths` lie within half a thousandth of dividend / divisor, in whole numbers.
+bool WithinHalfAThousandthOf(long long thousandths, long long dividend, long long divisor) {
+    if (divisor < 0) dividend = -dividend, divisor = -divisor;
+    // Every quotient of the problems' terms is below 10000 in size.
+    if (std::llabs(thousandths) > 10'000'000'000) return false;
+    return std::llabs(2 * thousandths * divisor - 2000 * dividend) <= divisor;
+}
+
+// Right is the answer as the program shows it: the typed number, to 15 significant digits, is the
+// shown one. When fewer than 15 digits show the answer whole (below 2^53, where a Double holds
+// every whole number), each further digit typed must agree with it too, so -3229155071999.999 is
+// no answer to -3229155072000; past 15 shown digits the program knows no more digits to judge.
+// The student was told to round to the nearest thousandth, so a typed number with at most three
+// decimal places within half a thousandth of the answer is right too, both neighbours of an exact
+// half included. The answer is taken as shown, or, for a quotient of the problem's terms, as the
+// exact quotient, because the Double of 3 / 80 lies a hair below the half that .037 and .038 are
+// both fair roundings of. A box in which no number starts is never right.
 bool IsSingleBoxAnswerRight(const DrillState &state, const DrillView &view) {
-    const double typed = ReadAnswerBox(view.SolutionText());
-    return NumberText(typed) == NumberText(state.Answer) || IsAnswerRoundedToThousandths(typed, state.Answer);
+    const std::string text = view.SolutionText();
+    const double typed = ReadAnswerBox(text);
+    const auto typedDigits = LeadingDigits(text);
+    if (!typedDigits) return false;
+    const std::string shown = NumberText(state.Answer);
+    const SignificantDigits shownDigits = *LeadingDigits(shown);
+    if (NumberText(typed) == shown) {
+        const bool shownWhole = shownDigits.digits.size() < 15 && std::fabs(state.Answer) < 0x1p53;
+        return typedDigits->digits.size() <= 15 || !shownWhole || typedDigits->digits == shownDigits.digits;
+    }
+    const auto thousandths = TypedThousandths(typed);
+    if (!thousandths) return false;
+    if (state.QuotientDivisor != 0)
+        return WithinHalfAThousandthOf(*thousandths, state.QuotientDividend, state.QuotientDivisor);
+    return WithinHalfAThousandthOf(*thousandths, WholeDigits(shownDigits));
 }
 
 bool IsFractionAnswerRight(DrillState &state, const DrillView &view) {

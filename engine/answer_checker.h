@@ -6,8 +6,11 @@ namespace quorvel {
 
 // Judges the typed answer to the problem on screen: "Correct"; "Try Again!" after a first miss;
 // the correct answer after a second miss. Single-box problems compare the typed number with the
-// answer as texts (an answer rounded to thousandths also counts); fraction problems turn the whole
-// part, numerator and denominator boxes into one value and compare at 12 decimal places.
+// answer as texts; a typed number rounded to thousandths also counts when it lies within half a
+// thousandth of the answer as shown (of the exact quotient, for a quotient of two terms), decided
+// in whole numbers at every size; an empty box or one that starts with no number is wrong.
+// Fraction problems turn the whole part, numerator and denominator boxes into one value and
+// compare at 12 decimal places.
 // A number too large to read, or a denominator that rounds to 0 or leaves the whole-number range,
 // raises DrillError.
 void CheckAnswer(DrillState &state, DrillView &view);

@@ -9,12 +9,14 @@ namespace {
 
 // Three draws, in this order: the whole part 1 to 20, the hundredths 0 to 99, the sign. The value
 // is formed as hundredths / 100, plus the whole part, times the sign, so every term is the same
-// Double however it is written.
-void DrawDecimalTerm(DrillState &state, RandomSource &random) {
+// Double however it is written. Returns the term exactly, counted in hundredths.
+Integer DrawDecimalTerm(DrillState &state, RandomSource &random) {
     state.DecimalWhole = CheckedInteger(DrawBelow(random, 20) + 1);
-    state.TermValue = DrawBelow(random, 100) / 100.0;
+    const int hundredths = DrawBelow(random, 100);
+    state.TermValue = hundredths / 100.0;
     const int sign = SignDraw(random, 10);
     state.TermValue = sign * (state.DecimalWhole + state.TermValue);
+    return CheckedInteger(sign * (state.DecimalWhole * 100 + hundredths));
 }
 
 // Every term is bracketed, whatever its sign: "( 7)", "(-3.5)".
@@ -28,14 +30,15 @@ void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random
     StartNewProblem(state, view, random, false);
     SetTermCount(state, view, kDecimalTermCount);
 
-    DrawDecimalTerm(state, random);
+    const Integer firstTerm = DrawDecimalTerm(state, random);
     state.ProblemString = DecimalTermText(state);
     state.Answer = state.TermValue;
     state.TermIndex = 1;
+    Integer lastTerm = firstTerm;
     while (state.TermIndex != state.TermCount) {
         // Chosen afresh for every term, so a mixed problem starts each term from "#" again.
         SelectOperationSymbol(state, view);
-        DrawDecimalTerm(state, random);
+        lastTerm = DrawDecimalTerm(state, random);
         if (state.OperationSymbol == "#") state.OperationSymbol = SignDraw(random, 10) == -1 ? "+" : "-";
         state.Answer = ApplyTerm(state.Answer, state.OperationSymbol, state.TermValue, Quotient::RoundedToThousandths);
         // Terms of whole hundredths add up to whole hundredths, but the Double sum can miss them by
@@ -44,6 +47,7 @@ void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random
         state.ProblemString += state.OperationSymbol + DecimalTermText(state);
         NextTerm(state);
     }
+    KeepExactQuotient(state, firstTerm, lastTerm);
     view.SetProblem(state.ProblemString);
 }
 

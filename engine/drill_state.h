@@ -40,6 +40,12 @@ struct DrillState {
     Integer TermCount = 10;
     Integer Attempt = 0;
     Integer QuestionNumber = 1;
+    // When the answer is the rounded quotient of the problem's two terms, that quotient exactly:
+    // QuotientDividend / QuotientDivisor, whole numbers (integer terms, or decimal terms counted in
+    // hundredths), so that the checker can tell an exact half from its Double. QuotientDivisor is
+    // 0 for every other answer; each new problem starts with it 0.
+    Integer QuotientDividend = 0;
+    Integer QuotientDivisor = 0;
 
     bool operator==(const DrillState &) const = default;
 };

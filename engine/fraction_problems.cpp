@@ -5,7 +5,6 @@
 #include "new_problem.h"
 #include "term_arithmetic.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
@@ -30,8 +29,9 @@ std::string FractionTermText(const DrillState &state) {
 }
 
 // Four draws and a reduction, in this order: the denominator 2 to 12, a numerator 1 to one below
-// it (both reduced together), the sign, and a whole part 0 to 9 that carries the sign.
-void DrawFractionTerm(DrillState &state, RandomSource &random) {
+// it (both reduced together), the sign, and a whole part 0 to 9 that carries the sign. Returns the
+// term exactly.
+ExactFraction DrawFractionTerm(DrillState &state, RandomSource &random) {
     state.Denominator = CheckedInteger(DrawBelow(random, 11) + 2);
     state.Numerator = CheckedInteger(DrawBelow(random, state.Denominator - 1) + 1);
     Reducing(state.Denominator, state.Numerator);
@@ -39,6 +39,7 @@ void DrawFractionTerm(DrillState &state, RandomSource &random) {
     state.WholePart = ToInteger(DrawBelow(random, 10) * state.Sign);
     state.TermValue = static_cast<double>(state.Numerator * state.Sign) / state.Denominator + state.WholePart;
     state.WholeText = FractionWholeText(state);
+    return {state.Sign * (std::abs(state.WholePart) * state.Denominator + state.Numerator), state.Denominator};
 }
 
 // `n` is kept a multiple of `leastDenominator`, and `leastDenominator` a denominator the answer is
@@ -55,18 +56,16 @@ void WidenCommonDenominator(Integer &n, Integer &leastDenominator, const std::st
     n = static_cast<Integer>(product <= kLargest ? product : least);
 }
 
-// The answer as a mixed number over CommonDenominator. The whole part is truncated toward zero, so
-// an answer between -1 and 0 keeps its sign in Answer alone. The numerator follows the Double: a
-// sum just short of a whole number gives a numerator equal to the denominator.
-void HoldAnswerAsMixedNumber(DrillState &state) {
-    state.WholePart = ToInteger(std::trunc(state.Answer));
-    state.Numerator = ToInteger((std::fabs(state.Answer) - std::fabs(static_cast<double>(state.WholePart))) * state.CommonDenominator);
-    if (state.Numerator == 0) {
-        state.Denominator = 1;
-    } else {
-        state.Denominator = state.CommonDenominator;
-        Reducing(state.Denominator, state.Numerator);
-    }
+// The answer as a mixed number: the whole part truncated toward zero, so an answer between -1 and
+// 0 keeps its sign in Answer alone, and the rest as a proper fraction in lowest terms (0 over 1
+// when there is none). Worked from the exact answer, so a whole number is never held as one less
+// and 1/1, and a common factor of 13 or more is gone too. Its denominator divides
+// CommonDenominator. Answer becomes the Double nearest to the exact answer.
+void HoldAnswerAsMixedNumber(DrillState &state, const ExactFraction &answer) {
+    state.Answer = answer.NearestDouble();
+    state.WholePart = CheckedInteger(answer.numerator() / answer.denominator());
+    state.Numerator = CheckedInteger(std::llabs(answer.numerator() % answer.denominator()));
+    state.Denominator = state.Numerator == 0 ? Integer{1} : CheckedInteger(answer.denominator());
 }
 
 } // namespace
@@ -77,7 +76,7 @@ void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &rando
 
     SetTermCount(state, view, kFractionTermCount);
 
-    DrawFractionTerm(state, random);
+    ExactFraction answer = DrawFractionTerm(state, random);
     state.CommonDenominator = CheckedInteger(state.CommonDenominator * state.Denominator);
     Integer leastDenominator = state.Denominator;
     state.ProblemString = FractionTermText(state);
@@ -86,20 +85,20 @@ void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &rando
     while (state.TermIndex != state.TermCount) {
         // Chosen afresh for every term, so a mixed problem starts each term from "#" again.
         SelectOperationSymbol(state, view);
-        AddFractionNumber(state, random, state.ProblemString, state.Answer, state.CommonDenominator,
-                          state.OperationSymbol, leastDenominator);
+        AddFractionNumber(state, random, state.ProblemString, answer, state.CommonDenominator, state.OperationSymbol,
+                          leastDenominator);
         NextTerm(state);
     }
     view.SetProblem(state.ProblemString);
-    HoldAnswerAsMixedNumber(state);
+    HoldAnswerAsMixedNumber(state, answer);
 }
 
-void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, double &answer,
+void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, ExactFraction &answer,
                        Integer &n, std::string &Operation, Integer &leastDenominator) {
-    DrawFractionTerm(state, random);
+    const ExactFraction term = DrawFractionTerm(state, random);
     if (Operation == "#") Operation = SignDraw(random, 10) == -1 ? "+" : "-";
 
-    answer = ApplyTerm(answer, Operation, state.TermValue, Quotient::Exact);
+    answer = ApplyTerm(answer, Operation, term);
 
     ProblemString += Operation + FractionTermText(state);
     // Dividing multiplies by the reciprocal, whose denominator is the divisor's improper numerator.

@@ -2,6 +2,7 @@
 
 #include "drill_state.h"
 #include "random_source.h"
+#include "term_arithmetic.h"
 
 #include <string>
 
@@ -9,12 +10,14 @@ namespace quorvel {
 
 // The Fraction button: a new problem of signed fractions and mixed numbers with denominators from
 // 2 to 12, each in brackets, joined by the chosen operation and worked from left to right without
-// rounding. At most five terms, two for multiplication and division. The answer is then held as a
-// mixed number: WholePart (truncated toward zero), Numerator and Denominator (reduced), written
-// over CommonDenominator. A negative or out-of-range number of numbers raises DrillError.
+// rounding, exactly. At most five terms, two for multiplication and division. The answer is then
+// held as a mixed number: WholePart (truncated toward zero), Numerator and Denominator (a proper
+// fraction in lowest terms, 0 over 1 when there is none), whose denominator divides
+// CommonDenominator; Answer is the Double nearest to it. A negative or out-of-range number of
+// numbers raises DrillError.
 void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &random);
 
-// Draws one further term, applies it to `answer`, appends it to `ProblemString` and widens the
+// Draws one further term, applies it exactly to `answer`, appends it to `ProblemString` and widens the
 // common denominator `n` so that the answer's fraction part stays whole over it. `Operation` is
 // "+", "-", "*", "/" or "#"; for "#" it becomes the "+" or "-" drawn for this term. A divisor
 // widens `n` by its improper numerator (the denominator of its reciprocal), any other term by its
@@ -24,7 +27,7 @@ void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &rando
 // term's denominator. When the product would pass 32767, `n` continues from it instead, so the
 // answer converts to the same mixed number; when even that passes 32767, DrillError.
 // Also writes Denominator, Numerator, Sign, WholePart, TermValue and WholeText.
-void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, double &answer,
+void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, ExactFraction &answer,
                        Integer &n, std::string &Operation, Integer &leastDenominator);
 
 } // namespace quorvel

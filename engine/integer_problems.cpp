@@ -29,6 +29,7 @@ void MakeIntegerProblem(DrillState &state, DrillView &view, RandomSource &random
     state.WholeText = TermText(state, state.WholePart);
     SelectOperationSymbol(state, view);
     state.ProblemString = state.WholeText;
+    const Integer firstTerm = state.WholePart;
     state.Answer = state.WholePart;
     state.TermIndex = 1;
     const bool combination = view.OperationChoiceText() == kAddSubtractCombination;
@@ -38,6 +39,7 @@ void MakeIntegerProblem(DrillState &state, DrillView &view, RandomSource &random
         NextTerm(state);
     }
     state.Answer = RoundTo(state.Answer, 3);
+    KeepExactQuotient(state, firstTerm, state.WholePart);
     view.SetProblem(state.ProblemString);
 }
 

@@ -13,6 +13,7 @@ void StartNewProblem(DrillState &state, DrillView &view, RandomSource &random, b
     random.Reseed();
     state.FractionMode = fractionAnswer;
     state.Attempt = 1;
+    state.QuotientDividend = state.QuotientDivisor = 0;
 }
 
 void SetTermCount(DrillState &state, const DrillView &view, const TermCountRule &rule) {

@@ -58,6 +58,15 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+// A typed text with its blanks, tabs and line feeds taken out: they count nowhere in a number.
+std::string WithoutBlanks(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (!IsIgnoredBlank(c)) kept += c;
+    return kept;
+}
+
 } // namespace
 
 Integer CheckedInteger(long long value) {
@@ -108,42 +117,55 @@ std::string NumberText(double x) {
     return text + exponentDigits;
 }
 
-std::optional<double> TryLeadingNumber(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size());
-    for (char c : text)
-        if (!IsIgnoredBlank(c)) kept += c;
+namespace {
 
+// The number a typed text begins with, as written: sign, the digits before and after the point,
+// and the exponent. Nothing when no digit starts the text.
+struct WrittenNumber {
+    bool negative = false;
+    std::string integerDigits, fractionDigits;
+    long long exponent = 0;
+};
+
+std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text) {
+    const std::string kept = WithoutBlanks(text);
     std::size_t i = 0;
     const auto at = [&](std::size_t k) { return k < kept.size() ? kept[k] : '\0'; };
-    bool negative = false;
-    if (at(i) == '+' || at(i) == '-') negative = at(i++) == '-';
+    WrittenNumber number;
+    if (at(i) == '+' || at(i) == '-') number.negative = at(i++) == '-';
 
-    std::string integerDigits, fractionDigits;
     bool seenPoint = false;
     for (;; ++i) {
         const char c = at(i);
         if (IsDigit(c)) {
-            (seenPoint ? fractionDigits : integerDigits) += c;
+            (seenPoint ? number.fractionDigits : number.integerDigits) += c;
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else {
             break;
         }
     }
-    if (integerDigits.empty() && fractionDigits.empty()) return 0.0;
+    if (number.integerDigits.empty() && number.fractionDigits.empty()) return std::nullopt;
 
     // The exponent counts only when at least one digit follows the letter and its sign.
-    long long exponent = 0;
     if (const char c = at(i); c == 'e' || c == 'E' || c == 'd' || c == 'D') {
         std::size_t k = i + 1;
         bool negativeExponent = false;
         if (at(k) == '+' || at(k) == '-') negativeExponent = at(k++) == '-';
         if (IsDigit(at(k))) {
-            for (; IsDigit(at(k)); ++k) exponent = std::min(exponent * 10 + (at(k) - '0'), kExponentCap);
-            if (negativeExponent) exponent = -exponent;
+            for (; IsDigit(at(k)); ++k) number.exponent = std::min(number.exponent * 10 + (at(k) - '0'), kExponentCap);
+            if (negativeExponent) number.exponent = -number.exponent;
         }
     }
+    return number;
+}
+
+} // namespace
+
+std::optional<double> TryLeadingNumber(std::string_view text) {
+    const auto number = ReadWrittenNumber(text);
+    if (!number) return 0.0;
+    const auto &[negative, integerDigits, fractionDigits, exponent] = *number;
 
     // The decimal power of the first significant digit decides between overflow and underflow.
     const std::size_t firstNonZero = integerDigits.find_first_not_of('0');
@@ -169,6 +191,20 @@ std::optional<double> TryLeadingNumber(std::string_view text) {
     }
     if (!(value <= kLargestNumber)) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<SignificantDigits> LeadingDigits(std::string_view text) {
+    const auto number = ReadWrittenNumber(text);
+    if (!number) return std::nullopt;
+    SignificantDigits result;
+    result.negative = number->negative;
+    const std::string all = number->integerDigits + number->fractionDigits;
+    const std::size_t first = all.find_first_not_of('0');
+    if (first == std::string::npos) return result;
+    result.digits = all.substr(first, all.find_last_not_of('0') + 1 - first);
+    result.power = static_cast<long long>(number->integerDigits.size()) - static_cast<long long>(first) - 1 +
+                   number->exponent;
+    return result;
 }
 
 double LeadingNumber(std::string_view text) {

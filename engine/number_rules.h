@@ -36,6 +36,19 @@ std::string NumberText(double x);
 std::optional<double> TryLeadingNumber(std::string_view text);
 double LeadingNumber(std::string_view text);
 
+// The number a typed text begins with, read as LeadingNumber reads it, as its significant digits
+// exactly as written: "-0.03750" gives "375" with the power -2 (of its first digit), "1.2E3" gives
+// "12" and 3, a zero gives no digits. Nothing when no number starts the text: "", "-", "." and
+// "abc" read as 0 without being one.
+struct SignificantDigits {
+    bool negative = false;
+    std::string digits;
+    long long power = 0;
+
+    bool operator==(const SignificantDigits &) const = default;
+};
+std::optional<SignificantDigits> LeadingDigits(std::string_view text);
+
 // x rounded to `places` decimal places (0 to 15), an exact half of the stored Double going to the
 // even digit: RoundTo(0.0625, 3) is 0.062.
 double RoundTo(double x, int places);

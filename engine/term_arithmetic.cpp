@@ -1,6 +1,11 @@
 #include "term_arithmetic.h"
 
+#include "drill_error.h"
 #include "number_rules.h"
+
+#include <cstdlib>
+#include <limits>
+#include <numeric>
 
 namespace quorvel {
 
@@ -17,6 +22,63 @@ double ApplyTerm(double answer, const std::string &Operation, double term, Quoti
         if (quotient == Quotient::RoundedToThousandths) result = RoundTo(result, 3);
     }
     return Finite(result, "The answer grew too large to work with; choose fewer numbers.");
+}
+
+void KeepExactQuotient(DrillState &state, Integer dividend, Integer divisor) {
+    if (state.TermCount != 2 || state.OperationSymbol != "/") return;
+    state.QuotientDividend = dividend;
+    state.QuotientDivisor = divisor;
+}
+
+namespace {
+
+constexpr const char *kFractionTooLarge = "The fractions of this problem grew too large to work with; try another.";
+
+// The whole numbers of an exact fraction stay within this size, so that no step can wrap.
+constexpr long long kLargestWhole = std::numeric_limits<long long>::max() / 2;
+
+long long Checked(long long value) {
+    if (std::llabs(value) > kLargestWhole) throw DrillError(DrillError::Kind::Overflow, kFractionTooLarge);
+    return value;
+}
+
+long long Times(long long a, long long b) {
+    if (a != 0 && std::llabs(b) > kLargestWhole / std::llabs(a))
+        throw DrillError(DrillError::Kind::Overflow, kFractionTooLarge);
+    return a * b;
+}
+
+long long Plus(long long a, long long b) { return Checked(a + b); }
+
+} // namespace
+
+ExactFraction::ExactFraction(long long numerator, long long denominator) {
+    if (denominator == 0)
+        throw DrillError(DrillError::Kind::Arithmetic, "A fraction came to a division by 0; try another problem.");
+    Checked(numerator);
+    Checked(denominator);
+    if (denominator < 0) numerator = -numerator, denominator = -denominator;
+    const long long divisor = std::gcd(numerator, denominator);
+    numerator_ = numerator / divisor;
+    denominator_ = denominator / divisor;
+}
+
+double ExactFraction::NearestDouble() const {
+    // Both parts are exact Doubles below 2^53, and one division rounds their exact quotient once.
+    constexpr long long kExact = 1LL << 53;
+    if (std::llabs(numerator_) > kExact || denominator_ > kExact)
+        throw DrillError(DrillError::Kind::Overflow, kFractionTooLarge);
+    return static_cast<double>(numerator_) / static_cast<double>(denominator_);
+}
+
+ExactFraction ApplyTerm(const ExactFraction &answer, const std::string &Operation, const ExactFraction &term) {
+    const long long a = answer.numerator(), b = answer.denominator();
+    const long long c = term.numerator(), d = term.denominator();
+    if (Operation == "+") return {Plus(Times(a, d), Times(c, b)), Times(b, d)};
+    if (Operation == "-") return {Plus(Times(a, d), Times(Times(c, -1), b)), Times(b, d)};
+    if (Operation == "*") return {Times(a, c), Times(b, d)};
+    if (Operation == "/") return {Times(a, d), Times(b, c)};
+    return answer;
 }
 
 } // namespace quorvel

@@ -1,5 +1,5 @@
-// The checker on any box texts, in both modes: it never crashes, judges or refuses, and never
-// shows a number that is not finite.
+// The checker on any box texts, in both modes: it never crashes, judges or refuses, never shows a
+// number that is not finite, and never calls a box with no number in it right.
 #include "answer_checker.h"
 #include "drill_event.h"
 #include "fake_drill_view.h"
@@ -17,6 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     state.Numerator = static_cast<Integer>(input.Byte() % 120);
     state.Denominator = static_cast<Integer>(input.Byte() % 120 + 1);
     state.Answer = state.WholePart + (state.WholePart < 0 ? -1.0 : 1.0) * state.Numerator / state.Denominator;
+    if (input.Byte() % 2 == 1) {
+        // A quotient of two terms, as the integer and decimal generators keep it.
+        state.QuotientDividend = static_cast<Integer>(static_cast<int8_t>(input.Byte()));
+        state.QuotientDivisor = static_cast<Integer>(input.Byte() % 99 + 1);
+        state.Answer = RoundTo(static_cast<double>(state.QuotientDividend) / state.QuotientDivisor, 3);
+    }
 
     testing::FakeDrillView view;
     view.solution = input.Line();
@@ -34,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const bool right = said == "Correct";
+    if (!state.FractionMode) fuzz::Expect(!right || LeadingDigits(view.solution).has_value(), "no number judged right", view.solution);
     if (right) {
         fuzz::Expect(state.Attempt == before.Attempt, "a right answer moved the try");
     } else if (before.Attempt == 1) {

@@ -9,6 +9,7 @@ Usage (inside an X display with a session bus): drill_as_a_user.py PROGRAM
 Exit status 0 when everything held, 1 otherwise."""
 
 import configparser
+import math
 import os
 import re
 import shutil
@@ -139,7 +140,10 @@ def shown_answer_agrees(kind, sentence, worked):
         whole = found.group("whole")
         value = Fraction(abs(int(whole))) if whole.strip("-") else Fraction(0)
         if found.group("num"):
-            value += Fraction(int(found.group("num")), int(found.group("den")))
+            num, den = int(found.group("num")), int(found.group("den"))
+            check(0 < num < den and math.gcd(num, den) == 1,
+                  f"the program showed {sentence!r}: not a proper fraction in lowest terms")
+            value += Fraction(num, den)
         value = -value if whole.startswith("-") else value
         check(value == worked.value, f"the program showed {sentence!r}; worked out: {worked.value}")
         return sentence[len("The correct answer is "):-len("  Check the rules again.")]
@@ -237,8 +241,8 @@ def check_worksheets(home, runs):
         if kind == "Fraction":
             # The decimal of the exact fraction, to 15 significant digits.
             value = p.worked.value
-            check(abs(Fraction(written.strip()) - value) <= Fraction(1, 10**13) * max(1, abs(value)),
-                  f"entry {n} ({p.problem!r}) has the answer {written!r}; worked out: {value}")
+            check(written == number_text(value),
+                  f"entry {n} ({p.problem!r}) has the answer {written!r}; worked out: {number_text(value)!r}")
         else:
             check(written in fair_number_texts(p.worked),
                   f"entry {n} ({p.problem!r}) has the answer {written!r}; worked out: {number_text(p.worked.value)!r}")

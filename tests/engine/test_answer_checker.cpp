@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -59,7 +61,14 @@ private slots:
         QTest::newRow("-6.4290") << -6.429 << "-6.4290" << true;
         QTest::newRow("-6.43 is wrong") << -6.429 << "-6.43" << false;
         QTest::newRow("sign forgotten") << -6.429 << "6.429" << false;
-        QTest::newRow("empty box for 0") << 0.0 << "" << true;
+        QTest::newRow("0 for 0") << 0.0 << "0" << true;
+        QTest::newRow("-0 for 0") << 0.0 << "-0" << true;
+        // A box that reads as no number is no answer, even to 0.
+        QTest::newRow("empty box for 0") << 0.0 << "" << false;
+        QTest::newRow("blanks for 0") << 0.0 << "   " << false;
+        QTest::newRow("words for 0") << 0.0 << "none" << false;
+        QTest::newRow("lone minus for 0") << 0.0 << "-" << false;
+        QTest::newRow("lone point for 0") << 0.0 << "." << false;
         QTest::newRow("empty box for 1") << 1.0 << "" << false;
         QTest::newRow("15 digits of a third") << 1.0 / 3.0 << ".333333333333333" << true;
         QTest::newRow("all 20 digits of 99^10") << std::pow(99.0, 10) << "90438207500880449001" << true;
@@ -74,6 +83,97 @@ private slots:
         QTest::newRow("exact half, too far") << 0.0625 << ".061" << false;
         QTest::newRow("thousandth of a third") << 1.0 / 3.0 << ".333" << true;
         QTest::newRow("unrounded digits that are wrong") << 1.0 / 3.0 << ".3334" << false;
+        // The product of 12.5 and 1.01, 12.625 exactly, is stored a hair below the half.
+        QTest::newRow("half of a product, down") << 12.5 * 1.01 << "12.62" << false;
+        QTest::newRow("half of a product at thousandths") << 1.25 * 1.01 << "1.262" << true;
+        QTest::newRow("half of a product, up") << 1.25 * 1.01 << "1.263" << true;
+        QTest::newRow("thousandths of a large answer") << 123456789012.345 << "123456789012.345" << true;
+        QTest::newRow("a thousandth off a large answer") << 123456789012.345 << "123456789012.346" << false;
+        QTest::newRow("a unit off a product") << -3229155072000.0 << "-3229155071999" << false;
+        QTest::newRow("a unit off, with a thousandth") << -3229155072000.0 << "-3229155071999.001" << false;
+        QTest::newRow("the product itself") << -3229155072000.0 << "-3229155072000.000" << true;
+        // Digits past the fifteenth are judged where fewer show the answer whole.
+        QTest::newRow("a thousandth off, sixteen digits") << -3229155072000.0 << "-3229155071999.999" << false;
+        QTest::newRow("zeros past the fifteenth digit") << -3229155072000.0 << "-3229155072000.0000000" << true;
+        QTest::newRow("a sum, digit past a Double") << 1.1 + 2.2 << "3.30000000000000001" << false;
+        QTest::newRow("a sum, zeros past a Double") << 1.1 + 2.2 << "3.3000000000000000000" << true;
+        QTest::newRow("sixteen digits of a third") << 1.0 / 3.0 << ".3333333333333333" << true;
+    }
+
+    // At every size, the answer as shown is right and a number one off in the last digit typed
+    // is wrong; so is a box with no number, however large the answer.
+    void answersAtEveryMagnitude_data() {
+        QTest::addColumn<double>("answer");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        for (const int power : {3, 6, 9, 11, 12, 13, 14, 15, 16, 19, 20, 50, 100, 200, 300, 305, 306, 308}) {
+            for (const char *sign : {"", "-"}) {
+                // Fifteen digits, so that the last one typed is the last one shown.
+                const std::string digits = power == 308 ? "1.79769313486231" : "8.76543210987654";
+                const double answer = std::stod(sign + digits + "e" + std::to_string(power));
+                const std::string shown = NumberText(answer);
+                QTest::addRow("10^%d%s as shown", power, sign) << answer << QString::fromStdString(shown) << true;
+                const std::size_t last = shown.find('E') == std::string::npos ? shown.size() - 1 : shown.find('E') - 1;
+                // One up from the largest number would be too large to read at all.
+                for (const int step : power == 308 ? std::vector<int>{-1} : std::vector<int>{-1, 1}) {
+                    std::string off = shown;
+                    off[last] = static_cast<char>(off[last] + step);
+                    QTest::addRow("10^%d%s, last digit %c", power, sign, off[last]) << answer << QString::fromStdString(off) << false;
+                }
+                QTest::addRow("10^%d%s, empty box", power, sign) << answer << QString() << false;
+                QTest::addRow("10^%d%s, words", power, sign) << answer << "big" << false;
+            }
+        }
+        QTest::newRow("99^10 in exponent form") << std::pow(99.0, 10) << "9.04382075008804E+19" << true;
+        QTest::newRow("99^10, last digit off") << std::pow(99.0, 10) << "9.04382075008805E+19" << false;
+        QTest::newRow("10^15 in exponent form") << 1e15 << "1E+15" << true;
+        QTest::newRow("10^15, first digit off") << 1e15 << "2E+15" << false;
+        QTest::newRow("ten thousandth in exponent form") << 1e-5 << "1E-05" << true;
+        QTest::newRow("ten thousandth rounded to thousandths") << 1e-5 << "0" << true;
+        QTest::newRow("tiny negative rounded to thousandths") << -1e-300 << "-.000" << true;
+    }
+    void answersAtEveryMagnitude() { singleBoxAnswers(); }
+
+    // A quotient of two terms is judged against the exact quotient: both neighbours of an exact
+    // half are right, whichever way the Double of the quotient leans.
+    void quotientRoundings_data() {
+        QTest::addColumn<int>("dividend");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("3 / 80 down") << 3 << 80 << ".037" << true;
+        QTest::newRow("3 / 80 up") << 3 << 80 << ".038" << true;
+        QTest::newRow("3 / 80 exactly") << 3 << 80 << ".0375" << false;
+        QTest::newRow("3 / 80 too low") << 3 << 80 << ".036" << false;
+        QTest::newRow("3 / 80 too high") << 3 << 80 << ".039" << false;
+        QTest::newRow("-3 / 80 down") << -3 << 80 << "-.037" << true;
+        QTest::newRow("3 / -80 up") << 3 << -80 << "-.038" << true;
+        QTest::newRow("1 / 80 down") << 1 << 80 << ".012" << true;
+        QTest::newRow("1 / 80 up") << 1 << 80 << ".013" << true;
+        QTest::newRow("45 / -7") << 45 << -7 << "-6.429" << true;
+        QTest::newRow("45 / -7, one off") << 45 << -7 << "-6.428" << false;
+        QTest::newRow("45 / -7, hundredths") << 45 << -7 << "-6.43" << false;
+        // Decimal terms in hundredths: 20.99 / -3.
+        QTest::newRow("20.99 / -3") << 2099 << -300 << "-6.997" << true;
+        QTest::newRow("20.99 / -3, one off") << 2099 << -300 << "-6.996" << false;
+        QTest::newRow("0.03 / 0.8 as 3 / 80 up") << 3 << 80 << "0.038" << true;
+        QTest::newRow("empty box") << 1 << 80 << "" << false;
+    }
+    void quotientRoundings() {
+        QFETCH(int, dividend);
+        QFETCH(int, divisor);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        // The answer as the generators keep it: the Double quotient rounded to thousandths.
+        DrillState state = SingleBoxProblem(RoundTo(static_cast<double>(dividend) / divisor, 3));
+        state.QuotientDividend = static_cast<Integer>(dividend);
+        state.QuotientDivisor = static_cast<Integer>(divisor);
+        FakeDrillView view;
+        view.solution = S(typed);
+        QCOMPARE(Judged(state, view), right);
+        // Its shown text is always right.
+        view.solution = NumberText(state.Answer);
+        QVERIFY(Judged(state, view));
     }
     void singleBoxAnswers() {
         QFETCH(double, answer);
@@ -185,14 +285,15 @@ private slots:
         QCOMPARE(check("1"), std::make_pair(std::string("The correct answer is  66  Check the rules again."), 1));
     }
 
-    // Before any problem the check compares with 0 as a second try.
+    // Before any problem the check compares with 0 as a second try; the empty box is no answer.
     void checkBeforeAnyProblem() {
         DrillState state;
         FakeDrillView view;
+        view.solution = "0";
         CheckAnswer(state, view);
         QCOMPARE(view.feedback, std::string("Correct"));
         QCOMPARE(state.Attempt, Integer{0});
-        view.solution = "5";
+        view.solution = "";
         CheckAnswer(state, view);
         QCOMPARE(view.feedback, std::string("The correct answer is  0  Check the rules again."));
         QCOMPARE(state.Attempt, Integer{1});

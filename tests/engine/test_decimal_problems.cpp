@@ -1,4 +1,5 @@
 // The Decimal button: terms, problem text and answer, made through scripted and seeded draws.
+#include "answer_checker.h"
 #include "decimal_problems.h"
 #include "drill_event.h"
 #include "scripted_problems.h"
@@ -69,6 +70,8 @@ private slots:
     void refusedEventsChangeNothing_data();
     void refusedEventsChangeNothing();
     void seededTermsStayInRange();
+    void exactQuotients_data();
+    void exactQuotients();
 };
 
 void TestDecimalProblems::workedExamples_data() {
@@ -285,6 +288,46 @@ void TestDecimalProblems::seededTermsStayInRange() {
     QVERIFY(std::abs(negatives - terms / 2) < terms / 50);
     const int appended = terms - 3000;
     QVERIFY(std::abs(pluses - appended / 2) < appended / 50);
+}
+
+
+// A quotient is shown as the rounding rule gives it from its Double, but kept exactly too, in
+// hundredths, so that both neighbours of an exact half are right.
+void TestDecimalProblems::exactQuotients_data() {
+    QTest::addColumn<QStringList>("terms");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("dividend");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<QStringList>("right");
+    QTest::addColumn<QStringList>("wrong");
+    // 1.21 / 8.8 is .1375 exactly; its Double lies just below.
+    QTest::newRow("1.21 / 8.8") << QStringList{"1.21", "8.8"} << " .137" << 121 << 880 << QStringList{".137", ".138"}
+                                << QStringList{".136", ".139", ".1375"};
+    QTest::newRow("20.99 / -3") << QStringList{"20.99", "-3"} << "-6.997" << 2099 << -300 << QStringList{"-6.997"}
+                                << QStringList{"-6.996", "-6.998", "-7"};
+}
+
+void TestDecimalProblems::exactQuotients() {
+    QFETCH(QStringList, terms);
+    QFETCH(QString, shown);
+    QFETCH(int, dividend);
+    QFETCH(int, divisor);
+    QFETCH(QStringList, right);
+    QFETCH(QStringList, wrong);
+    ScriptedRandomSource random = ScriptDecimalTerms(terms);
+    FakeDrillView view = ViewFor(kDivisionOnly, "2");
+    DrillState state;
+    MakeDecimalProblem(state, view, random);
+
+    QCOMPARE(QString::fromStdString(NumberText(state.Answer)), shown);
+    QCOMPARE(int{state.QuotientDividend}, dividend);
+    QCOMPARE(int{state.QuotientDivisor}, divisor);
+    for (const QString &typed : right + wrong) {
+        view.solution = typed.toStdString();
+        state.Attempt = 1;
+        CheckAnswer(state, view);
+        QVERIFY2((view.feedback == "Correct") == right.contains(typed), qPrintable(typed));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDecimalProblems)

@@ -122,8 +122,8 @@ class TestFractionProblems : public QObject {
 private slots:
     void workedExamples_data();
     void workedExamples();
-    void answerFollowsTheDouble_data();
-    void answerFollowsTheDouble();
+    void answerIsExact_data();
+    void answerIsExact();
     void termCountLimits_data();
     void termCountLimits();
     void refusedEventsChangeNothing_data();
@@ -164,9 +164,10 @@ void TestFractionProblems::workedExamples_data() {
     QTest::newRow("addition, 4/8 and 9/12 drawn")
         << kAdditionOnly << "" << "3" << QStringList{"4/8", "2 9/12", "-1 3/10"}
         << "(  1/ 2)+( 2  3/ 4)+(-1  3/ 10)" << 39 << 20 << 80 << 1 << 19 << 20 << "+";
-    QTest::newRow("division keeps the factor 19")
+    // The common denominator keeps the factor 19; the answer is in lowest terms all the same.
+    QTest::newRow("division, 19/38 held as 1/2")
         << kDivisionOnly << "" << "2" << QStringList{"-9 1/2", "-6 1/3"} << "(-9  1/ 2)/(-6  1/ 3)" << 3 << 2 << 38 << 1
-        << 19 << 38 << "/";
+        << 1 << 2 << "/";
     QTest::newRow("mixed addition and subtraction")
         << kAddSubtractCombination << "" << "3" << QStringList{"5/6", "-:1 1/4", "+:-4/6"}
         << "(  5/ 6)-( 1  1/ 4)+(-  2/ 3)" << -13 << 12 << 72 << -1 << 1 << 12 << "+";
@@ -239,19 +240,22 @@ void TestFractionProblems::workedExamples() {
     QCOMPARE(view.solution, std::string("12"));
 }
 
-// The conversion follows the Double answer as it is, without rounding it first.
-void TestFractionProblems::answerFollowsTheDouble_data() {
+// The answer is worked exactly: where the Double sum of the terms misses a whole number or a
+// tenth by a hair, the answer is still that number, and Answer its nearest Double.
+void TestFractionProblems::answerIsExact_data() {
     QTest::addColumn<QStringList>("terms");
     QTest::addColumn<double>("answer");
     QTest::addColumn<int>("wholePart");
     QTest::addColumn<int>("numerator");
     QTest::addColumn<int>("denominator");
 
-    QTest::newRow("just short of -4") << QStringList{"-7 1/3", "3 1/3"} << -3.9999999999999996 << -3 << 1 << 1;
-    QTest::newRow("just above 0") << QStringList{"1/10", "+:2/10", "-:3/10"} << 5.551115123125783e-17 << 0 << 0 << 1;
+    QTest::newRow("-4, not -3 1/1") << QStringList{"-7 1/3", "3 1/3"} << -4.0 << -4 << 0 << 1;
+    QTest::newRow("0, not a hair above") << QStringList{"1/10", "+:2/10", "-:3/10"} << 0.0 << 0 << 0 << 1;
+    QTest::newRow("a tenth, not a hair below") << QStringList{"1/2", "-:2/5"} << 0.1 << 0 << 1 << 10;
+    QTest::newRow("3, not 2 1/1") << QStringList{"2 1/3", "+:1/3", "+:1/3"} << 3.0 << 3 << 0 << 1;
 }
 
-void TestFractionProblems::answerFollowsTheDouble() {
+void TestFractionProblems::answerIsExact() {
     QFETCH(QStringList, terms);
     QFETCH(double, answer);
     QFETCH(int, wholePart);
@@ -400,8 +404,10 @@ void TestFractionProblems::answerSentenceAfterTwoMisses_data() {
                                         << "The correct answer is      3/ 4  Check the rules again.";
     QTest::newRow("-5/34, the sign from the answer") << kDivisionOnly << QStringList{"1/2", "-3 2/5"}
                                                      << "The correct answer is   -   5/ 34  Check the rules again.";
-    QTest::newRow("held as -3 1/1") << kAdditionOnly << QStringList{"-7 1/3", "3 1/3"}
-                                    << "The correct answer is   -3   1/ 1  Check the rules again.";
+    QTest::newRow("-4, not -3 1/1") << kAdditionOnly << QStringList{"-7 1/3", "3 1/3"}
+                                    << "The correct answer is   -4    Check the rules again.";
+    QTest::newRow("1 1/2, not 1 19/38") << kDivisionOnly << QStringList{"-9 1/2", "-6 1/3"}
+                                        << "The correct answer is    1   1/ 2  Check the rules again.";
     QTest::newRow("zero") << kSubtractionOnly << QStringList{"1/2", "1/2"}
                           << "The correct answer is    0    Check the rules again.";
     QTest::newRow("zero from a Double just below 0")
@@ -465,9 +471,11 @@ void TestFractionProblems::seededSumsAndDifferences() {
         QVERIFY2(state.CommonDenominator % exact.q == 0, state.ProblemString.c_str());
         const Exact held = HeldAnswer(state, state.Answer < 0);
         QVERIFY2(held.p == exact.p && held.q == exact.q, state.ProblemString.c_str());
-        // A Double just short of a whole number is held with the fraction 1/1.
-        QVERIFY2(state.Numerator < state.Denominator || state.Denominator == 1, state.ProblemString.c_str());
-        if (state.Numerator != 0) QCOMPARE(std::gcd(int{state.Numerator}, int{state.Denominator}), 1);
+        // A proper fraction in lowest terms, 0 over 1 when there is none.
+        QVERIFY2(state.Numerator < state.Denominator || (state.Numerator == 0 && state.Denominator == 1),
+                 state.ProblemString.c_str());
+        QCOMPARE(std::gcd(int{state.Numerator}, int{state.Denominator}), 1);
+        QVERIFY2(state.Answer == static_cast<double>(exact.p) / static_cast<double>(exact.q), state.ProblemString.c_str());
 
         view.wholepart = std::to_string(state.WholePart);
         view.numerator = std::to_string(state.Answer < 0 ? -state.Numerator : state.Numerator);

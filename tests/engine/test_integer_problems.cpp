@@ -1,4 +1,5 @@
 // Integer problems: their exact texts and answers, the number of terms, and refused counts.
+#include "answer_checker.h"
 #include "drill_event.h"
 #include "fake_drill_view.h"
 #include "integer_problems.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -80,6 +82,57 @@ private slots:
         QCOMPARE(view.problem, S(problem));
         QCOMPARE(NumberText(state.Answer), S(answer));
         QCOMPARE(random.left(), std::size_t{0});
+    }
+
+    // A quotient is shown as the rounding rule gives it from its Double, but kept exactly too, so
+    // that both neighbours of an exact half are right; any other problem keeps no quotient.
+    void exactQuotients_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("terms");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("dividend");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<QStringList>("right");
+        QTest::addColumn<QStringList>("wrong");
+        // The Double of 3 / 80 lies just below .0375, that of 1 / 80 just above .0125.
+        QTest::newRow("3 / 80") << kDivisionOnly << "3 80" << " .037" << 3 << 80 << QStringList{".037", ".038", "0.038"}
+                                << QStringList{".036", ".039", ".0375", ""};
+        QTest::newRow("-1 / 80") << kDivisionOnly << "-1 80" << "-.013" << -1 << 80 << QStringList{"-.012", "-.013"}
+                                 << QStringList{".012", "-.011", "-.014"};
+        QTest::newRow("45 / -7") << kDivisionOnly << "45 -7" << "-6.429" << 45 << -7 << QStringList{"-6.429", "-6.4290"}
+                                 << QStringList{"-6.428", "-6.43", "-6.4285"};
+        QTest::newRow("a sum keeps no quotient") << kAdditionOnly << "3 80" << " 83" << 0 << 0 << QStringList{"83"}
+                                                 << QStringList{"83.001", "82.999"};
+    }
+    void exactQuotients() {
+        QFETCH(QString, choice);
+        QFETCH(QString, terms);
+        QFETCH(QString, shown);
+        QFETCH(int, dividend);
+        QFETCH(int, divisor);
+        QFETCH(QStringList, right);
+        QFETCH(QStringList, wrong);
+        // The state of a division problem made before, which the new problem must not keep.
+        DrillState state;
+        state.QuotientDividend = 7;
+        state.QuotientDivisor = 9;
+        FakeDrillView view;
+        view.operationChoice = S(choice);
+        view.termCount = "2";
+        ScriptedRandomSource random = IntegerDraws(terms);
+        MakeIntegerProblem(state, view, random);
+
+        QCOMPARE(NumberText(state.Answer), S(shown));
+        QCOMPARE(int{state.QuotientDividend}, dividend);
+        QCOMPARE(int{state.QuotientDivisor}, divisor);
+        for (const auto &[texts, verdict] : {std::pair{right, true}, std::pair{wrong, false}}) {
+            for (const QString &typed : texts) {
+                view.solution = S(typed);
+                state.Attempt = 1;
+                CheckAnswer(state, view);
+                QVERIFY2((view.feedback == "Correct") == verdict, qPrintable(typed));
+            }
+        }
     }
 
     void makingAProblemResetsTheTry() {

@@ -13,7 +13,11 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
 
 using namespace quorvel;
 using namespace quorvel::testing;
@@ -23,7 +27,19 @@ namespace {
 using Make = std::function<void(DrillState &, DrillView &, RandomSource &)>;
 using Fault = std::function<std::string(const DrillState &, const std::string &)>;
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_TEST_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QUORVEL_TEST_UNDER_ASAN)
+// Instrumented, the engine runs some fifteen times slower and a million problems would outlast the
+// test function's time limit; the sanitizers look for faults of memory and arithmetic, which a
+// tenth of the problems reaches as well. The plain build makes the full million.
+constexpr int kProblems = 100'000;
+#else
 constexpr int kProblems = 1'000'000;
+#endif
 
 // Types the answer as a student who knows it would: the number as shown, or the mixed number in
 // the three boxes. `off` makes it wrong by a small amount.
@@ -35,6 +51,95 @@ void TypeAnswer(const DrillState &state, FakeDrillView &view, bool off) {
     view.wholepart = state.WholePart != 0 ? NumberText(state.WholePart) : (state.Answer < 0 ? "-" : "");
     view.numerator = NumberText(static_cast<Integer>(state.Numerator + (off ? 1 : 0)));
     view.denominator = NumberText(state.Denominator);
+}
+
+// What the exact arithmetic of the test finds wrong, counted over all the problems of a row.
+struct Tally {
+    long nearMissesRight = 0;     // a shown answer with its last digit moved by one, judged right
+    long halvesWrong = 0;         // a neighbour of an exact half-thousandth, judged wrong
+    long fractionsImproper = 0;   // an answer's fraction not proper, not in lowest terms, or not the exact value
+    long answerKeysInexact = 0;   // NumberText(Answer) is not the text of the exact answer's nearest Double
+    // The same for integer and decimal products, which are worked in Doubles term by term: shown
+    // for the record, not held to 0.
+    long productKeysInexact = 0;
+    // Products of eleven or twelve decimal terms, whose exact value needs more than 128 bits: their
+    // near misses are judged against the shown answer instead.
+    long notWorkedExactly = 0;
+};
+
+// The verdict on `typed`, as a first try; the problem stays as it is.
+bool JudgedRight(DrillState state, FakeDrillView &view, const std::string &typed) {
+    view.solution = typed;
+    state.Attempt = 1;
+    CheckAnswer(state, view);
+    return view.feedback == "Correct";
+}
+
+// The shown answer with the last digit of its mantissa moved down and up by one, where it can be.
+std::vector<std::string> NearMisses(const std::string &shown) {
+    const std::size_t e = shown.find('E');
+    const std::size_t last = (e == std::string::npos ? shown.size() : e) - 1;
+    std::vector<std::string> misses;
+    for (int step : {-1, 1}) {
+        const int digit = shown[last] - '0' + step;
+        if (digit < 0 || digit > 9) continue;
+        std::string miss = shown;
+        miss[last] = static_cast<char>('0' + digit);
+        misses.push_back(miss);
+    }
+    return misses;
+}
+
+// Single-box problems: a near miss is right only when it is a fair rounding to thousandths of the
+// exact answer, and both neighbours of an exact half-thousandth are right.
+void TallySingleBox(const DrillState &state, FakeDrillView &view, Tally &tally) {
+    bool tooLarge = false;
+    const auto value = ExactLeftToRightValue(state, tooLarge);
+    QVERIFY2(value || tooLarge, state.ProblemString.c_str());
+    const exact::Fraction halfThousandth{1, 2000};
+    const std::string shown = NumberText(state.Answer);
+    const exact::Fraction reference = value ? *value : *exact::OfDecimalText(shown);
+    tally.notWorkedExactly += !value;
+    for (const std::string &miss : NearMisses(shown)) {
+        const auto typed = exact::OfDecimalText(miss);
+        QVERIFY2(typed, miss.c_str());
+        const bool thousandths = (exact::Fraction::Of(typed->num * 1000, typed->den).den == 1);
+        const bool fair = thousandths && exact::Distance(*typed, reference) <= halfThousandth;
+        if (!fair && JudgedRight(state, view, miss)) ++tally.nearMissesRight;
+    }
+    if (!value) return;
+    const auto scaledNumerator = exact::Times(value->num, 1000);
+    const exact::Fraction scaled = scaledNumerator ? exact::Fraction::Of(*scaledNumerator, value->den) : exact::Fraction{};
+    if (scaled.den == 2 && exact::Magnitude(scaled.num) < 2'000'000'000'000'000) {
+        for (const exact::Wide neighbour : {(scaled.num - 1) / 2, (scaled.num + 1) / 2}) {
+            const std::string typed = NumberText(static_cast<double>(static_cast<long long>(neighbour)) / 1000.0);
+            if (!JudgedRight(state, view, typed)) ++tally.halvesWrong;
+        }
+    }
+    // A rounded quotient is shown as the rounding rule gives it; sums and differences are exact.
+    const bool inexact = NumberText(state.Answer) != NumberText(exact::NearestDouble(*value));
+    if (state.ProblemString.find('*') != std::string::npos)
+        tally.productKeysInexact += inexact;
+    else if (state.ProblemString.find('/') == std::string::npos)
+        tally.answerKeysInexact += inexact;
+}
+
+// Fraction problems: the answer is a whole number, or a whole part and a proper fraction in
+// lowest terms, of exactly the value of the text; the answer key shows its nearest Double.
+void TallyFraction(const DrillState &state, const std::string &choice, Tally &tally) {
+    std::string fault;
+    const auto value = FractionProblemValue(state, choice, fault);
+    QVERIFY2(value, (fault + " in " + state.ProblemString).c_str());
+    const exact::Fraction exactValue = *value;
+    const long long numerator = state.Numerator, denominator = state.Denominator;
+    const bool proper = numerator >= 0 && denominator >= 1 && numerator < denominator &&
+                        std::gcd(numerator, denominator) == 1 && (numerator != 0 || denominator == 1);
+    const long long sign = state.Answer < 0 ? -1 : 1;
+    const exact::Fraction held = exact::Fraction::Of(
+        sign * (std::llabs(state.WholePart) * denominator + numerator), denominator);
+    const bool wholeMatchesSign = state.WholePart == 0 || (state.WholePart < 0) == (sign < 0);
+    if (!proper || !wholeMatchesSign || !(held == exactValue)) ++tally.fractionsImproper;
+    if (NumberText(state.Answer) != NumberText(exact::NearestDouble(exactValue))) ++tally.answerKeysInexact;
 }
 
 } // namespace
@@ -63,6 +168,7 @@ private slots:
         FakeDrillView view;
         view.operationChoice = S(choice);
         DrillState state;
+        Tally tally;
         const int problems = kProblems / 16;
         for (int i = 0; i < problems; ++i) {
             view.termCount = std::to_string(1 + i % 12);
@@ -77,7 +183,23 @@ private slots:
             TypeAnswer(state, view, false);
             QVERIFY(RunDrillEvent(state, view, CheckAnswer));
             QVERIFY2(view.feedback == "Correct", (state.ProblemString + ": " + view.feedback).c_str());
+
+            if (state.FractionMode) {
+                TallyFraction(state, view.operationChoice, tally);
+            } else if (choice != kOrderOfOperations) {
+                TallySingleBox(state, view, tally);
+            }
+            if (QTest::currentTestFailed()) return;
         }
+        qInfo("%s: near misses judged right %ld, neighbours of exact halves judged wrong %ld, "
+              "fraction answers not proper, reduced and exact %ld, answer-key texts not exact %ld "
+              "(of products worked in Doubles %ld), worked against the shown answer %ld",
+              QTest::currentDataTag(), tally.nearMissesRight, tally.halvesWrong, tally.fractionsImproper,
+              tally.answerKeysInexact, tally.productKeysInexact, tally.notWorkedExactly);
+        QCOMPARE(tally.nearMissesRight, 0L);
+        QCOMPARE(tally.halvesWrong, 0L);
+        QCOMPARE(tally.fractionsImproper, 0L);
+        QCOMPARE(tally.answerKeysInexact, 0L);
     }
 };
 

@@ -113,6 +113,41 @@ private slots:
         QCOMPARE(LeadingNumber(S(text)), value);
     }
 
+    // The digits as written, for judging typed digits beyond what a Double holds.
+    void leadingDigits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<bool>("negative");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("power");
+        QTest::newRow("plain") << "40.1931" << true << false << "401931" << 1;
+        QTest::newRow("zeros around") << " -00.037500 " << true << true << "375" << -2;
+        QTest::newRow("exponent") << "9.04382075008804E+19" << true << false << "904382075008804" << 19;
+        QTest::newRow("D exponent, blanks") << "1 2 d-3" << true << false << "12" << -2;
+        QTest::newRow("trailing zeros of a whole number") << "-3229155072000" << true << true << "3229155072" << 12;
+        QTest::newRow("beyond a Double") << "3.30000000000000001" << true << false << "330000000000000001" << 0;
+        QTest::newRow("zero") << "-0.000" << true << true << "" << 0;
+        QTest::newRow("point then digit") << ".5x" << true << false << "5" << -1;
+        QTest::newRow("empty") << "" << false << false << "" << 0;
+        QTest::newRow("lone minus") << "-" << false << false << "" << 0;
+        QTest::newRow("lone point") << "." << false << false << "" << 0;
+        QTest::newRow("words") << "abc" << false << false << "" << 0;
+        QTest::newRow("exponent alone") << "E5" << false << false << "" << 0;
+    }
+    void leadingDigits() {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QFETCH(bool, negative);
+        QFETCH(QString, digits);
+        QFETCH(int, power);
+        const auto read = LeadingDigits(S(text));
+        QCOMPARE(read.has_value(), number);
+        if (!read) return;
+        QCOMPARE(read->negative, negative);
+        QCOMPARE(read->digits, S(digits));
+        QCOMPARE(read->power, power);
+    }
+
     void leadingNumberTooLarge_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("1E400") << "1E400";

@@ -13,10 +13,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorvel::testing {
@@ -34,28 +36,6 @@ inline std::optional<long long> ReadDigits(std::string_view text, std::size_t &a
 
 inline bool Close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
-// A fraction kept exact.
-struct Rational {
-    long long num = 0, den = 1;
-
-    static Rational Of(long long n, long long d) {
-        if (d < 0) n = -n, d = -d;
-        const long long g = std::gcd(n, d);
-        return g == 0 ? Rational{0, 1} : Rational{n / g, d / g};
-    }
-    double Value() const { return static_cast<double>(num) / static_cast<double>(den); }
-};
-
-inline Rational Apply(char op, Rational a, Rational b) {
-    switch (op) {
-    case '+': return Rational::Of(a.num * b.den + b.num * a.den, a.den * b.den);
-    case '-': return Rational::Of(a.num * b.den - b.num * a.den, a.den * b.den);
-    case '*': return Rational::Of(a.num * b.num, a.den * b.den);
-    case '/': return Rational::Of(a.num * b.den, a.den * b.num);
-    default: return a;
-    }
-}
-
 inline std::string CommonFault(const DrillState &state, bool fraction) {
     if (state.Attempt != 1) return "a new problem is not at its first try";
     if (state.FractionMode != fraction) return "the answer layout does not suit the problem";
@@ -66,12 +46,140 @@ inline std::string CommonFault(const DrillState &state, bool fraction) {
 
 } // namespace invariants
 
-// " 57 +(-3)  + 12 ": terms of -99..99 but 0, worked from left to right, quotients rounded to
-// thousandths, the answer too.
-inline std::string IntegerProblemFault(const DrillState &state, std::string_view choice) {
+// Exact values for the load test, worked with 128-bit whole numbers, apart from the engine's own
+// arithmetic: a product of ten integer terms needs 67 bits, of ten decimal terms in hundredths 111.
+namespace exact {
+
+__extension__ typedef __int128 Wide;
+
+inline Wide Magnitude(Wide x) { return x < 0 ? -x : x; }
+
+inline Wide Gcd(Wide a, Wide b) {
+    a = Magnitude(a), b = Magnitude(b);
+    while (b != 0) a %= b, std::swap(a, b);
+    return a;
+}
+
+inline Wide PowerOfTen(int k) {
+    Wide p = 1;
+    while (k-- > 0) p *= 10;
+    return p;
+}
+
+// A fraction in lowest terms with a positive denominator.
+struct Fraction {
+    Wide num = 0, den = 1;
+
+    static Fraction Of(Wide n, Wide d) {
+        if (d < 0) n = -n, d = -d;
+        const Wide g = Gcd(n, d);
+        return g == 0 ? Fraction{0, 1} : Fraction{n / g, d / g};
+    }
+    bool operator==(const Fraction &) const = default;
+};
+
+// a * b and a + b, or nothing when the result would leave 128 bits (a product of eleven or twelve
+// decimal terms can).
+inline std::optional<Wide> Times(std::optional<Wide> a, std::optional<Wide> b) {
+    Wide product = 0;
+    if (!a || !b || __builtin_mul_overflow(*a, *b, &product)) return std::nullopt;
+    return product;
+}
+inline std::optional<Wide> Plus(std::optional<Wide> a, std::optional<Wide> b) {
+    Wide sum = 0;
+    if (!a || !b || __builtin_add_overflow(*a, *b, &sum)) return std::nullopt;
+    return sum;
+}
+inline std::optional<Fraction> OfParts(std::optional<Wide> num, std::optional<Wide> den) {
+    if (!num || !den) return std::nullopt;
+    return Fraction::Of(*num, *den);
+}
+
+// a op b exactly; nothing when a part leaves 128 bits.
+inline std::optional<Fraction> Apply(char op, Fraction a, Fraction b) {
+    switch (op) {
+    case '+': return OfParts(Plus(Times(a.num, b.den), Times(b.num, a.den)), Times(a.den, b.den));
+    case '-': return OfParts(Plus(Times(a.num, b.den), Times(-b.num, a.den)), Times(a.den, b.den));
+    case '*': return OfParts(Times(a.num, b.num), Times(a.den, b.den));
+    case '/': return OfParts(Times(a.num, b.den), Times(a.den, b.num));
+    default: return a;
+    }
+}
+
+inline bool operator<=(Fraction a, Fraction b) { return a.num * b.den <= b.num * a.den; }
+
+inline Fraction Distance(Fraction a, Fraction b) {
+    const Fraction d = *Apply('-', a, b);
+    return {Magnitude(d.num), d.den};
+}
+
+inline std::string WideText(Wide x) {
+    if (x == 0) return "0";
+    std::string digits;
+    for (Wide m = Magnitude(x); m != 0; m /= 10) digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+    return (x < 0 ? "-" : "") + digits;
+}
+
+// The exact value of a number text such as "-3.25", " 9.04382075008804E+19" or ".5"; nothing
+// when it is not one.
+inline std::optional<Fraction> OfDecimalText(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    Wide digits = 0;
+    int places = 0, count = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        if (text[at] == '.' && !point) {
+            point = true;
+        } else if (IsDigit(text[at]) && count < 30) {
+            digits = digits * 10 + (text[at] - '0');
+            places += point ? 1 : 0;
+            ++count;
+        } else {
+            break;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    int exponent = 0;
+    if (at < text.size() && text[at] == 'E') {
+        const bool down = text.compare(at + 1, 1, "-") == 0;
+        exponent = std::stoi(std::string(text.substr(at + 2)));
+        if (down) exponent = -exponent;
+        at = text.size();
+    }
+    if (at != text.size() || exponent - places > 20 || exponent - places < -30) return std::nullopt;
+    const int shift = exponent - places;
+    const Wide num = negative ? -digits : digits;
+    return shift >= 0 ? Fraction::Of(num * PowerOfTen(shift), 1) : Fraction::Of(num, PowerOfTen(-shift));
+}
+
+// The Double nearest to the fraction: one division when both parts are exact Doubles, otherwise
+// (large integers and products of decimals, whose denominators are powers of ten) the correctly
+// rounded reading of its exact decimal digits.
+inline double NearestDouble(Fraction x) {
+    constexpr Wide kExact = Wide{1} << 53;
+    if (Magnitude(x.num) <= kExact && x.den <= kExact) return static_cast<double>(x.num) / static_cast<double>(x.den);
+    // Long division: a denominator made of 2s and 5s ends within 40 decimal places.
+    std::string digits = WideText(Magnitude(x.num) / x.den) + ".";
+    Wide rest = Magnitude(x.num) % x.den;
+    for (int places = 0; rest != 0 && places < 40; ++places) {
+        rest *= 10;
+        digits += static_cast<char>('0' + static_cast<int>(rest / x.den));
+        rest %= x.den;
+    }
+    if (rest != 0) return std::nan("");
+    return std::strtod(((x.num < 0 ? "-" : "") + digits).c_str(), nullptr);
+}
+
+} // namespace exact
+
+// The terms of an integer problem text " 57 +(-3)  + 12 " and the operator before each ('\0' for
+// the first, or for a term joined with none); nothing when the text does not read.
+inline std::optional<std::vector<std::pair<char, long long>>> IntegerProblemTerms(const std::string &text) {
     using namespace invariants;
-    if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
-    const std::string &text = state.ProblemString;
+    std::vector<std::pair<char, long long>> terms;
     std::size_t at = 0;
     const auto readTerm = [&]() -> std::optional<long long> {
         const bool negative = text.compare(at, 2, "(-") == 0;
@@ -83,28 +191,42 @@ inline std::string IntegerProblemFault(const DrillState &state, std::string_view
         return negative ? -*magnitude : *magnitude;
     };
     const auto first = readTerm();
-    if (!first) return "the first term does not read";
-    double answer = static_cast<double>(*first);
-    int terms = 1;
+    if (!first) return std::nullopt;
+    terms.emplace_back('\0', *first);
     while (at < text.size()) {
-        if (text[at++] != ' ') return "no blank before an operator";
+        if (text[at++] != ' ') return std::nullopt;
         char op = '\0';
         if (at < text.size() && std::string_view("+-*/").find(text[at]) != std::string_view::npos &&
             text.compare(at, 2, "(-") != 0)
             op = text[at++];
         const auto term = readTerm();
-        if (!term) return "a term does not read";
-        if (at >= text.size() || text[at++] != ' ') return "no blank after a term";
+        if (!term) return std::nullopt;
+        if (at >= text.size() || text[at++] != ' ') return std::nullopt;
+        terms.emplace_back(op, *term);
+    }
+    return terms;
+}
+
+// " 57 +(-3)  + 12 ": terms of -99..99 but 0, worked from left to right, quotients rounded to
+// thousandths, the answer too.
+inline std::string IntegerProblemFault(const DrillState &state, std::string_view choice) {
+    using namespace invariants;
+    if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
+    const auto terms = IntegerProblemTerms(state.ProblemString);
+    if (!terms) return "the text does not read as integer terms";
+    double answer = static_cast<double>(terms->front().second);
+    for (std::size_t i = 1; i < terms->size(); ++i) {
+        const auto [op, term] = (*terms)[i];
         if (choice == kAddSubtractCombination && op != '+' && op != '-') return "a mixed problem with another operator";
-        const double x = static_cast<double>(*term);
+        const double x = static_cast<double>(term);
         if (op == '+') answer += x;
         if (op == '-') answer -= x;
         if (op == '*') answer *= x;
         if (op == '/') answer = RoundTo(answer / x, 3);
-        ++terms;
     }
-    if (terms != state.TermCount) return "the text does not have TermCount terms";
-    if (choice == kDivisionOnly && terms != 2) return "a division problem without two terms";
+    const auto count = static_cast<int>(terms->size());
+    if (count != state.TermCount) return "the text does not have TermCount terms";
+    if (choice == kDivisionOnly && count != 2) return "a division problem without two terms";
     if (!Close(RoundTo(answer, 3), state.Answer)) return "the answer is not the text worked from left to right";
     return {};
 }
@@ -144,55 +266,70 @@ inline std::string DecimalProblemFault(const DrillState &state, std::string_view
     return {};
 }
 
-// "( 3  2/ 3)+(-  1/ 4)": fractions in lowest terms with denominators 2 to 12 and whole parts up
-// to 9, worked exactly from left to right; the answer, held as a mixed number over the common
-// denominator, has the same value.
-inline std::string FractionProblemFault(const DrillState &state, std::string_view choice) {
+// The exact value of a fraction problem text "( 3  2/ 3)+(-  1/ 4)", worked from left to right,
+// with each term checked: fractions in lowest terms with denominators 2 to 12 and whole parts up to
+// 9. Sets `fault` and gives nothing when a term does not read or is out of range.
+inline std::optional<exact::Fraction> FractionProblemValue(const DrillState &state, std::string_view choice,
+                                                                std::string &fault) {
     using namespace invariants;
-    if (auto fault = CommonFault(state, true); !fault.empty()) return fault;
     const auto terms = ReadTermRow(state.ProblemString);
-    if (terms.empty()) return "the text is not a row of bracketed terms";
-    Rational exact;
+    if (terms.empty()) return fault = "the text is not a row of bracketed terms", std::nullopt;
+    exact::Fraction value;
     for (const BracketedTerm &term : terms) {
         const std::string &inside = term.inside;
         const std::size_t slash = inside.find('/');
         const std::size_t gap = inside.rfind("  ", slash);
         if (slash == std::string::npos || gap == std::string::npos || inside.compare(slash + 1, 1, " ") != 0)
-            return "a term is not a mixed number";
+            return fault = "a term is not a mixed number", std::nullopt;
         std::size_t at = gap + 2;
         const auto num = ReadDigits(inside, at);
         at = slash + 2;
         const auto den = ReadDigits(inside, at);
         if (!num || !den || at != inside.size() || gap + 2 + std::to_string(*num).size() != slash)
-            return "a fraction does not read";
+            return fault = "a fraction does not read", std::nullopt;
         const std::string whole = inside.substr(0, gap);
         bool negative = whole == "-";
         long long w = 0;
         if (!whole.empty() && whole != "-") {
             w = static_cast<long long>(LeadingNumber(whole));
-            if (w == 0 || NumberText(static_cast<Integer>(w)) != whole) return "a whole part does not read";
+            if (w == 0 || NumberText(static_cast<Integer>(w)) != whole) return fault = "a whole part does not read", std::nullopt;
             negative = w < 0;
         }
-        if (*den < 2 || *den > 12 || *num < 1 || *num >= *den) return "a fraction out of range";
-        if (std::gcd(*num, *den) != 1) return "a fraction not in lowest terms";
-        if (std::llabs(w) > 9) return "a whole part out of range";
-        const Rational x = Rational::Of((negative ? -1 : 1) * (std::llabs(w) * *den + *num), *den);
+        if (*den < 2 || *den > 12 || *num < 1 || *num >= *den) return fault = "a fraction out of range", std::nullopt;
+        if (std::gcd(*num, *den) != 1) return fault = "a fraction not in lowest terms", std::nullopt;
+        if (std::llabs(w) > 9) return fault = "a whole part out of range", std::nullopt;
+        const exact::Fraction x = exact::Fraction::Of((negative ? -1 : 1) * (std::llabs(w) * *den + *num), *den);
         if (&term == &terms.front()) {
-            exact = x;
+            value = x;
             continue;
         }
-        if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-') return "a mixed problem with another operator";
-        exact = Apply(term.op, exact, x);
+        if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-')
+            return fault = "a mixed problem with another operator", std::nullopt;
+        value = *exact::Apply(term.op, value, x);  // whole parts up to 9 and denominators to 12 stay small
     }
-    if (static_cast<int>(terms.size()) != state.TermCount || state.TermCount > 5) return "the text does not have TermCount terms";
-    if ((choice == kDivisionOnly || choice == kMultiplicationOnly) && terms.size() != 2) return "a product or quotient without two terms";
-    if (!Close(state.Answer, exact.Value())) return "the answer is not the exact value of the text";
-    if (state.CommonDenominator < 1 || state.CommonDenominator % exact.den != 0)
+    if (static_cast<int>(terms.size()) != state.TermCount || state.TermCount > 5)
+        return fault = "the text does not have TermCount terms", std::nullopt;
+    if ((choice == kDivisionOnly || choice == kMultiplicationOnly) && terms.size() != 2)
+        return fault = "a product or quotient without two terms", std::nullopt;
+    return value;
+}
+
+// A fraction problem whose answer, held as a mixed number over the common denominator, has the
+// value of its text worked exactly from left to right.
+inline std::string FractionProblemFault(const DrillState &state, std::string_view choice) {
+    using namespace invariants;
+    if (auto fault = CommonFault(state, true); !fault.empty()) return fault;
+    std::string fault;
+    const auto value = FractionProblemValue(state, choice, fault);
+    if (!value) return fault;
+    const double nearest = exact::NearestDouble(*value);
+    if (!Close(state.Answer, nearest)) return "the answer is not the exact value of the text";
+    if (state.CommonDenominator < 1 || state.CommonDenominator % value->den != 0)
         return "the answer's fraction is not whole over the common denominator";
     if (state.Numerator < 0 || state.Denominator < 1 || state.Numerator > state.Denominator)
         return "the mixed number's fraction is out of range";
     const double magnitude = std::fabs(static_cast<double>(state.WholePart)) + static_cast<double>(state.Numerator) / state.Denominator;
-    if (!Close(std::copysign(magnitude, state.Answer), exact.Value()))
+    if (!Close(std::copysign(magnitude, state.Answer), nearest))
         return "the mixed number does not have the answer's value";
     return {};
 }
@@ -208,6 +345,30 @@ inline std::string OrderOfOperationsProblemFault(const DrillState &state) {
     if (reader.numbers() != state.TermCount || !reader.allOneDigit()) return "the terms are not TermCount one-digit numbers";
     if (RoundTo(value, 3) != state.Answer) return "the expression does not have the answer";
     return {};
+}
+
+
+// The exact value of an integer or decimal problem text worked from left to right, quotients
+// unrounded; nothing when the text does not read, or when the value needs more than 128 bits
+// (`tooLarge` then says so).
+inline std::optional<exact::Fraction> ExactLeftToRightValue(const DrillState &state, bool &tooLarge) {
+    tooLarge = false;
+    std::vector<std::pair<char, exact::Fraction>> terms;
+    if (const auto integers = IntegerProblemTerms(state.ProblemString)) {
+        for (const auto &[op, term] : *integers) terms.emplace_back(op, exact::Fraction::Of(term, 1));
+    } else if (const auto decimals = ReadTermRow(state.ProblemString); !decimals.empty()) {
+        for (const BracketedTerm &term : decimals) {
+            const auto value = exact::OfDecimalText(term.inside);
+            if (!value) return std::nullopt;
+            terms.emplace_back(term.op, *value);
+        }
+    } else {
+        return std::nullopt;
+    }
+    std::optional<exact::Fraction> value = terms.front().second;
+    for (std::size_t i = 1; i < terms.size() && value; ++i) value = exact::Apply(terms[i].first, *value, terms[i].second);
+    tooLarge = !value;
+    return value;
 }
 
 } // namespace quorvel::testing
