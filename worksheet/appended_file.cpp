@@ -11,6 +11,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -40,6 +41,7 @@ bool ReadByteAt(int descriptor, long long offset, char &byte) {
 bool CutBack(int descriptor, std::uintmax_t size) { return _chsize_s(descriptor, static_cast<long long>(size)) == 0; }
 void CloseDescriptor(int descriptor) { _close(descriptor); }
 bool SameFile(const FileStatus &, const fs::path &) { return true; }
+void LockForPress(int) {}
 #else
 using FileStatus = struct stat;
 
@@ -62,6 +64,19 @@ bool SameFile(const FileStatus &open, const fs::path &path) {
     struct stat named {};
     return lstat(path.c_str(), &named) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
+// Another copy of the program takes the same lock for its press, so that a press cutting its own
+// entry back never cuts into an entry the other copy appended between the look at the file's size
+// and the cut. The wait is bounded, as a press never hangs: a lock held for longer by some other
+// program only costs that protection. Closing the file lets the lock go.
+void LockForPress(int descriptor) {
+    constexpr int kTries = 300;
+    constexpr useconds_t kPauseMicroseconds = 10'000;
+    for (int tries = 0; tries < kTries; ++tries) {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+        if (errno != EWOULDBLOCK && errno != EINTR) return;
+        usleep(kPauseMicroseconds);
+    }
+}
 #endif
 
 } // namespace
@@ -79,6 +94,7 @@ AppendedFile::AppendedFile(fs::path path) : path_(std::move(path)) {
         descriptor_ = -1;
         return;
     }
+    LockForPress(descriptor_);
     created_ = missing && status.st_size == 0;
 }
 

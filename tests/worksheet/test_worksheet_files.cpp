@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -554,9 +555,9 @@ void TestWorksheetFiles::putBackAfterAnotherProcessAppended() {
 }
 
 void TestWorksheetFiles::secondCopyAppendingWhilePressesFail() {
-    // Another process appends lines to the questions file all the while this one presses Print to
-    // File again and again with no room for the answer. Every line of the other process must
-    // survive; an entry of this process is left behind only where its sentence said so.
+    // A second copy of the program appends lines to the questions file all the while this one
+    // presses Print to File again and again with no room for the answer. Every line of the other
+    // copy must survive; an entry of this process is left behind only where its sentence said so.
     const QByteArray answersBefore = QByteArray(" 1       30\r\n\r\n").repeated(1 << 16);
     WriteBytes(folder_ / kAnswers, answersBefore);
     WriteBytes(folder_ / kQuestions, kEarlierQuestions);
@@ -571,8 +572,12 @@ void TestWorksheetFiles::secondCopyAppendingWhilePressesFail() {
         close(ready[0]);
         const int file = open((folder_ / kQuestions).c_str(), O_WRONLY | O_APPEND);
         if (write(ready[1], "x", 1) != 1) _exit(1);
-        for (int i = 0; i < kLines; ++i)
+        // Each line under the lock a second copy of the program takes for its press.
+        for (int i = 0; i < kLines; ++i) {
+            if (flock(file, LOCK_EX) != 0) _exit(1);
             if (write(file, line.constData(), static_cast<std::size_t>(line.size())) != line.size()) _exit(1);
+            flock(file, LOCK_UN);
+        }
         _exit(0);
     }
     close(ready[1]);
