@@ -38,8 +38,7 @@ QString MissingLetteringFaces() {
     const QStringList installed = QFontDatabase::styles(kLetteringFamily);
     QStringList missing;
     for (const QString &style : {QStringLiteral("Bold"), QStringLiteral("Bold Italic")})
-        if (!installed.contains(style))
-            missing << QStringLiteral("%1 %2").arg(kLetteringFamily, style);
+        if (!installed.contains(style)) missing << QStringLiteral("%1 %2").arg(kLetteringFamily, style);
     return missing.join(QStringLiteral(", "));
 }
 
@@ -48,8 +47,7 @@ QPainterPath FittedLettering(const QStringList &lines, const QRectF &box, bool i
     for (int size = largest; size >= 6; --size) {
         block = SetLines(lines, italic, size);
         const QRectF ink = block.boundingRect();
-        if (ink.width() <= box.width() && ink.height() <= box.height())
-            break;
+        if (ink.width() <= box.width() && ink.height() <= box.height()) break;
     }
     return block.translated(box.center());
 }

@@ -38,9 +38,9 @@ void PaintField(QImage &canvas) {
 
 void PaintFieldBubbles(QPainter &painter, QSizeF size) {
     RandomStream random(7002);
-    const std::vector<Spot> bubbles =
-        ScatterSpots(random, Anywhere(QRectF(kFoamWidth - 30, 8, size.width() - kFoamWidth + 22, size.height() - 16)),
-                     70, 4, 26, 14);
+    const std::vector<Spot> bubbles = ScatterSpots(
+        random, Anywhere(QRectF(kFoamWidth - 30, 8, size.width() - kFoamWidth + 22, size.height() - 16)), 70, 4, 26,
+        14);
     for (const Spot &bubble : bubbles) {
         const BubbleLook look{0.11, 0.32, 0.10, 0.42, random.Between(0, 360)};
         PaintSoapBubble(painter, bubble.centre, bubble.radius, look);
@@ -91,15 +91,14 @@ QImage FoamPattern(int scale, double period) {
     };
 
     RandomStream random(7103);
-    const std::vector<Spot> large =
-        ScatterSpots(random, Anywhere(QRectF(22, 0, 66, period)), 7, 13, 30, 10, acrossSeam);
+    const std::vector<Spot> large = ScatterSpots(random, Anywhere(QRectF(22, 0, 66, period)), 7, 13, 30, 10,
+                                                 acrossSeam);
     const SpotPlace inFoam = [period](RandomStream &stream) {
         const double y = stream.Between(0, period);
         return QPointF(stream.Between(2, FoamEdge(y, period) - 4), y);
     };
     const std::vector<Spot> cells = ScatterSpots(random, inFoam, 900, 1.6, 6.5, -0.6, acrossSeam);
-    for (const Spot &cell : cells)
-        everyCopy(cell, [&](QPointF at) { PaintFoamCell(painter, at, cell.radius); });
+    for (const Spot &cell : cells) everyCopy(cell, [&](QPointF at) { PaintFoamCell(painter, at, cell.radius); });
 
     // Loose bubbles drifting off the foam into the field.
     for (int i = 0; i < 40; ++i) {

@@ -11,8 +11,14 @@ namespace {
 // Eight directions, written out so that no trigonometry of the machine enters the texture.
 constexpr double kDiagonal = 0.70710678118654752;
 constexpr std::array<std::array<double, 2>, 8> kGradients{{
-    {1, 0}, {-1, 0}, {0, 1}, {0, -1},
-    {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal},
+    {1, 0},
+    {-1, 0},
+    {0, 1},
+    {0, -1},
+    {kDiagonal, kDiagonal},
+    {-kDiagonal, kDiagonal},
+    {kDiagonal, -kDiagonal},
+    {-kDiagonal, -kDiagonal},
 }};
 
 double Fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
@@ -20,15 +26,14 @@ double Fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 double Ramp(double from, double to, double t) { return from + (to - from) * t; }
 
 std::int64_t Wrap(std::int64_t j, std::int64_t period) {
-    if (period <= 0)
-        return j;
+    if (period <= 0) return j;
     const std::int64_t r = j % period;
     return r < 0 ? r + period : r;
 }
 
 double Corner(std::uint64_t seed, std::int64_t i, std::int64_t j, double dx, double dy) {
-    const std::uint64_t h = MixBits(seed ^ MixBits(static_cast<std::uint64_t>(i) * 0x9e3779b97f4a7c15ULL +
-                                                   static_cast<std::uint64_t>(j)));
+    const std::uint64_t h = MixBits(
+        seed ^ MixBits(static_cast<std::uint64_t>(i) * 0x9e3779b97f4a7c15ULL + static_cast<std::uint64_t>(j)));
     const auto &g = kGradients[h & 7U];
     return g[0] * dx + g[1] * dy;
 }
@@ -43,8 +48,7 @@ double GradientNoise(std::uint64_t seed, double x, double y, std::int64_t period
     const std::int64_t j0 = Wrap(j, period);
     const std::int64_t j1 = Wrap(j + 1, period);
     const double top = Ramp(Corner(seed, i, j0, dx, dy), Corner(seed, i + 1, j0, dx - 1, dy), Fade(dx));
-    const double bottom =
-        Ramp(Corner(seed, i, j1, dx, dy - 1), Corner(seed, i + 1, j1, dx - 1, dy - 1), Fade(dx));
+    const double bottom = Ramp(Corner(seed, i, j1, dx, dy - 1), Corner(seed, i + 1, j1, dx - 1, dy - 1), Fade(dx));
     return Ramp(top, bottom, Fade(dy)) * 1.41421356;
 }
 

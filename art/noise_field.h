@@ -8,10 +8,10 @@ namespace quorvel::art {
 // pixels, so a picture drawn at twice the size shows the same texture, only sharper.
 struct NoiseField {
     std::uint64_t seed = 0;
-    double cell = 16;         // logical pixels between lattice points of the coarsest octave
-    int octaves = 1;          // each further octave has half the cell and `gain` times the weight
+    double cell = 16; // logical pixels between lattice points of the coarsest octave
+    int octaves = 1;  // each further octave has half the cell and `gain` times the weight
     double gain = 0.5;
-    int wrapCellsDown = 0;    // when above 0 the field repeats every wrapCellsDown cells down
+    int wrapCellsDown = 0; // when above 0 the field repeats every wrapCellsDown cells down
 
     // About -1 to 1, mostly within -0.6 to 0.6.
     double At(double x, double y) const;

@@ -13,7 +13,7 @@ constexpr std::size_t kColours = 256;
 // The eye tells greens apart best and blues least; alpha matters like a colour.
 constexpr std::array<std::int64_t, 4> kWeights{3, 4, 2, 3};
 
-using Channels = std::array<int, 4>;  // red, green, blue, alpha
+using Channels = std::array<int, 4>; // red, green, blue, alpha
 
 Channels Split(QRgb colour) { return {qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour)}; }
 
@@ -27,7 +27,7 @@ struct Box {
     std::size_t first;
     std::size_t last;
     std::int64_t pixels;
-    int channel;      // the channel along which its colours spread most, weighted
+    int channel; // the channel along which its colours spread most, weighted
     std::int64_t spread;
 };
 
@@ -69,12 +69,10 @@ QImage ReduceToPalette(const QImage &image) {
     std::map<QRgb, std::int64_t> histogram;
     for (int row = 0; row < source.height(); ++row) {
         const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(row));
-        for (int column = 0; column < source.width(); ++column)
-            ++histogram[line[column]];
+        for (int column = 0; column < source.width(); ++column) ++histogram[line[column]];
     }
     std::vector<Entry> entries;
-    for (const auto &[colour, count] : histogram)
-        entries.push_back({Split(colour), count});
+    for (const auto &[colour, count] : histogram) entries.push_back({Split(colour), count});
 
     // Split the box that holds the most pixels times spread, at its weighted median, until there
     // are enough boxes or none can be split.
@@ -83,15 +81,13 @@ QImage ReduceToPalette(const QImage &image) {
         const auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
             return a.spread * a.pixels < b.spread * b.pixels;
         });
-        if (widest->spread == 0)
-            break;
+        if (widest->spread == 0) break;
         const Box box = *widest;
         const auto channel = static_cast<std::size_t>(box.channel);
         const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(box.first);
         const auto end = entries.begin() + static_cast<std::ptrdiff_t>(box.last);
         std::sort(begin, end, [channel](const Entry &a, const Entry &b) {
-            return a.colour[channel] != b.colour[channel] ? a.colour[channel] < b.colour[channel]
-                                                          : a.colour < b.colour;
+            return a.colour[channel] != b.colour[channel] ? a.colour[channel] < b.colour[channel] : a.colour < b.colour;
         });
         std::size_t middle = box.first;
         for (std::int64_t seen = 0; middle < box.last - 1 && seen + entries[middle].count <= box.pixels / 2; ++middle)
@@ -105,11 +101,9 @@ QImage ReduceToPalette(const QImage &image) {
     for (const Box &box : boxes) {
         std::array<std::int64_t, 4> sum{};
         for (std::size_t i = box.first; i < box.last; ++i)
-            for (std::size_t c = 0; c < 4; ++c)
-                sum[c] += entries[i].colour[c] * entries[i].count;
+            for (std::size_t c = 0; c < 4; ++c) sum[c] += entries[i].colour[c] * entries[i].count;
         Channels mean{};
-        for (std::size_t c = 0; c < 4; ++c)
-            mean[c] = static_cast<int>((sum[c] + box.pixels / 2) / box.pixels);
+        for (std::size_t c = 0; c < 4; ++c) mean[c] = static_cast<int>((sum[c] + box.pixels / 2) / box.pixels);
         palette.push_back(mean);
     }
 
@@ -118,20 +112,17 @@ QImage ReduceToPalette(const QImage &image) {
         const Channels channels = Split(colour);
         std::size_t best = 0;
         for (std::size_t i = 1; i < palette.size(); ++i)
-            if (Distance(channels, palette[i]) < Distance(channels, palette[best]))
-                best = i;
+            if (Distance(channels, palette[i]) < Distance(channels, palette[best])) best = i;
         nearest[colour] = static_cast<uchar>(best);
     }
     QImage reduced(source.size(), QImage::Format_Indexed8);
     QList<QRgb> table;
-    for (const Channels &c : palette)
-        table.push_back(qRgba(c[0], c[1], c[2], c[3]));
+    for (const Channels &c : palette) table.push_back(qRgba(c[0], c[1], c[2], c[3]));
     reduced.setColorTable(table);
     for (int row = 0; row < source.height(); ++row) {
         const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(row));
         uchar *target = reduced.scanLine(row);
-        for (int column = 0; column < source.width(); ++column)
-            target[column] = nearest.at(line[column]);
+        for (int column = 0; column < source.width(); ++column) target[column] = nearest.at(line[column]);
     }
     return reduced;
 }

@@ -16,10 +16,10 @@ inline constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // How one picture of the program is drawn.
 struct PictureRecipe {
-    QString name;                                // the file name without ".png"
-    QSize size;                                  // in logical pixels
-    bool doubled;                                // also drawn at twice the size, as name@2x.png
-    std::function<void(QImage &canvas)> paint;   // paints the picture on a blank canvas
+    QString name;                              // the file name without ".png"
+    QSize size;                                // in logical pixels
+    bool doubled;                              // also drawn at twice the size, as name@2x.png
+    std::function<void(QImage &canvas)> paint; // paints the picture on a blank canvas
     Storage storage = Storage::Exact;
 };
 

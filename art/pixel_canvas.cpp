@@ -19,16 +19,13 @@ void BoxBlurLine(std::vector<int> &values, std::size_t start, std::size_t stride
     const int width = 2 * radius + 1;
     long sum = 0;
     for (int i = -radius; i <= radius; ++i)
-        if (i >= 0 && i < count)
-            sum += values[start + static_cast<std::size_t>(i) * stride];
+        if (i >= 0 && i < count) sum += values[start + static_cast<std::size_t>(i) * stride];
     for (int i = 0; i < count; ++i) {
         scratch[static_cast<std::size_t>(i)] = static_cast<int>((sum + width / 2) / width);
         const int leaving = i - radius;
         const int entering = i + radius + 1;
-        if (leaving >= 0)
-            sum -= values[start + static_cast<std::size_t>(leaving) * stride];
-        if (entering < count)
-            sum += values[start + static_cast<std::size_t>(entering) * stride];
+        if (leaving >= 0) sum -= values[start + static_cast<std::size_t>(leaving) * stride];
+        if (entering < count) sum += values[start + static_cast<std::size_t>(entering) * stride];
     }
     for (int i = 0; i < count; ++i)
         values[start + static_cast<std::size_t>(i) * stride] = scratch[static_cast<std::size_t>(i)];
@@ -50,9 +47,7 @@ QImage NewCanvas(QSize logical, int scale) {
     return canvas;
 }
 
-Rgba ToRgba(QColor colour) {
-    return {colour.redF(), colour.greenF(), colour.blueF(), colour.alphaF()};
-}
+Rgba ToRgba(QColor colour) { return {colour.redF(), colour.greenF(), colour.blueF(), colour.alphaF()}; }
 
 Rgba Mix(Rgba a, Rgba b, double t) {
     t = Clamp01(t);
@@ -87,8 +82,7 @@ QImage SoftShadow(const QImage &shape, double radius, QColor colour) {
         for (int row = 0; row < height; ++row)
             BoxBlurLine(alpha, static_cast<std::size_t>(row * width), 1, width, box, scratch);
         for (int column = 0; column < width; ++column)
-            BoxBlurLine(alpha, static_cast<std::size_t>(column), static_cast<std::size_t>(width), height, box,
-                        scratch);
+            BoxBlurLine(alpha, static_cast<std::size_t>(column), static_cast<std::size_t>(width), height, box, scratch);
     }
     QImage shadow(source.size(), QImage::Format_ARGB32_Premultiplied);
     shadow.setDevicePixelRatio(source.devicePixelRatio());

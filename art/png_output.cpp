@@ -17,8 +17,7 @@ bool FitsPalette(const QImage &image) {
     for (int row = 0; row < image.height(); ++row) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
         colours.insert(line, line + image.width());
-        if (colours.size() > kPaletteSize)
-            return false;
+        if (colours.size() > kPaletteSize) return false;
     }
     return true;
 }
@@ -26,8 +25,7 @@ bool FitsPalette(const QImage &image) {
 bool Opaque(const QImage &image) {
     for (int row = 0; row < image.height(); ++row) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
-        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
-            return false;
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) return false;
     }
     return true;
 }
@@ -37,18 +35,15 @@ bool Opaque(const QImage &image) {
 QImage CompactForm(const QImage &image, Storage storage) {
     QImage straight = image.convertToFormat(QImage::Format_ARGB32);
     straight.setDevicePixelRatio(1);
-    if (storage == Storage::Palette || FitsPalette(straight))
-        return ReduceToPalette(straight);
+    if (storage == Storage::Palette || FitsPalette(straight)) return ReduceToPalette(straight);
     return Opaque(straight) ? straight.convertToFormat(QImage::Format_RGB32) : straight;
 }
 
 bool WriteCompactPng(const QImage &image, Storage storage, const QString &path, QString *error) {
     QImageWriter writer(path, "png");
-    writer.setQuality(0);  // for PNG: the strongest zlib compression
-    if (writer.write(CompactForm(image, storage)))
-        return true;
-    if (error)
-        *error = writer.errorString();
+    writer.setQuality(0); // for PNG: the strongest zlib compression
+    if (writer.write(CompactForm(image, storage))) return true;
+    if (error) *error = writer.errorString();
     return false;
 }
 

@@ -7,8 +7,8 @@ namespace quorvel::art {
 
 // How faithfully a picture is stored.
 enum class Storage {
-    Exact,     // every pixel as drawn
-    Palette,   // at most 256 colours (see ReduceToPalette), for pictures where that cannot be seen
+    Exact,   // every pixel as drawn
+    Palette, // at most 256 colours (see ReduceToPalette), for pictures where that cannot be seen
 };
 
 // The form in which `image` is stored: as a palette when it has at most 256 colours (or `storage`

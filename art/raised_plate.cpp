@@ -15,21 +15,17 @@ double RaisedPlate::Distance(double x, double y) const {
     return outside + std::min(std::max(qx, qy), 0.0) - radius;
 }
 
-double RaisedPlate::Coverage(double x, double y, double scale) const {
-    return Clamp01(0.5 - Distance(x, y) * scale);
-}
+double RaisedPlate::Coverage(double x, double y, double scale) const { return Clamp01(0.5 - Distance(x, y) * scale); }
 
 double RaisedPlate::Light(double x, double y) const {
     const double depth = -Distance(x, y);
-    if (depth >= bevel)
-        return 0;
+    if (depth >= bevel) return 0;
     // The outward direction of the rim, from the change of the distance.
     constexpr double step = 0.01;
     double gx = (Distance(x + step, y) - Distance(x - step, y)) / (2 * step);
     double gy = (Distance(x, y + step) - Distance(x, y - step)) / (2 * step);
     const double length = std::hypot(gx, gy);
-    if (length < 1e-9)
-        return 0;
+    if (length < 1e-9) return 0;
     gx /= length;
     gy /= length;
     // A quarter-round profile: steep at the outline, flat where it meets the top.

@@ -13,12 +13,8 @@ std::uint64_t RandomStream::NextWord() {
     return MixBits(state_);
 }
 
-double RandomStream::Uniform() {
-    return static_cast<double>(NextWord() >> 11) * 0x1.0p-53;
-}
+double RandomStream::Uniform() { return static_cast<double>(NextWord() >> 11) * 0x1.0p-53; }
 
-double RandomStream::Between(double low, double high) {
-    return low + (high - low) * Uniform();
-}
+double RandomStream::Between(double low, double high) { return low + (high - low) * Uniform(); }
 
 } // namespace quorvel::art

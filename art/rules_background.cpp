@@ -30,18 +30,15 @@ void PaintRulesBackground(QImage &canvas) {
     constexpr double small = 12.5;
     constexpr double tiny = 7.5;
     constexpr double step = 70;
-    PaintWithSoftShadow(canvas, PinwheelShadowOffset(large), PinwheelShadowBlur(large), PinwheelShadowColour(),
-                        [&](QPainter &painter) {
-                            for (int i = 0; i < 9; ++i) {
-                                const bool even = i % 2 == 0;
-                                PaintPinwheel(painter, QPointF(38, 36 + step * i), large, 9.0 * i,
-                                              even ? Gold() : Bronze());
-                                PaintPinwheel(painter, QPointF(84, 71 + step * i), small, -15.0 * i,
-                                              even ? Bronze() : Gold());
-                                PaintPinwheel(painter, QPointF(10, 71 + step * i), tiny, 20.0 * i,
-                                              even ? Gold() : Bronze());
-                            }
-                        });
+    PaintWithSoftShadow(
+        canvas, PinwheelShadowOffset(large), PinwheelShadowBlur(large), PinwheelShadowColour(), [&](QPainter &painter) {
+            for (int i = 0; i < 9; ++i) {
+                const bool even = i % 2 == 0;
+                PaintPinwheel(painter, QPointF(38, 36 + step * i), large, 9.0 * i, even ? Gold() : Bronze());
+                PaintPinwheel(painter, QPointF(84, 71 + step * i), small, -15.0 * i, even ? Bronze() : Gold());
+                PaintPinwheel(painter, QPointF(10, 71 + step * i), tiny, 20.0 * i, even ? Gold() : Bronze());
+            }
+        });
 }
 
 } // namespace quorvel::art

@@ -11,17 +11,15 @@ SpotPlace Anywhere(const QRectF &area) {
     };
 }
 
-std::vector<Spot> ScatterSpots(RandomStream &random, const SpotPlace &place, int count, double smallest,
-                               double largest, double gap,
-                               const std::function<double(QPointF, QPointF)> &distance) {
+std::vector<Spot> ScatterSpots(RandomStream &random, const SpotPlace &place, int count, double smallest, double largest,
+                               double gap, const std::function<double(QPointF, QPointF)> &distance) {
     const auto apart = [&](QPointF a, QPointF b) {
         return distance ? distance(a, b) : std::hypot(a.x() - b.x(), a.y() - b.y());
     };
     std::vector<Spot> placed;
     const auto fits = [&](const Spot &candidate) {
         for (const Spot &other : placed)
-            if (apart(candidate.centre, other.centre) < candidate.radius + other.radius + gap)
-                return false;
+            if (apart(candidate.centre, other.centre) < candidate.radius + other.radius + gap) return false;
         return true;
     };
     for (int i = 0; i < count; ++i) {

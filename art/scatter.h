@@ -27,8 +27,7 @@ SpotPlace Anywhere(const QRectF &area);
 // (small ones more often), each kept `gap` logical pixels clear of the others. Spots that find no
 // room after some tries are left out. `distance` measures between two centres, so that a pattern
 // that repeats can measure across its seam.
-std::vector<Spot> ScatterSpots(RandomStream &random, const SpotPlace &place, int count, double smallest,
-                               double largest, double gap,
-                               const std::function<double(QPointF, QPointF)> &distance = {});
+std::vector<Spot> ScatterSpots(RandomStream &random, const SpotPlace &place, int count, double smallest, double largest,
+                               double gap, const std::function<double(QPointF, QPointF)> &distance = {});
 
 } // namespace quorvel::art

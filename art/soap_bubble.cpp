@@ -28,10 +28,9 @@ void PaintRainbow(QPainter &painter, QPointF centre, double radius, const Bubble
     ring.setRenderHint(QPainter::Antialiasing);
     ring.setPen(Qt::NoPen);
     QConicalGradient hues(local, look.turn);
-    const QColor colours[] = {QColor(255, 90, 200), QColor(255, 214, 80), QColor(110, 235, 140),
+    const QColor colours[] = {QColor(255, 90, 200), QColor(255, 214, 80),  QColor(110, 235, 140),
                               QColor(80, 190, 255), QColor(170, 110, 255), QColor(255, 90, 200)};
-    for (int i = 0; i < 6; ++i)
-        hues.setColorAt(i / 5.0, colours[i]);
+    for (int i = 0; i < 6; ++i) hues.setColorAt(i / 5.0, colours[i]);
     ring.setBrush(hues);
     ring.drawEllipse(local, radius, radius);
     QRadialGradient fade(local, radius);
@@ -75,8 +74,7 @@ void PaintSoapBubble(QPainter &painter, QPointF centre, double radius, const Bub
     film.setColorAt(1.0, White(look.film * 0.6));
     painter.setBrush(film);
     painter.drawEllipse(centre, radius, radius);
-    if (look.rainbow > 0)
-        PaintRainbow(painter, centre, radius, look);
+    if (look.rainbow > 0) PaintRainbow(painter, centre, radius, look);
     if (look.rim > 0) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(White(look.rim), std::max(0.6, radius * 0.035)));

@@ -36,9 +36,9 @@ void PaintWindowIcon(QImage &canvas) {
         for (int i = 3; i >= 1; --i) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(0, 0, 0, 18));
-            painter.drawRoundedRect(window.translated(0, size / 64.0 * i).adjusted(-i * size / 128.0, 0,
-                                                                                  i * size / 128.0, 0),
-                                    corner + i, corner + i);
+            painter.drawRoundedRect(
+                window.translated(0, size / 64.0 * i).adjusted(-i * size / 128.0, 0, i * size / 128.0, 0), corner + i,
+                corner + i);
         }
     }
     QPainterPath frame;

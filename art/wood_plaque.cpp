@@ -47,8 +47,8 @@ void PaintCloseRulesPlaque(QImage &canvas) {
             return colour;
         });
         painter.drawImage(QPointF(0, 0), wood);
-        const QPainterPath lettering =
-            FittedLettering({QStringLiteral("Close Rules")}, outline.adjusted(16, 11, -16, -11), false, 19);
+        const QPainterPath lettering = FittedLettering({QStringLiteral("Close Rules")},
+                                                       outline.adjusted(16, 11, -16, -11), false, 19);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 244, 224, 120));
         painter.drawPath(lettering.translated(0, 0.7));

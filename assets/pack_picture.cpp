@@ -19,8 +19,8 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     QFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        out.write(quorvel::picture_pixels::Pack(image)) < 0 || !out.flush()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(quorvel::picture_pixels::Pack(image)) < 0 ||
+        !out.flush()) {
         std::fprintf(stderr, "pack_picture: cannot write %s\n", argv[2]);
         return 1;
     }

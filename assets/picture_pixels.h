@@ -18,7 +18,7 @@
 
 namespace quorvel::picture_pixels {
 
-inline constexpr std::uint32_t kMagic = 0x58505651;  // "QVPX"
+inline constexpr std::uint32_t kMagic = 0x58505651; // "QVPX"
 inline constexpr int kHeaderWords = 5;
 
 // The packed form of `image`: palette pictures stay 8-bit with their colours (drawing looks the
@@ -29,10 +29,9 @@ inline QByteArray Pack(const QImage &source) {
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);
     const QList<QRgb> colours = image.colorTable();
-    const std::uint32_t header[kHeaderWords] = {kMagic, static_cast<std::uint32_t>(image.width()),
-                                                static_cast<std::uint32_t>(image.height()),
-                                                static_cast<std::uint32_t>(image.format()),
-                                                static_cast<std::uint32_t>(colours.size())};
+    const std::uint32_t header[kHeaderWords] = {
+        kMagic, static_cast<std::uint32_t>(image.width()), static_cast<std::uint32_t>(image.height()),
+        static_cast<std::uint32_t>(image.format()), static_cast<std::uint32_t>(colours.size())};
     QByteArray packed(reinterpret_cast<const char *>(header), sizeof header);
     packed.append(reinterpret_cast<const char *>(colours.constData()), colours.size() * qsizetype(sizeof(QRgb)));
     // QImage rows are already padded to whole words.

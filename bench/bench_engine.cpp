@@ -29,16 +29,22 @@ void MakeAndCheck(benchmark::State &bench, const char *operation) {
     }
 }
 
-void IntegerAddition(benchmark::State &bench) { MakeAndCheck<quorvel::MakeIntegerProblem>(bench, quorvel::kAdditionOnly); }
+void IntegerAddition(benchmark::State &bench) {
+    MakeAndCheck<quorvel::MakeIntegerProblem>(bench, quorvel::kAdditionOnly);
+}
 void IntegerMultiplication(benchmark::State &bench) {
     MakeAndCheck<quorvel::MakeIntegerProblem>(bench, quorvel::kMultiplicationOnly);
 }
 
-void DecimalAddition(benchmark::State &bench) { MakeAndCheck<quorvel::MakeDecimalProblem>(bench, quorvel::kAdditionOnly); }
+void DecimalAddition(benchmark::State &bench) {
+    MakeAndCheck<quorvel::MakeDecimalProblem>(bench, quorvel::kAdditionOnly);
+}
 void DecimalMultiplication(benchmark::State &bench) {
     MakeAndCheck<quorvel::MakeDecimalProblem>(bench, quorvel::kMultiplicationOnly);
 }
-void FractionAddition(benchmark::State &bench) { MakeAndCheck<quorvel::MakeFractionProblem>(bench, quorvel::kAdditionOnly); }
+void FractionAddition(benchmark::State &bench) {
+    MakeAndCheck<quorvel::MakeFractionProblem>(bench, quorvel::kAdditionOnly);
+}
 void FractionCombination(benchmark::State &bench) {
     MakeAndCheck<quorvel::MakeFractionProblem>(bench, quorvel::kAddSubtractCombination);
 }

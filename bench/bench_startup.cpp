@@ -143,8 +143,7 @@ ActionTimes PressCheck(quorvel::frmMain &window) {
     SecondsUntilPainted(lblProblem, [&] { Click(cmdWhole); });
     // A wrong answer keeps the problem: Check can be pressed again and again.
     const auto check = [&] {
-        txtSolution->setText(txtSolution->text() == QLatin1String("x") ? QStringLiteral("y")
-                                                                                       : QStringLiteral("x"));
+        txtSolution->setText(txtSolution->text() == QLatin1String("x") ? QStringLiteral("y") : QStringLiteral("x"));
         return SecondsUntilPainted(lblfeedback, [&] { Click(cmdCheck); });
     };
     const double first = check();
@@ -232,13 +231,15 @@ int RunChild(int argc, char *argv[], const std::string &which, const std::string
 }
 
 struct ChildRun {
-    double seconds;       // from the start to the first frame
-    long peakKiB;         // peak resident memory over the child's life
-    double cpuSeconds;    // user and system time of the child
-    ActionTimes action;   // with --then
+    double seconds;     // from the start to the first frame
+    long peakKiB;       // peak resident memory over the child's life
+    double cpuSeconds;  // user and system time of the child
+    ActionTimes action; // with --then
 };
 
-double Seconds(const timeval &time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
+double Seconds(const timeval &time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
 
 const char *gSelf = nullptr;
 
@@ -301,8 +302,7 @@ void FirstAction(benchmark::State &state, const std::string &then) {
         state.SetIterationTime(run.action.first);
         again += run.action.again;
     }
-    if (again > 0)
-        state.counters["again_ms"] = benchmark::Counter(again * 1e3, benchmark::Counter::kAvgIterations);
+    if (again > 0) state.counters["again_ms"] = benchmark::Counter(again * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 // --compare=N: N start-ups of each window, alternating which goes first, each held for a second
@@ -310,7 +310,7 @@ void FirstAction(benchmark::State &state, const std::string &then) {
 int Compare(int runs) {
     setenv(kHoldMs, "1000", 1);
     std::vector<ChildRun> bare, quorvel;
-    StartChild("quorvel");  // one start that is not counted, to have the files in the page cache
+    StartChild("quorvel"); // one start that is not counted, to have the files in the page cache
     for (int i = 0; i < runs; ++i) {
         const bool bareFirst = i % 2 == 0;
         for (const bool isBare : {bareFirst, !bareFirst}) {
@@ -331,10 +331,12 @@ int Compare(int runs) {
     const auto cpu = [](const ChildRun &run) { return run.cpuSeconds * 1e3; };
     const double bareStart = median(bare, start), bareResident = median(bare, peak), bareCpu = median(bare, cpu);
     const double start2 = median(quorvel, start), resident = median(quorvel, peak), cpu2 = median(quorvel, cpu);
-    std::printf("| median of %d alternating runs | start-up (start to window shown) | peak memory 1 s later | processor time |\n",
+    std::printf("| median of %d alternating runs | start-up (start to window shown) | peak memory 1 s later | "
+                "processor time |\n",
                 runs);
     std::printf("|---|---|---|---|\n");
-    std::printf("| bare QMainWindow with one label | %.0f ms | %.1f MiB | %.0f ms |\n", bareStart, bareResident, bareCpu);
+    std::printf("| bare QMainWindow with one label | %.0f ms | %.1f MiB | %.0f ms |\n", bareStart, bareResident,
+                bareCpu);
     std::printf("| Quorvel | %.0f ms (%.2fx) | %.1f MiB (%.2fx) | %.0f ms (%.2fx) |\n", start2, start2 / bareStart,
                 resident, resident / bareResident, cpu2, cpu2 / bareCpu);
 

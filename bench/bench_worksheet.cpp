@@ -47,7 +47,8 @@ void MakeProblemsAndPdf(benchmark::State &bench) {
     const quorvel::SheetRequest request = ClassSet(bench.range(0));
     std::int64_t bytes = 0;
     for (auto _ : bench) {
-        const QByteArray pdf = quorvel::MakePdfSheet(quorvel::MakeSheetProblems(request), {QStringLiteral("Class set"), QPageSize::A4, request.seed});
+        const QByteArray pdf = quorvel::MakePdfSheet(quorvel::MakeSheetProblems(request),
+                                                     {QStringLiteral("Class set"), QPageSize::A4, request.seed});
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.constData());
     }

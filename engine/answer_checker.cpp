@@ -47,7 +47,7 @@ std::optional<long long> TypedThousandths(double typed) {
 // Whether `thousandths` lie within half a thousandth of the shown number, decided in whole
 // numbers, so that no slack lets a wrong digit through at any size.
 bool WithinHalfAThousandthOf(long long thousandths, ShownDigits shown) {
-    const int shift = shown.power + 3;  // the shown number is digits x 10^shift thousandths
+    const int shift = shown.power + 3; // the shown number is digits x 10^shift thousandths
     if (shift >= 0) {
         // A whole number of thousandths: only the same number is within half of one.
         long long scaled = shown.digits;
@@ -118,7 +118,8 @@ bool IsFractionAnswerRight(DrillState &state, const DrillView &view) {
     state.Sign = (numerator < 0 || wholepart < 0 || wholepartText == "-") ? -1 : 1;
 
     if (state.EnteredDenominator == 0)
-        throw DrillError(DrillError::Kind::Arithmetic, "That denominator rounds to 0; type a whole number other than 0.");
+        throw DrillError(DrillError::Kind::Arithmetic,
+                         "That denominator rounds to 0; type a whole number other than 0.");
     state.TermValue = Finite((std::fabs(numerator) / state.EnteredDenominator + std::fabs(wholepart)) * state.Sign,
                              kAnswerTooLarge);
     // Values that differ only beyond the twelfth decimal place are equal. Rounding both to twelve
@@ -136,8 +137,9 @@ std::string SingleBoxAnswerSentence(const DrillState &state) {
 }
 
 std::string FractionAnswerSentence(DrillState &state) {
-    const std::string fraction =
-        state.Numerator != 0 ? NumberText(state.Numerator) + "/" + NumberText(state.Denominator) : "";
+    const std::string fraction = state.Numerator != 0
+                                     ? NumberText(state.Numerator) + "/" + NumberText(state.Denominator)
+                                     : "";
     // With no fraction part the whole part is the whole answer, and an answer of 0 (or a Double a
     // hair from 0) must still show " 0", not a lone "-" or nothing.
     if (state.WholePart != 0 || state.Numerator == 0)

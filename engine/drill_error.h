@@ -11,9 +11,9 @@ namespace quorvel {
 class DrillError : public std::runtime_error {
 public:
     enum class Kind {
-        Overflow,    // a whole number outside -32768..32767, or a number too large for a Double
-        Arithmetic,  // a division by zero or a result with no defined value
-        File,        // a worksheet file could not be opened or written
+        Overflow,   // a whole number outside -32768..32767, or a number too large for a Double
+        Arithmetic, // a division by zero or a result with no defined value
+        File,       // a worksheet file could not be opened or written
     };
 
     DrillError(Kind kind, const std::string &sentence) : std::runtime_error(sentence), kind_(kind) {}

@@ -52,8 +52,7 @@ private:
 
 } // namespace
 
-bool RunDrillEvent(DrillState &state, DrillView &view,
-                   const std::function<void(DrillState &, DrillView &)> &event) {
+bool RunDrillEvent(DrillState &state, DrillView &view, const std::function<void(DrillState &, DrillView &)> &event) {
     DrillState work = state;
     DeferredView deferred(view);
     try {

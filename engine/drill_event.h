@@ -11,7 +11,6 @@ namespace quorvel {
 // completes, the state is taken over and the view changes are applied in their order. When it
 // raises DrillError, nothing changes but the feedback, which shows the error's sentence.
 // Returns whether the event completed.
-bool RunDrillEvent(DrillState &state, DrillView &view,
-                   const std::function<void(DrillState &, DrillView &)> &event);
+bool RunDrillEvent(DrillState &state, DrillView &view, const std::function<void(DrillState &, DrillView &)> &event);
 
 } // namespace quorvel

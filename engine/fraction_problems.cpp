@@ -24,8 +24,8 @@ std::string FractionWholeText(const DrillState &state) {
 
 // "( 3  2/ 5)", "(-  2/ 5)", "(  2/ 5)".
 std::string FractionTermText(const DrillState &state) {
-    return state.OpenParen + state.WholeText + " " + NumberText(state.Numerator) + "/" +
-           NumberText(state.Denominator) + state.CloseParen;
+    return state.OpenParen + state.WholeText + " " + NumberText(state.Numerator) + "/" + NumberText(state.Denominator) +
+           state.CloseParen;
 }
 
 // Four draws and a reduction, in this order: the denominator 2 to 12, a numerator 1 to one below

@@ -223,8 +223,7 @@ double RoundTo(double x, int places) {
 std::optional<Integer> TryToInteger(double x) {
     if (std::isnan(x) || std::fabs(x) > kBeyondAnyInteger) return std::nullopt;
     const double whole = RoundHalfEvenScaled(x, 1.0);
-    if (whole < std::numeric_limits<Integer>::min() || whole > std::numeric_limits<Integer>::max())
-        return std::nullopt;
+    if (whole < std::numeric_limits<Integer>::min() || whole > std::numeric_limits<Integer>::max()) return std::nullopt;
     return static_cast<Integer>(whole);
 }
 

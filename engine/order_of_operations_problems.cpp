@@ -108,8 +108,7 @@ void MakeOrderOfOperationsProblem(DrillState &state, DrillView &view, RandomSour
     SetTermCount(state, view, kOrderOfOperationsTermCount);
 
     TermTable terms;
-    for (state.TermIndex = 0; state.TermIndex < state.TermCount; NextTerm(state))
-        DrawTerm(state, random, terms);
+    for (state.TermIndex = 0; state.TermIndex < state.TermCount; NextTerm(state)) DrawTerm(state, random, terms);
     const Integer splitPoint = DrawSplitPoint(state, random);
 
     state.ProblemString = terms.text[0];

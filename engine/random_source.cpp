@@ -44,8 +44,7 @@ void XoshiroRandomSource::Seed(std::uint64_t seed) {
 
 void ClockRandomSource::Reseed() {
     static std::atomic<std::uint64_t> counter{0};
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     Seed(Mix(ticks) ^ Mix(Mix(++counter)));
 }
 

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const bool right = said == "Correct";
-    if (!state.FractionMode) fuzz::Expect(!right || LeadingDigits(view.solution).has_value(), "no number judged right", view.solution);
+    if (!state.FractionMode)
+        fuzz::Expect(!right || LeadingDigits(view.solution).has_value(), "no number judged right", view.solution);
     if (right) {
         fuzz::Expect(state.Attempt == before.Attempt, "a right answer moved the try");
     } else if (before.Attempt == 1) {

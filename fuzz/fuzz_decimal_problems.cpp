@@ -1,8 +1,9 @@
 // Decimal problems from any operation text, count text and draw sequence.
-#include "fuzz_problems.h"
 #include "decimal_problems.h"
+#include "fuzz_problems.h"
 #include "problem_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    return quorvel::fuzz::FuzzProblemButton(data, size, quorvel::MakeDecimalProblem, quorvel::testing::DecimalProblemFault);
+    return quorvel::fuzz::FuzzProblemButton(data, size, quorvel::MakeDecimalProblem,
+                                            quorvel::testing::DecimalProblemFault);
 }

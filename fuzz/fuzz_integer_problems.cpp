@@ -4,5 +4,6 @@
 #include "problem_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    return quorvel::fuzz::FuzzProblemButton(data, size, quorvel::MakeIntegerProblem, quorvel::testing::IntegerProblemFault);
+    return quorvel::fuzz::FuzzProblemButton(data, size, quorvel::MakeIntegerProblem,
+                                            quorvel::testing::IntegerProblemFault);
 }

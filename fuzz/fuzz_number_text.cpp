@@ -1,8 +1,8 @@
 // NumberText of any finite Double: at most 15 significant digits, and the text reads back as the
 // value rounded to 15 digits.
 #include "drill_error.h"
-#include "number_rules.h"
 #include "fuzz_input.h"
+#include "number_rules.h"
 
 #include <cmath>
 #include <cstdio>

@@ -105,7 +105,8 @@ void CheckFonts(const QMainWindow &window) {
 void CheckIdentity(const QMainWindow &window, const QDir &assets) {
     const QString appId = qEnvironmentVariable("QUORVEL_PROBE_APP_ID");
     if (QGuiApplication::desktopFileName() != appId)
-        Fail(QStringLiteral("desktop file name \"%1\", expected \"%2\"").arg(QGuiApplication::desktopFileName(), appId));
+        Fail(
+            QStringLiteral("desktop file name \"%1\", expected \"%2\"").arg(QGuiApplication::desktopFileName(), appId));
     if (QCoreApplication::applicationName() != QLatin1String("Quorvel"))
         Fail(QStringLiteral("application name \"%1\"").arg(QCoreApplication::applicationName()));
     if (QCoreApplication::organizationName() != QLatin1String("Quorvel"))
@@ -119,8 +120,7 @@ void CheckIdentity(const QMainWindow &window, const QDir &assets) {
         if (!match.hasMatch()) continue;
         ++iconFiles;
         const int side = match.captured(1).toInt();
-        if (!sizes.contains(QSize(side, side)))
-            Fail(QStringLiteral("the window icon has no %1x%1 picture").arg(side));
+        if (!sizes.contains(QSize(side, side))) Fail(QStringLiteral("the window icon has no %1x%1 picture").arg(side));
     }
     if (iconFiles == 0) Fail(QStringLiteral("no icon_*.png in %1").arg(assets.path()));
 }
@@ -159,9 +159,13 @@ void CheckBackground(const QMainWindow &window, const QDir &assets) {
     if (compared == 0) Fail(QStringLiteral("no part of the background is left uncovered to compare"));
     if (different != 0)
         Fail(QStringLiteral("at pixel ratio %1, %2 of %3 background pixels differ from %4")
-                 .arg(ratio).arg(different).arg(compared).arg(file));
+                 .arg(ratio)
+                 .arg(different)
+                 .arg(compared)
+                 .arg(file));
     else if (compared != 0)
-        std::fprintf(stderr, "probe: pixel ratio %g: %ld background pixels match %s\n", ratio, compared, qPrintable(file));
+        std::fprintf(stderr, "probe: pixel ratio %g: %ld background pixels match %s\n", ratio, compared,
+                     qPrintable(file));
 }
 
 QMainWindow *ShownMainWindow() {

@@ -38,12 +38,12 @@ QImage ContactSheet(const std::vector<PictureFile> &files) {
     std::vector<std::vector<Item>> rows;
     for (const PictureFile &file : files) {
         QImage image = file.image;
-        image.setDevicePixelRatio(1);  // shown pixel for pixel
+        image.setDevicePixelRatio(1); // shown pixel for pixel
         const bool twin = file.fileName.contains(QLatin1Char('@'));
         const bool icon = file.fileName.startsWith(QStringLiteral("icon_"));
-        const bool iconAfterIcon = icon && !rows.empty() && rows.back().back().caption.startsWith(QStringLiteral("icon_"));
-        if (rows.empty() || !(twin || iconAfterIcon))
-            rows.emplace_back();
+        const bool iconAfterIcon = icon && !rows.empty() &&
+                                   rows.back().back().caption.startsWith(QStringLiteral("icon_"));
+        if (rows.empty() || !(twin || iconAfterIcon)) rows.emplace_back();
         rows.back().push_back({file.fileName, image});
         const bool face = file.fileName.startsWith(QStringLiteral("face_"));
         if (face) {

@@ -44,7 +44,8 @@ int main(int argc, char *argv[]) {
     }
     if (!sheetPath.isEmpty()) {
         QString error;
-        if (!quorvel::art::WriteCompactPng(quorvel::art::ContactSheet(files), quorvel::art::Storage::Exact, sheetPath, &error)) {
+        if (!quorvel::art::WriteCompactPng(quorvel::art::ContactSheet(files), quorvel::art::Storage::Exact, sheetPath,
+                                           &error)) {
             err << "draw_pictures: cannot write " << sheetPath << ": " << error << "\n";
             return 1;
         }

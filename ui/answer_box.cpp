@@ -4,9 +4,7 @@
 
 namespace quorvel {
 
-AnswerBox::AnswerBox(QWidget *parent) : QLineEdit(parent) {
-    setMaxLength(kAnswerBoxMaxLength);
-}
+AnswerBox::AnswerBox(QWidget *parent) : QLineEdit(parent) { setMaxLength(kAnswerBoxMaxLength); }
 
 void AnswerBox::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) emit enterPressed();

@@ -8,7 +8,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kPanelMinimum = 96;  // one inch at 96 dots per inch
+constexpr int kPanelMinimum = 96; // one inch at 96 dots per inch
 
 QLabel *Panel(const QString &name, QWidget *parent) {
     auto *panel = new QLabel(parent);
@@ -22,10 +22,8 @@ QLabel *Panel(const QString &name, QWidget *parent) {
 } // namespace
 
 ClockStatusBar::ClockStatusBar(const QString &text, QWidget *parent)
-    : QStatusBar(parent),
-      text_(Panel(QStringLiteral("panelStatus"), this)),
-      date_(Panel(QStringLiteral("panelDate"), this)),
-      time_(Panel(QStringLiteral("panelTime"), this)) {
+    : QStatusBar(parent), text_(Panel(QStringLiteral("panelStatus"), this)),
+      date_(Panel(QStringLiteral("panelDate"), this)), time_(Panel(QStringLiteral("panelTime"), this)) {
     text_->setText(text);
     addWidget(text_, 1);
     addPermanentWidget(date_);

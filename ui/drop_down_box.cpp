@@ -26,7 +26,7 @@ QColor ReadableOn(const QColor &background) {
 DropDownBox::DropDownBox(const QStringList &entries, QWidget *parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);  // inline completion would change what the student typed
+    setCompleter(nullptr); // inline completion would change what the student typed
     // When the edit field loses the focus, QComboBox selects the entry that matches the typed text
     // and reports it as picked, as if it had been chosen from the list. Typing alone must not act.
     disconnect(lineEdit(), SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));

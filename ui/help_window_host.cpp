@@ -23,7 +23,7 @@ void HelpWindowHost::Show(HelpWindow which) {
         window = create_(which);
         windows_.emplace_back(which, window);
     } else if (window->isHidden()) {
-        hiddenAt = window->geometry().topLeft();  // of the inside: the frame is gone while hidden
+        hiddenAt = window->geometry().topLeft(); // of the inside: the frame is gone while hidden
     }
     // The position is given as the program's own, so the window manager keeps it when the window
     // is mapped again (a move to where Qt believes the window already is would do nothing).

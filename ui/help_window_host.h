@@ -36,7 +36,7 @@ public:
 
 private:
     HelpWindowFactory create_;
-    std::vector<std::pair<HelpWindow, QPointer<QWidget>>> windows_;  // in the order of creation
+    std::vector<std::pair<HelpWindow, QPointer<QWidget>>> windows_; // in the order of creation
 };
 
 } // namespace quorvel

@@ -8,9 +8,9 @@
 #include "integer_problems.h"
 #include "order_of_operations_problems.h"
 #include "picture_box.h"
+#include "pictures.h"
 #include "plain_label.h"
 #include "problem_label.h"
-#include "pictures.h"
 #include "window_placement.h"
 #include "worksheet_files.h"
 
@@ -45,8 +45,8 @@ void SetColours(QWidget *widget, std::initializer_list<std::pair<QPalette::Color
 
 // Labels are transparent over the window's picture.
 template <typename Label = QLabel>
-Label *MakeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
-                 Qt::Alignment alignment, const QString &text = {}) {
+Label *MakeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font, Qt::Alignment alignment,
+                 const QString &text = {}) {
     auto *label = Place(new Label(parent), name, geometry);
     label->setText(text);
     MakePlainLabel(*label, font, alignment);
@@ -68,10 +68,10 @@ AnswerBox *MakeAnswerBox(QWidget *parent, const char *name, const QRect &geometr
     return box;
 }
 
-PictureButton *MakePictureButton(QWidget *parent, const char *name, const QRect &geometry,
-                                 const char *picture, const char *wording) {
-    return Place(new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(wording), Qt::white, parent),
-                 name, geometry);
+PictureButton *MakePictureButton(QWidget *parent, const char *name, const QRect &geometry, const char *picture,
+                                 const char *wording) {
+    return Place(new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(wording), Qt::white, parent), name,
+                 geometry);
 }
 
 QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
@@ -81,9 +81,7 @@ std::string Text(const QString &text) { return text.toStdString(); }
 
 frmMain::frmMain(HelpWindowFactory createHelpWindow, std::filesystem::path worksheetFolder,
                  std::unique_ptr<RandomSource> random, QWidget *parent)
-    : QMainWindow(parent),
-      random_(std::move(random)),
-      worksheetFolder_(std::move(worksheetFolder)),
+    : QMainWindow(parent), random_(std::move(random)), worksheetFolder_(std::move(worksheetFolder)),
       helpWindows_(std::move(createHelpWindow)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quorvel"));
@@ -156,11 +154,10 @@ void frmMain::BuildControls() {
     setStatusBar(sbStatusBar);
 
     // The keyboard order of the controls that can take the focus; labels never do.
-    QWidget *const order[] = {comboOpperationChoice, cmdPrint, txtWholepart, txtDenominator,
-                                    txtNumerator, cmdCheck, ComboNumber, cmdHard, cmdMedium,
-                                    cmdWhole, txtSolution, cmdOperations};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    QWidget *const order[] = {
+        comboOpperationChoice, cmdPrint, txtWholepart, txtDenominator, txtNumerator, cmdCheck,
+        ComboNumber,           cmdHard,  cmdMedium,    cmdWhole,       txtSolution,  cmdOperations};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void frmMain::BuildMenus() {
@@ -181,7 +178,8 @@ void frmMain::BuildMenus() {
 }
 
 void frmMain::ConnectEvents() {
-    connect(comboOpperationChoice, &QComboBox::activated, this, [this] { ShowArrangement(ArrangementFor(OperationChoiceText())); });
+    connect(comboOpperationChoice, &QComboBox::activated, this,
+            [this] { ShowArrangement(ArrangementFor(OperationChoiceText())); });
 
     ConnectProblemButton(cmdWhole, MakeIntegerProblem);
     ConnectProblemButton(cmdMedium, MakeDecimalProblem);
@@ -266,8 +264,7 @@ void frmMain::SetFeedback(const std::string &text) {
     // A sentence naming a worksheet in a long home folder would need more lines than the box
     // holds; it is shown smaller instead of cut off.
     lblfeedback->setFont(FontThatFits(LineFont(), sentence, lblfeedback->contentsRect(),
-                                      int(lblfeedback->alignment()) | Qt::TextWordWrap,
-                                      ProblemLabel::kSmallestPoints));
+                                      int(lblfeedback->alignment()) | Qt::TextWordWrap, ProblemLabel::kSmallestPoints));
     lblfeedback->setText(sentence);
     notice_->Say(sentence);
 }

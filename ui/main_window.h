@@ -37,8 +37,7 @@ public:
     // `createHelpWindow` makes the windows of the Help menu; `worksheetFolder` is where Print to
     // File writes; `random` gives the problems their draws.
     frmMain(HelpWindowFactory createHelpWindow, std::filesystem::path worksheetFolder,
-            std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(),
-            QWidget *parent = nullptr);
+            std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(), QWidget *parent = nullptr);
     ~frmMain() override;
 
     // Creates the help window on first use and shows it in front, independent of this window.
@@ -111,7 +110,7 @@ private:
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path worksheetFolder_;
     HelpWindowHost helpWindows_;
-    SpokenNotice *notice_;  // says each new problem and feedback to a screen reader
+    SpokenNotice *notice_; // says each new problem and feedback to a screen reader
     // The sentence of the last press of Print to File if it failed: it asks for another press.
     QString printFailure_;
 };

@@ -80,7 +80,8 @@ QStringList ProblemPieces(const QString &problem) {
         qsizetype length = bracketed;
         if (length == 0) {
             length = 1;
-            while (IsNumberCharacter(problem[i]) && i + length < problem.size() && IsNumberCharacter(problem[i + length]))
+            while (IsNumberCharacter(problem[i]) && i + length < problem.size() &&
+                   IsNumberCharacter(problem[i + length]))
                 ++length;
         }
         // A square belongs to the number it squares.

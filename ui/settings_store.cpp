@@ -34,16 +34,14 @@ std::unique_ptr<QSettings> OpenStore(const QString &application) {
 
 } // namespace
 
-QString ReadSetting(const QString &application, const QString &section, const QString &key,
-                    const QString &fallback) {
+QString ReadSetting(const QString &application, const QString &section, const QString &key, const QString &fallback) {
     const std::unique_ptr<QSettings> store = OpenStore(application);
     if (!store) return fallback;
     store->beginGroup(section);
     return store->value(key, fallback).toString();
 }
 
-void WriteSetting(const QString &application, const QString &section, const QString &key,
-                  const QString &text) {
+void WriteSetting(const QString &application, const QString &section, const QString &key, const QString &text) {
     const std::unique_ptr<QSettings> store = OpenStore(application);
     if (!store) return;
     store->beginGroup(section);

@@ -11,12 +11,10 @@ namespace quorvel {
 // read gives its fallback.
 
 // The stored text, or `fallback` when the key is absent.
-QString ReadSetting(const QString &application, const QString &section, const QString &key,
-                    const QString &fallback);
+QString ReadSetting(const QString &application, const QString &section, const QString &key, const QString &fallback);
 
 // Stores `text`, replacing any earlier value. A store that cannot be written is left as it was:
 // nothing the program does depends on the write succeeding.
-void WriteSetting(const QString &application, const QString &section, const QString &key,
-                  const QString &text);
+void WriteSetting(const QString &application, const QString &section, const QString &key, const QString &text);
 
 } // namespace quorvel

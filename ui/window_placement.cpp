@@ -22,8 +22,8 @@ const QString kSection = QStringLiteral("Settings");
 
 struct PlacementKey {
     const char *name;
-    int fallback;     // 1/1440 inch
-    bool isSize;      // a width or height must be at least one pixel
+    int fallback; // 1/1440 inch
+    bool isSize;  // a width or height must be at least one pixel
 };
 
 // In the order in which they are read and written.
@@ -50,7 +50,7 @@ double DotsPerInch() {
 
 std::optional<int> ToPixels(const QString &text, const PlacementKey &key, double dpi) {
     bool ok = false;
-    const float units = text.toFloat(&ok);  // C locale, surrounding blanks ignored
+    const float units = text.toFloat(&ok); // C locale, surrounding blanks ignored
     if (!ok || !std::isfinite(units)) return std::nullopt;
     const double pixels = std::round(static_cast<double>(units) * dpi / kUnitsPerInch);
     const double lowest = key.isSize ? 1.0 : -double{QWIDGETSIZE_MAX};
@@ -63,8 +63,7 @@ int ToPixels(const PlacementKey &key, double dpi) {
 }
 
 QRect DefaultPlacement(double dpi) {
-    return {ToPixels(kKeys[0], dpi), ToPixels(kKeys[1], dpi), ToPixels(kKeys[2], dpi),
-            ToPixels(kKeys[3], dpi)};
+    return {ToPixels(kKeys[0], dpi), ToPixels(kKeys[1], dpi), ToPixels(kKeys[2], dpi), ToPixels(kKeys[3], dpi)};
 }
 
 bool IsReachable(const QRect &outer) {
@@ -135,11 +134,8 @@ protected:
             Fit();
             break;
         case QEvent::Move:
-        case QEvent::Resize:
-            Fit();
-            break;
-        default:
-            break;
+        case QEvent::Resize: Fit(); break;
+        default: break;
         }
         return false;
     }
@@ -150,7 +146,7 @@ private:
             Finish();
             return;
         }
-        if (window_.frameGeometry().size() == window_.geometry().size()) return;  // no frame yet
+        if (window_.frameGeometry().size() == window_.geometry().size()) return; // no frame yet
         Finish();
         if (window_.frameGeometry().size() != outer_) window_.resize(InsideSize(window_, outer_));
     }

@@ -47,9 +47,8 @@ using FileStatus = struct stat;
 
 // O_NONBLOCK: opening a FIFO must not wait for a reader; it is refused below anyway.
 int OpenForAppending(const fs::path &path, bool readable) {
-    const int descriptor = open(path.c_str(),
-                                (readable ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                                0666);
+    const int descriptor = open(
+        path.c_str(), (readable ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     if (descriptor >= 0) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     return descriptor;
 }
@@ -108,8 +107,10 @@ bool AppendedFile::Append(const std::string &entry) {
     FileStatus status{};
     char last = '\n';
     if (StatusOf(descriptor_, status) == 0 && status.st_size > 0 && ReadByteAt(descriptor_, status.st_size - 1, last)) {
-        if (last == '\r') text = "\n";
-        else if (last != '\n') text = "\r\n";
+        if (last == '\r')
+            text = "\n";
+        else if (last != '\n')
+            text = "\r\n";
     }
     text += entry;
 
@@ -127,8 +128,10 @@ bool AppendedFile::Append(const std::string &entry) {
             return false;
         }
         const auto partStart = static_cast<std::uintmax_t>(after - count);
-        if (!wrote_) start_ = partStart;
-        else if (partStart != end_) contiguous_ = false;
+        if (!wrote_)
+            start_ = partStart;
+        else if (partStart != end_)
+            contiguous_ = false;
         wrote_ = true;
         end_ = static_cast<std::uintmax_t>(after);
         data += count;
@@ -150,8 +153,10 @@ bool AppendedFile::PutBack() {
         // the link's target; the link is the student's and stays.
         std::error_code error;
         const fs::path target = fs::canonical(path_, error);
-        if (!error && SameFile(status, target) && fs::remove(target, error)) restored = true;
-        else restored = CutBack(descriptor_, 0);
+        if (!error && SameFile(status, target) && fs::remove(target, error))
+            restored = true;
+        else
+            restored = CutBack(descriptor_, 0);
     } else if (onlyOurs && wrote_) {
         restored = CutBack(descriptor_, start_);
     }

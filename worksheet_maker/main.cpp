@@ -34,17 +34,12 @@ int main(int argc, char *argv[]) {
     QTextStream err(stderr);
     const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(QGuiApplication::arguments());
     switch (command.outcome) {
-    case quorvel::ParsedCommandLine::Outcome::ShowHelp:
-        out << command.text;
-        return 0;
+    case quorvel::ParsedCommandLine::Outcome::ShowHelp: out << command.text; return 0;
     case quorvel::ParsedCommandLine::Outcome::ShowVersion:
         out << "quorvel-worksheet " << QGuiApplication::applicationVersion() << '\n';
         return 0;
-    case quorvel::ParsedCommandLine::Outcome::Refuse:
-        err << "quorvel-worksheet: " << command.text << '\n';
-        return 2;
-    case quorvel::ParsedCommandLine::Outcome::Make:
-        break;
+    case quorvel::ParsedCommandLine::Outcome::Refuse: err << "quorvel-worksheet: " << command.text << '\n'; return 2;
+    case quorvel::ParsedCommandLine::Outcome::Make: break;
     }
 
     const quorvel::SheetOptions &options = command.options;

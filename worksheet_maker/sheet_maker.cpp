@@ -9,8 +9,10 @@ namespace quorvel {
 QString DefaultTitle(const SheetRequest &request) {
     switch (request.kind) {
     case ProblemKind::OrderOfOperations: return QStringLiteral("Order of Operations");
-    case ProblemKind::Decimals: return QStringLiteral("Decimal problems: %1").arg(QString::fromStdString(request.operationChoice));
-    case ProblemKind::Fractions: return QStringLiteral("Fraction problems: %1").arg(QString::fromStdString(request.operationChoice));
+    case ProblemKind::Decimals:
+        return QStringLiteral("Decimal problems: %1").arg(QString::fromStdString(request.operationChoice));
+    case ProblemKind::Fractions:
+        return QStringLiteral("Fraction problems: %1").arg(QString::fromStdString(request.operationChoice));
     case ProblemKind::Integers: break;
     }
     return QStringLiteral("Integer problems: %1").arg(QString::fromStdString(request.operationChoice));

@@ -9,8 +9,8 @@
 namespace quorvel {
 
 struct SheetRun {
-    int exitCode = 0;  // 0 made, 1 not written, 2 options the drill cannot work with
-    QString message;   // for standard error; empty when made
+    int exitCode = 0; // 0 made, 1 not written, 2 options the drill cannot work with
+    QString message;  // for standard error; empty when made
 };
 
 // The default title for the options: "Fraction problems: Add Subtract Combination".

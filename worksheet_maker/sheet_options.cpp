@@ -96,10 +96,8 @@ QPageSize::PageSizeId PaperOfLocale() {
     case QLocale::Mexico:
     case QLocale::Philippines:
     case QLocale::Chile:
-    case QLocale::Colombia:
-        return QPageSize::Letter;
-    default:
-        return QPageSize::A4;
+    case QLocale::Colombia: return QPageSize::Letter;
+    default: return QPageSize::A4;
     }
 }
 
@@ -121,19 +119,22 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
                        "multiply, divide, order. Default: add, or order with --kind order.")
             .arg(OperationEntries().join(QStringLiteral("\", \""))),
         QStringLiteral("operation"));
-    const QCommandLineOption numbers(QStringLiteral("numbers"),
-                                     QStringLiteral("How many numbers per problem, read as the drill reads its count "
-                                                    "box: 0 or none gives 2 (3 for order of operations), fractions have "
-                                                    "at most 5, order of operations 3 to 11, division always 2."),
-                                     QStringLiteral("N"));
-    const QCommandLineOption problems(QStringLiteral("problems"),
-                                      QStringLiteral("How many problems, 1 to 1000. Default: 20."), QStringLiteral("N"));
+    const QCommandLineOption numbers(
+        QStringLiteral("numbers"),
+        QStringLiteral("How many numbers per problem, read as the drill reads its count "
+                       "box: 0 or none gives 2 (3 for order of operations), fractions have "
+                       "at most 5, order of operations 3 to 11, division always 2."),
+        QStringLiteral("N"));
+    const QCommandLineOption problems(
+        QStringLiteral("problems"), QStringLiteral("How many problems, 1 to 1000. Default: 20."), QStringLiteral("N"));
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("The seed of the draws: the same options and seed make the same "
                                                  "file. Default: a fresh seed, printed."),
                                   QStringLiteral("S"));
-    const QCommandLineOption title(QStringLiteral("title"), QStringLiteral("The title over the problems. Default: the kind of problems and the operation."),
-                                   QStringLiteral("text"));
+    const QCommandLineOption title(
+        QStringLiteral("title"),
+        QStringLiteral("The title over the problems. Default: the kind of problems and the operation."),
+        QStringLiteral("text"));
     const QCommandLineOption paper(QStringLiteral("paper"),
                                    QStringLiteral("a4 or letter. Default: the paper of the locale."),
                                    QStringLiteral("size"));
@@ -176,7 +177,9 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     if (parser.isSet(kind)) {
         const QString value = parser.value(kind);
         const auto named = ValueNamed(value, kKinds);
-        if (!named) return refuse(Refusal(QStringLiteral("kind"), value, QStringLiteral("give integer, decimal, fraction or order.")));
+        if (!named)
+            return refuse(
+                Refusal(QStringLiteral("kind"), value, QStringLiteral("give integer, decimal, fraction or order.")));
         r.kind = *named;
         kindGiven = true;
     }
@@ -200,23 +203,26 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     if (parser.isSet(numbers)) {
         const QString value = parser.value(numbers);
         if (!IsNumberText(value))
-            return refuse(Refusal(QStringLiteral("numbers"), value,
-                                  QStringLiteral("give how many numbers a problem has, as in the drill's list (2 to 10).")));
+            return refuse(
+                Refusal(QStringLiteral("numbers"), value,
+                        QStringLiteral("give how many numbers a problem has, as in the drill's list (2 to 10).")));
         r.termCountText = value.trimmed().toStdString();
     }
     if (parser.isSet(problems)) {
         bool ok = false;
         const int value = parser.value(problems).toInt(&ok);
         if (!ok || value < 1 || value > 1000)
-            return refuse(Refusal(QStringLiteral("problems"), parser.value(problems), QStringLiteral("give a whole number from 1 to 1000.")));
+            return refuse(Refusal(QStringLiteral("problems"), parser.value(problems),
+                                  QStringLiteral("give a whole number from 1 to 1000.")));
         r.problems = value;
     }
     if (parser.isSet(seed)) {
         bool ok = false;
         r.seed = parser.value(seed).toULongLong(&ok, 10);
         if (!ok)
-            return refuse(Refusal(QStringLiteral("seed"), parser.value(seed),
-                                  QStringLiteral("give a whole number from 0 to %1.").arg(std::numeric_limits<std::uint64_t>::max())));
+            return refuse(Refusal(
+                QStringLiteral("seed"), parser.value(seed),
+                QStringLiteral("give a whole number from 0 to %1.").arg(std::numeric_limits<std::uint64_t>::max())));
         o.seedGiven = true;
     } else {
         r.seed = FreshSeed();
@@ -241,13 +247,16 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     }
     const bool text = o.format == SheetFormat::Text;
     if (parser.isSet(answers) && !text)
-        return refuse(QStringLiteral("--answers: only a text worksheet has an answers file of its own; add --format text, "
-                                     "or leave --answers out (the PDF holds its answer key)."));
+        return refuse(
+            QStringLiteral("--answers: only a text worksheet has an answers file of its own; add --format text, "
+                           "or leave --answers out (the PDF holds its answer key)."));
     o.output = parser.isSet(output) ? parser.value(output)
                                     : (text ? QLatin1String(kQuestionsFileName) : QStringLiteral("worksheet.pdf"));
     o.answers = parser.isSet(answers) ? parser.value(answers) : QLatin1String(kAnswersFileName);
-    if (o.output.isEmpty()) return refuse(Refusal(QStringLiteral("output"), o.output, QStringLiteral("give a file name.")));
-    if (text && o.answers.isEmpty()) return refuse(Refusal(QStringLiteral("answers"), o.answers, QStringLiteral("give a file name.")));
+    if (o.output.isEmpty())
+        return refuse(Refusal(QStringLiteral("output"), o.output, QStringLiteral("give a file name.")));
+    if (text && o.answers.isEmpty())
+        return refuse(Refusal(QStringLiteral("answers"), o.answers, QStringLiteral("give a file name.")));
     if (text && QFileInfo(o.output).absoluteFilePath() == QFileInfo(o.answers).absoluteFilePath())
         return refuse(Refusal(QStringLiteral("answers"), o.answers,
                               QStringLiteral("give a file other than the questions file (--output).")));

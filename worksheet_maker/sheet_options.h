@@ -16,19 +16,19 @@ enum class SheetFormat { Pdf, Text };
 
 struct SheetOptions {
     SheetRequest request;
-    bool seedGiven = false;  // false: request.seed is a fresh one, to be told to the teacher
+    bool seedGiven = false; // false: request.seed is a fresh one, to be told to the teacher
     QString title;
     QPageSize::PageSizeId paper = QPageSize::A4;
     SheetFormat format = SheetFormat::Pdf;
-    QString output;   // the PDF, or the questions file
-    QString answers;  // the answers file (text only)
+    QString output;  // the PDF, or the questions file
+    QString answers; // the answers file (text only)
 };
 
 struct ParsedCommandLine {
     enum class Outcome { Make, ShowHelp, ShowVersion, Refuse };
     Outcome outcome = Outcome::Make;
     SheetOptions options;
-    QString text;  // the help, the version line, or the one-line refusal
+    QString text; // the help, the version line, or the one-line refusal
 };
 
 // Reads `arguments` (the program's name first). A fresh seed is drawn when none is given.

@@ -11,8 +11,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 namespace quorvel {
 
@@ -72,7 +72,8 @@ public:
     double Width(const SetPiece &piece) const {
         switch (piece.kind) {
         case SetPiece::Kind::Fraction:
-            return std::max(fraction_.horizontalAdvance(piece.numerator), fraction_.horizontalAdvance(piece.denominator)) +
+            return std::max(fraction_.horizontalAdvance(piece.numerator),
+                            fraction_.horizontalAdvance(piece.denominator)) +
                    2 * Gap();
         case SetPiece::Kind::Exponent: return exponent_.horizontalAdvance(piece.text);
         case SetPiece::Kind::Text: break;
@@ -154,7 +155,7 @@ std::vector<std::vector<SetPiece>> BreakIntoLines(const std::vector<SetPiece> &p
                                                   double width) {
     std::vector<std::vector<SetPiece>> lines(1);
     double used = 0;
-    std::vector<SetPiece> unit;  // pieces between two break points stay together
+    std::vector<SetPiece> unit; // pieces between two break points stay together
     const auto place = [&] {
         const double unitWidth = setter.Width(unit);
         if (!lines.back().empty() && used + unitWidth > width) {
@@ -188,7 +189,7 @@ public:
     QRectF Page() const {
         return QRectF(QPointF(0, 0), writer_.pageLayout().paintRectPixels(writer_.resolution()).size());
     }
-    QRectF Area() const { return Page().adjusted(0, 0, 0, -Mm(8)); }  // the foot line below
+    QRectF Area() const { return Page().adjusted(0, 0, 0, -Mm(8)); } // the foot line below
 
     // Starts a page (the first one is open already) and draws its foot.
     void NewPage(QPainter &painter) {
@@ -196,7 +197,8 @@ public:
         const QRectF page = Page();
         painter.setFont(fonts_.foot);
         painter.setPen(Qt::darkGray);
-        painter.drawText(QRectF(page.left(), page.bottom() - Mm(5), page.width(), Mm(5)), Qt::AlignRight | Qt::AlignBottom,
+        painter.drawText(QRectF(page.left(), page.bottom() - Mm(5), page.width(), Mm(5)),
+                         Qt::AlignRight | Qt::AlignBottom,
                          QStringLiteral("Seed %1 \u00b7 page %2").arg(look_.seed).arg(pages_));
         painter.setPen(Qt::black);
     }
@@ -264,9 +266,9 @@ void DrawBlocks(QPainter &painter, PageWriter &pages, const Setter &setter, std:
                 const double baseline = top + setter.Ascent(stacked);
                 if (firstLine) {
                     painter.setFont(pages.fonts().problem);
-                    painter.drawText(QRectF(left, baseline - numberMetrics.ascent(), numberWidth - Mm(1),
-                                            numberMetrics.height()),
-                                     Qt::AlignRight | Qt::AlignTop, blocks[i].number);
+                    painter.drawText(
+                        QRectF(left, baseline - numberMetrics.ascent(), numberWidth - Mm(1), numberMetrics.height()),
+                        Qt::AlignRight | Qt::AlignTop, blocks[i].number);
                     firstLine = false;
                 }
                 setter.Draw(painter, line, left + numberWidth, baseline);
@@ -313,7 +315,8 @@ void MakeRepeatable(QByteArray &pdf, const QByteArray &identity) {
         for (qsizetype i = 16; i < size; ++i) text[i] = i == 16 ? '+' : i == 19 || i == size - 1 ? '\'' : '0';
         return size == 17 ? QByteArray("D:20000101000000Z") : text;
     });
-    replaceAll(dateXmp, [](qsizetype size) { return QByteArray("2000-01-01T00:00:00").leftJustified(size, ' ', true); });
+    replaceAll(dateXmp,
+               [](qsizetype size) { return QByteArray("2000-01-01T00:00:00").leftJustified(size, ' ', true); });
     replaceAll(uuid, [&hash](qsizetype size) {
         QByteArray text = hash.left(size);
         for (int dash : {8, 13, 18, 23})
@@ -388,7 +391,8 @@ QByteArray MakePdfSheet(const std::vector<SheetProblem> &problems, const PdfShee
         for (const auto &problem : problems) {
             auto pieces = SetPieces(QString::fromStdString(problem.state.ProblemString), problem.state.FractionMode);
             pieces.push_back({SetPiece::Kind::Text, QStringLiteral("= ________"), {}, {}, true});
-            Block block{QStringLiteral("%1.").arg(problem.state.QuestionNumber), BreakIntoLines(pieces, setter, problemWidth), 0};
+            Block block{QStringLiteral("%1.").arg(problem.state.QuestionNumber),
+                        BreakIntoLines(pieces, setter, problemWidth), 0};
             block.height = LinesHeight(setter, block.lines);
             anyStacked = anyStacked || Stacked(pieces);
             // Cut off at the foot of a page, a problem would be printed wrong: refused instead.
@@ -416,12 +420,16 @@ QByteArray MakePdfSheet(const std::vector<SheetProblem> &problems, const PdfShee
             if (problem.state.FractionMode && !a.numerator.empty()) {
                 QChar last;
                 if (!a.whole.empty()) AppendText(pieces, QString::fromStdString(a.whole + " "), last);
-                pieces.push_back({SetPiece::Kind::Fraction, {}, QString::fromStdString(a.numerator),
-                                  QString::fromStdString(a.denominator), false});
+                pieces.push_back({SetPiece::Kind::Fraction,
+                                  {},
+                                  QString::fromStdString(a.numerator),
+                                  QString::fromStdString(a.denominator),
+                                  false});
             } else {
                 pieces.push_back({SetPiece::Kind::Text, QString::fromStdString(a.text), {}, {}, false});
             }
-            Block block{QStringLiteral("%1.").arg(problem.state.QuestionNumber), BreakIntoLines(pieces, setter, answerWidth), 0};
+            Block block{QStringLiteral("%1.").arg(problem.state.QuestionNumber),
+                        BreakIntoLines(pieces, setter, answerWidth), 0};
             block.height = LinesHeight(setter, block.lines);
             answers.push_back(std::move(block));
         }

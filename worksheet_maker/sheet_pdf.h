@@ -15,7 +15,7 @@ namespace quorvel {
 struct PdfSheetLook {
     QString title;
     QPageSize::PageSizeId paper = QPageSize::A4;
-    std::uint64_t seed = 0;  // printed at the foot of every page, so the sheet can be made again
+    std::uint64_t seed = 0; // printed at the foot of every page, so the sheet can be made again
 };
 
 // The whole PDF. The same problems and look always give the same bytes. Needs a QGuiApplication
@@ -28,9 +28,9 @@ QByteArray MakePdfSheet(const std::vector<SheetProblem> &problems, const PdfShee
 struct SetPiece {
     enum class Kind { Text, Fraction, Exponent };
     Kind kind = Kind::Text;
-    QString text;                    // Text, Exponent
-    QString numerator, denominator;  // Fraction
-    bool breakBefore = false;        // a line may end before this piece (before an operator)
+    QString text;                   // Text, Exponent
+    QString numerator, denominator; // Fraction
+    bool breakBefore = false;       // a line may end before this piece (before an operator)
 };
 std::vector<SetPiece> SetPieces(const QString &text, bool fractions);
 

@@ -143,8 +143,9 @@ std::vector<SheetProblem> MakeSheetProblems(const SheetRequest &request) {
         if (taken) {
             answer = ReadAnswerSentence(SentenceAfterTwoMisses(state, view), state.FractionMode);
             taken = DrillTakesAnswer(state, view, answer);
-            if (!taken) view.feedback = "The drill's answer sentence for " + state.ProblemString +
-                                        " is not taken back as correct.";
+            if (!taken)
+                view.feedback = "The drill's answer sentence for " + state.ProblemString +
+                                " is not taken back as correct.";
         }
         if (!taken) {
             if (++refusals == kRefusalsInARow) throw SheetError(view.feedback);

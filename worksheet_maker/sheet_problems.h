@@ -26,15 +26,15 @@ struct SheetRequest {
 
 // The correct answer as the drill's answer sentence (after a second miss) gives it, in its parts.
 struct SheetAnswer {
-    std::string sentence;   // the whole sentence
-    std::string text;       // the answer alone: "-6.429", "-3  1/ 4"
+    std::string sentence; // the whole sentence
+    std::string text;     // the answer alone: "-6.429", "-3  1/ 4"
     // A fraction answer: the whole part as the sentence shows it ("-3", "-" or empty), and the
     // fraction part (both empty when the answer has none).
     std::string whole, numerator, denominator;
 };
 
 struct SheetProblem {
-    DrillState state;  // as the generator left it: ProblemString, Answer, QuestionNumber ...
+    DrillState state; // as the generator left it: ProblemString, Answer, QuestionNumber ...
     SheetAnswer answer;
 };
 

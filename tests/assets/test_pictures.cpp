@@ -30,11 +30,16 @@ private slots:
             const char *name;
             QSize size;
         } pictures[] = {
-            {"main_background", {962, 772}}, {"face_integer", {108, 54}},
-            {"face_decimal", {108, 54}},     {"face_fraction", {108, 54}},
-            {"face_order_of_operations", {108, 54}}, {"face_print_to_file", {108, 54}},
-            {"face_check", {81, 41}},        {"rules_background", {970, 635}},
-            {"ornament", {42, 41}},          {"ornament_row", {424, 62}},
+            {"main_background", {962, 772}},
+            {"face_integer", {108, 54}},
+            {"face_decimal", {108, 54}},
+            {"face_fraction", {108, 54}},
+            {"face_order_of_operations", {108, 54}},
+            {"face_print_to_file", {108, 54}},
+            {"face_check", {81, 41}},
+            {"rules_background", {970, 635}},
+            {"ornament", {42, 41}},
+            {"ornament_row", {424, 62}},
             {"face_close_rules", {118, 58}},
         };
         for (const auto &picture : pictures) {
@@ -70,7 +75,7 @@ private slots:
     // What the build makes of a picture is read back as that picture; anything else reads as none.
     void packedFormReadsBack_data() {
         QTest::addColumn<QImage>("image");
-        QImage palette(5, 3, QImage::Format_Indexed8);  // rows of 5 bytes, padded to 8
+        QImage palette(5, 3, QImage::Format_Indexed8); // rows of 5 bytes, padded to 8
         palette.setColorTable({qRgb(255, 0, 0), qRgba(0, 0, 255, 128)});
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x) palette.setPixel(x, y, uint((x + y) % 2));
@@ -136,8 +141,7 @@ private slots:
         const QColor body = icon.pixelColor(52, 44);
         QCOMPARE(body, QColor(Qt::white));
         const QColor bar = icon.pixelColor(32, 12);
-        QVERIFY2(bar.blue() > 150 && bar.green() > 150 && bar.red() < 120,
-                 qPrintable(bar.name()));
+        QVERIFY2(bar.blue() > 150 && bar.green() > 150 && bar.red() < 120, qPrintable(bar.name()));
     }
 };
 

@@ -118,7 +118,8 @@ private slots:
                 for (const int step : power == 308 ? std::vector<int>{-1} : std::vector<int>{-1, 1}) {
                     std::string off = shown;
                     off[last] = static_cast<char>(off[last] + step);
-                    QTest::addRow("10^%d%s, last digit %c", power, sign, off[last]) << answer << QString::fromStdString(off) << false;
+                    QTest::addRow("10^%d%s, last digit %c", power, sign, off[last])
+                        << answer << QString::fromStdString(off) << false;
                 }
                 QTest::addRow("10^%d%s, empty box", power, sign) << answer << QString() << false;
                 QTest::addRow("10^%d%s, words", power, sign) << answer << "big" << false;
@@ -242,15 +243,19 @@ private slots:
         QTest::addColumn<int>("denominator");
         QTest::addColumn<double>("answer");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("single 66") << false << 0 << 0 << 0 << 66.0 << "The correct answer is  66  Check the rules again.";
-        QTest::newRow("single -6.429") << false << 0 << 0 << 0 << -6.429 << "The correct answer is -6.429  Check the rules again.";
+        QTest::newRow("single 66") << false << 0 << 0 << 0 << 66.0
+                                   << "The correct answer is  66  Check the rules again.";
+        QTest::newRow("single -6.429") << false << 0 << 0 << 0 << -6.429
+                                       << "The correct answer is -6.429  Check the rules again.";
         QTest::newRow("mixed number") << true << -2 << 1 << 3 << -(2 + 1.0 / 3.0)
                                       << "The correct answer is   -2   1/ 3  Check the rules again.";
-        QTest::newRow("whole number") << true << 5 << 0 << 1 << 5.0 << "The correct answer is    5    Check the rules again.";
-        QTest::newRow("fraction only") << true << 0 << 3 << 4 << 0.75 << "The correct answer is      3/ 4  Check the rules again.";
+        QTest::newRow("whole number") << true << 5 << 0 << 1 << 5.0
+                                      << "The correct answer is    5    Check the rules again.";
+        QTest::newRow("fraction only") << true << 0 << 3 << 4 << 0.75
+                                       << "The correct answer is      3/ 4  Check the rules again.";
         QTest::newRow("zero") << true << 0 << 0 << 1 << 0.0 << "The correct answer is    0    Check the rules again.";
-        QTest::newRow("negative fraction only") << true << 0 << 5 << 34 << -5.0 / 34.0
-                                                << "The correct answer is   -   5/ 34  Check the rules again.";
+        QTest::newRow("negative fraction only")
+            << true << 0 << 5 << 34 << -5.0 / 34.0 << "The correct answer is   -   5/ 34  Check the rules again.";
     }
     void answerSentences() {
         QFETCH(bool, fraction);

@@ -180,14 +180,13 @@ void TestDecimalProblems::answerIsNotRoundedButForQuotients_data() {
     // Sums and differences are whole hundredths; the Double arithmetic alone would give
     // 3.3000000000000003, .879999999999999 (shown so) and -.650000000000002 (shown so).
     QTest::newRow("a sum is whole hundredths") << kAdditionOnly << QStringList{"1.1", "2.2"} << 3.3 << " 3.3";
-    QTest::newRow("a difference that cancels") << kSubtractionOnly << QStringList{"20.99", "20.11"} << 0.88
-                                               << " .88";
-    QTest::newRow("a mixed problem that cancels") << kAddSubtractCombination
-                                                  << QStringList{"18.74", "-:12.13", "+:-7.26"} << -0.65 << "-.65";
+    QTest::newRow("a difference that cancels") << kSubtractionOnly << QStringList{"20.99", "20.11"} << 0.88 << " .88";
+    QTest::newRow("a mixed problem that cancels")
+        << kAddSubtractCombination << QStringList{"18.74", "-:12.13", "+:-7.26"} << -0.65 << "-.65";
     QTest::newRow("ten factors keep all their digits")
         << kMultiplicationOnly << QStringList(10, "1.01") << 1.1046221254112045 << " 1.1046221254112";
-    QTest::newRow("a quotient goes to thousandths, half to even") << kDivisionOnly << QStringList{"1", "16"} << 0.062
-                                                                  << " .062";
+    QTest::newRow("a quotient goes to thousandths, half to even")
+        << kDivisionOnly << QStringList{"1", "16"} << 0.062 << " .062";
 }
 
 void TestDecimalProblems::answerIsNotRoundedButForQuotients() {
@@ -218,9 +217,8 @@ void TestDecimalProblems::refusedEventsChangeNothing_data() {
     QTest::newRow("negative count, multiplication") << kMultiplicationOnly << "-32768" << QStringList{} << negative;
     QTest::newRow("count past 32767") << kAdditionOnly << "40000" << QStringList{} << outOfRange;
     QTest::newRow("count too large for a Double") << kSubtractionOnly << "1E400" << QStringList{} << outOfRange;
-    QTest::newRow("product past the Double range")
-        << kMultiplicationOnly << "300" << QStringList(300, "20.99")
-        << "The answer grew too large to work with; choose fewer numbers.";
+    QTest::newRow("product past the Double range") << kMultiplicationOnly << "300" << QStringList(300, "20.99")
+                                                   << "The answer grew too large to work with; choose fewer numbers.";
 }
 
 void TestDecimalProblems::refusedEventsChangeNothing() {
@@ -238,8 +236,8 @@ void TestDecimalProblems::refusedEventsChangeNothing() {
     state.Attempt = 2;
 
     ScriptedRandomSource random = ScriptDecimalTerms(terms);
-    VerifyRefused(state, view, choice, count, [&](DrillState &s, DrillView &v) { MakeDecimalProblem(s, v, random); },
-                  feedback);
+    VerifyRefused(
+        state, view, choice, count, [&](DrillState &s, DrillView &v) { MakeDecimalProblem(s, v, random); }, feedback);
     if (terms.isEmpty()) QCOMPARE(random.used(), std::size_t{0});
 }
 
@@ -284,12 +282,12 @@ void TestDecimalProblems::seededTermsStayInRange() {
 
     QCOMPARE(smallest, 1.0);
     QCOMPARE(largest, 20.99);
-    for (int whole = 1; whole <= 20; ++whole) QVERIFY2(wholes[static_cast<std::size_t>(whole)] > 0, qPrintable(QString::number(whole)));
+    for (int whole = 1; whole <= 20; ++whole)
+        QVERIFY2(wholes[static_cast<std::size_t>(whole)] > 0, qPrintable(QString::number(whole)));
     QVERIFY(std::abs(negatives - terms / 2) < terms / 50);
     const int appended = terms - 3000;
     QVERIFY(std::abs(pluses - appended / 2) < appended / 50);
 }
-
 
 // A quotient is shown as the rounding rule gives it from its Double, but kept exactly too, in
 // hundredths, so that both neighbours of an exact half are right.

@@ -24,8 +24,8 @@ private slots:
         const bool completed = RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) {
             v.ClearFeedback();
             v.ShowSingleAnswerLayout();
-            solutionSeen = v.SolutionText();  // the event sees its own change already
-            QVERIFY(view.log.empty());         // the window does not, yet
+            solutionSeen = v.SolutionText(); // the event sees its own change already
+            QVERIFY(view.log.empty());       // the window does not, yet
             s.ProblemString = " 1 + 2 ";
             v.SetProblem(s.ProblemString);
         });
@@ -75,8 +75,8 @@ private slots:
         DrillState state;
         FakeDrillView view;
         QVERIFY_THROWS_EXCEPTION(std::logic_error, RunDrillEvent(state, view, [](DrillState &, DrillView &) {
-            throw std::logic_error("fault");
-        }));
+                                     throw std::logic_error("fault");
+                                 }));
     }
 };
 

@@ -53,7 +53,7 @@ struct Exact {
 };
 
 struct ShownTerm {
-    int whole = 0;  // with its sign
+    int whole = 0; // with its sign
     int sign = 1;
     int numerator = 0, denominator = 0;
     Exact exact() const { return Exact::Of(sign * (std::abs(whole) * denominator + numerator), denominator); }
@@ -102,7 +102,8 @@ ShownProblem ReadFractionProblem(const std::string &problem) {
 
 // The mixed number the fraction fields hold, as an exact fraction.
 Exact HeldAnswer(const DrillState &state, bool negative) {
-    const Exact magnitude = Exact::Of(std::abs(state.WholePart) * state.Denominator + state.Numerator, state.Denominator);
+    const Exact magnitude = Exact::Of(std::abs(state.WholePart) * state.Denominator + state.Numerator,
+                                      state.Denominator);
     return negative ? Exact::Of(-magnitude.p, magnitude.q) : magnitude;
 }
 
@@ -143,7 +144,7 @@ void TestFractionProblems::workedExamples_data() {
     QTest::addColumn<QString>("count");
     QTest::addColumn<QStringList>("terms");
     QTest::addColumn<QString>("problem");
-    QTest::addColumn<int>("answerNumerator");  // the exact answer, reduced
+    QTest::addColumn<int>("answerNumerator"); // the exact answer, reduced
     QTest::addColumn<int>("answerDenominator");
     QTest::addColumn<int>("commonDenominator");
     QTest::addColumn<int>("wholePart");
@@ -236,7 +237,9 @@ void TestFractionProblems::workedExamples() {
     const ShownTerm &last = shown.terms.back();
     QCOMPARE(int{state.Sign}, last.sign);
     QVERIFY(std::fabs(state.TermValue - last.exact().value()) < 1e-15);
-    QCOMPARE(state.WholeText, last.whole != 0 ? NumberText(static_cast<Integer>(last.whole)) : last.sign < 0 ? "-" : "");
+    QCOMPARE(state.WholeText, last.whole != 0 ? NumberText(static_cast<Integer>(last.whole))
+                              : last.sign < 0 ? "-"
+                                              : "");
     QCOMPARE(view.solution, std::string("12"));
 }
 
@@ -343,8 +346,8 @@ void TestFractionProblems::refusedEventsChangeNothing() {
     state.OperationSymbol = symbolBefore.toStdString();
 
     ScriptedRandomSource random = ScriptFractionTerms(terms);
-    VerifyRefused(state, view, choice, count, [&](DrillState &s, DrillView &v) { MakeFractionProblem(s, v, random); },
-                  feedback);
+    VerifyRefused(
+        state, view, choice, count, [&](DrillState &s, DrillView &v) { MakeFractionProblem(s, v, random); }, feedback);
     QCOMPARE(random.left(), std::size_t{0});
 }
 
@@ -402,8 +405,8 @@ void TestFractionProblems::answerSentenceAfterTwoMisses_data() {
                                     << "The correct answer is    5    Check the rules again.";
     QTest::newRow("3/4, no whole part") << kAdditionOnly << QStringList{"1/2", "1/4"}
                                         << "The correct answer is      3/ 4  Check the rules again.";
-    QTest::newRow("-5/34, the sign from the answer") << kDivisionOnly << QStringList{"1/2", "-3 2/5"}
-                                                     << "The correct answer is   -   5/ 34  Check the rules again.";
+    QTest::newRow("-5/34, the sign from the answer")
+        << kDivisionOnly << QStringList{"1/2", "-3 2/5"} << "The correct answer is   -   5/ 34  Check the rules again.";
     QTest::newRow("-4, not -3 1/1") << kAdditionOnly << QStringList{"-7 1/3", "3 1/3"}
                                     << "The correct answer is   -4    Check the rules again.";
     QTest::newRow("1 1/2, not 1 19/38") << kDivisionOnly << QStringList{"-9 1/2", "-6 1/3"}
@@ -475,7 +478,8 @@ void TestFractionProblems::seededSumsAndDifferences() {
         QVERIFY2(state.Numerator < state.Denominator || (state.Numerator == 0 && state.Denominator == 1),
                  state.ProblemString.c_str());
         QCOMPARE(std::gcd(int{state.Numerator}, int{state.Denominator}), 1);
-        QVERIFY2(state.Answer == static_cast<double>(exact.p) / static_cast<double>(exact.q), state.ProblemString.c_str());
+        QVERIFY2(state.Answer == static_cast<double>(exact.p) / static_cast<double>(exact.q),
+                 state.ProblemString.c_str());
 
         view.wholepart = std::to_string(state.WholePart);
         view.numerator = std::to_string(state.Answer < 0 ? -state.Numerator : state.Numerator);
@@ -485,7 +489,8 @@ void TestFractionProblems::seededSumsAndDifferences() {
     }
 
     QCOMPARE(denominators[0] + denominators[1], 0);
-    for (int d = 2; d <= 12; ++d) QVERIFY2(denominators[static_cast<std::size_t>(d)] > 0, qPrintable(QString::number(d)));
+    for (int d = 2; d <= 12; ++d)
+        QVERIFY2(denominators[static_cast<std::size_t>(d)] > 0, qPrintable(QString::number(d)));
     for (int w = 0; w <= 9; ++w) QVERIFY2(wholes[static_cast<std::size_t>(w)] > 0, qPrintable(QString::number(w)));
     QVERIFY(std::abs(negatives - terms / 2) < terms / 50);
     QVERIFY(pastTheProduct > 20);

@@ -95,14 +95,18 @@ private slots:
         QTest::addColumn<QStringList>("right");
         QTest::addColumn<QStringList>("wrong");
         // The Double of 3 / 80 lies just below .0375, that of 1 / 80 just above .0125.
-        QTest::newRow("3 / 80") << kDivisionOnly << "3 80" << " .037" << 3 << 80 << QStringList{".037", ".038", "0.038"}
+        QTest::newRow("3 / 80") << kDivisionOnly << "3 80"
+                                << " .037" << 3 << 80 << QStringList{".037", ".038", "0.038"}
                                 << QStringList{".036", ".039", ".0375", ""};
-        QTest::newRow("-1 / 80") << kDivisionOnly << "-1 80" << "-.013" << -1 << 80 << QStringList{"-.012", "-.013"}
+        QTest::newRow("-1 / 80") << kDivisionOnly << "-1 80"
+                                 << "-.013" << -1 << 80 << QStringList{"-.012", "-.013"}
                                  << QStringList{".012", "-.011", "-.014"};
-        QTest::newRow("45 / -7") << kDivisionOnly << "45 -7" << "-6.429" << 45 << -7 << QStringList{"-6.429", "-6.4290"}
+        QTest::newRow("45 / -7") << kDivisionOnly << "45 -7"
+                                 << "-6.429" << 45 << -7 << QStringList{"-6.429", "-6.4290"}
                                  << QStringList{"-6.428", "-6.43", "-6.4285"};
-        QTest::newRow("a sum keeps no quotient") << kAdditionOnly << "3 80" << " 83" << 0 << 0 << QStringList{"83"}
-                                                 << QStringList{"83.001", "82.999"};
+        QTest::newRow("a sum keeps no quotient")
+            << kAdditionOnly << "3 80"
+            << " 83" << 0 << 0 << QStringList{"83"} << QStringList{"83.001", "82.999"};
     }
     void exactQuotients() {
         QFETCH(QString, choice);
@@ -292,7 +296,8 @@ private slots:
         const double expected = terms / 200.0;
         for (const auto &[value, count] : seen) {
             const double share = count / (value == -1 ? 3 * expected : expected);
-            QVERIFY2(share > 0.85 && share < 1.15, qPrintable(QStringLiteral("%1 came %2 times").arg(value).arg(count)));
+            QVERIFY2(share > 0.85 && share < 1.15,
+                     qPrintable(QStringLiteral("%1 came %2 times").arg(value).arg(count)));
         }
         QVERIFY(std::abs(operators["+"] - operators["-"]) < problems / 20);
     }

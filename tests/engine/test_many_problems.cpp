@@ -55,10 +55,10 @@ void TypeAnswer(const DrillState &state, FakeDrillView &view, bool off) {
 
 // What the exact arithmetic of the test finds wrong, counted over all the problems of a row.
 struct Tally {
-    long nearMissesRight = 0;     // a shown answer with its last digit moved by one, judged right
-    long halvesWrong = 0;         // a neighbour of an exact half-thousandth, judged wrong
-    long fractionsImproper = 0;   // an answer's fraction not proper, not in lowest terms, or not the exact value
-    long answerKeysInexact = 0;   // NumberText(Answer) is not the text of the exact answer's nearest Double
+    long nearMissesRight = 0;   // a shown answer with its last digit moved by one, judged right
+    long halvesWrong = 0;       // a neighbour of an exact half-thousandth, judged wrong
+    long fractionsImproper = 0; // an answer's fraction not proper, not in lowest terms, or not the exact value
+    long answerKeysInexact = 0; // NumberText(Answer) is not the text of the exact answer's nearest Double
     // The same for integer and decimal products, which are worked in Doubles term by term: shown
     // for the record, not held to 0.
     long productKeysInexact = 0;
@@ -109,7 +109,8 @@ void TallySingleBox(const DrillState &state, FakeDrillView &view, Tally &tally) 
     }
     if (!value) return;
     const auto scaledNumerator = exact::Times(value->num, 1000);
-    const exact::Fraction scaled = scaledNumerator ? exact::Fraction::Of(*scaledNumerator, value->den) : exact::Fraction{};
+    const exact::Fraction scaled = scaledNumerator ? exact::Fraction::Of(*scaledNumerator, value->den)
+                                                   : exact::Fraction{};
     if (scaled.den == 2 && exact::Magnitude(scaled.num) < 2'000'000'000'000'000) {
         for (const exact::Wide neighbour : {(scaled.num - 1) / 2, (scaled.num + 1) / 2}) {
             const std::string typed = NumberText(static_cast<double>(static_cast<long long>(neighbour)) / 1000.0);
@@ -135,8 +136,8 @@ void TallyFraction(const DrillState &state, const std::string &choice, Tally &ta
     const bool proper = numerator >= 0 && denominator >= 1 && numerator < denominator &&
                         std::gcd(numerator, denominator) == 1 && (numerator != 0 || denominator == 1);
     const long long sign = state.Answer < 0 ? -1 : 1;
-    const exact::Fraction held = exact::Fraction::Of(
-        sign * (std::llabs(state.WholePart) * denominator + numerator), denominator);
+    const exact::Fraction held = exact::Fraction::Of(sign * (std::llabs(state.WholePart) * denominator + numerator),
+                                                     denominator);
     const bool wholeMatchesSign = state.WholePart == 0 || (state.WholePart < 0) == (sign < 0);
     if (!proper || !wholeMatchesSign || !(held == exactValue)) ++tally.fractionsImproper;
     if (NumberText(state.Answer) != NumberText(exact::NearestDouble(exactValue))) ++tally.answerKeysInexact;
@@ -152,13 +153,17 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<Make>("make");
         QTest::addColumn<Fault>("fault");
-        const Fault orderFault = [](const DrillState &state, const std::string &) { return OrderOfOperationsProblemFault(state); };
-        for (const char *choice : {kAdditionOnly, kSubtractionOnly, kAddSubtractCombination, kMultiplicationOnly, kDivisionOnly}) {
+        const Fault orderFault = [](const DrillState &state, const std::string &) {
+            return OrderOfOperationsProblemFault(state);
+        };
+        for (const char *choice :
+             {kAdditionOnly, kSubtractionOnly, kAddSubtractCombination, kMultiplicationOnly, kDivisionOnly}) {
             QTest::addRow("integer, %s", choice) << choice << Make(MakeIntegerProblem) << Fault(IntegerProblemFault);
             QTest::addRow("decimal, %s", choice) << choice << Make(MakeDecimalProblem) << Fault(DecimalProblemFault);
             QTest::addRow("fraction, %s", choice) << choice << Make(MakeFractionProblem) << Fault(FractionProblemFault);
         }
-        QTest::newRow("order of operations") << QString(kOrderOfOperations) << Make(MakeOrderOfOperationsProblem) << orderFault;
+        QTest::newRow("order of operations")
+            << QString(kOrderOfOperations) << Make(MakeOrderOfOperationsProblem) << orderFault;
     }
     void everyProblemHoldsTogether() {
         QFETCH(QString, choice);

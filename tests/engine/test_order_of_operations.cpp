@@ -66,7 +66,7 @@ private slots:
 
 void TestOrderOfOperations::makesProblem_data() {
     QTest::addColumn<QList<int>>("values");
-    QTest::addColumn<QList<int>>("codes");  // position 0's code is drawn but plays no part
+    QTest::addColumn<QList<int>>("codes"); // position 0's code is drawn but plays no part
     QTest::addColumn<float>("splitDraw");
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("answerText");
@@ -155,7 +155,7 @@ void TestOrderOfOperations::makesProblem() {
     QCOMPARE(QString::fromStdString(view.problem), problem);
     QCOMPARE(QString::fromStdString(NumberText(state.Answer)), answerText);
     QCOMPARE(state.Answer, quorvel::RoundTo(state.Answer, 3));
-    QCOMPARE(random.left(), std::size_t{0});  // three draws per term and one for the split point
+    QCOMPARE(random.left(), std::size_t{0}); // three draws per term and one for the split point
     QCOMPARE(random.reseeds(), 1);
     QCOMPARE(state.TermCount, values.size());
 }
@@ -180,7 +180,7 @@ void TestOrderOfOperations::drawnZeroBecomesMinusOne() {
 
     QCOMPARE(QString::fromStdString(state.ProblemString), QString("[(-1)+ 4] * (-1)"));
     QCOMPARE(state.Answer, -3.0);
-    QCOMPARE(QString::fromStdString(state.WholeText), QString("(-1)"));  // the last term built
+    QCOMPARE(QString::fromStdString(state.WholeText), QString("(-1)")); // the last term built
 }
 
 void TestOrderOfOperations::termCountLimits_data() {
@@ -342,9 +342,9 @@ void TestOrderOfOperations::expressionHasItsValue() {
         QVERIFY2(reader.numbers() == terms, context);
         QVERIFY2(reader.allOneDigit(), context);
         QVERIFY2(std::isfinite(value), context);
-        QVERIFY2(quorvel::RoundTo(value, 3) == state.Answer,
-                 (state.ProblemString + " reads as " + NumberText(value) + ", answer " + NumberText(state.Answer))
-                     .c_str());
+        QVERIFY2(
+            quorvel::RoundTo(value, 3) == state.Answer,
+            (state.ProblemString + " reads as " + NumberText(value) + ", answer " + NumberText(state.Answer)).c_str());
         for (auto &[piece, count] : seen)
             if (state.ProblemString.find(piece) != std::string::npos) ++count;
     }

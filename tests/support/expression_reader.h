@@ -88,8 +88,7 @@ private:
         if (IsDigit(c)) {
             double value = 0;
             std::size_t digits = 0;
-            for (; at_ < text_.size() && IsDigit(text_[at_]); ++at_, ++digits)
-                value = value * 10 + (text_[at_] - '0');
+            for (; at_ < text_.size() && IsDigit(text_[at_]); ++at_, ++digits) value = value * 10 + (text_[at_] - '0');
             // Decimals ("12.07"): the digits after the point, read as a whole number of hundredths etc.
             if (at_ < text_.size() && text_[at_] == '.') {
                 double scale = 1;

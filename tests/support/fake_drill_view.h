@@ -22,9 +22,18 @@ public:
     // What the window shows besides the feedback: the problem, the answer layout and the boxes.
     auto Screen() const { return std::tie(problem, layout, solution, wholepart, numerator, denominator); }
 
-    void ClearFeedback() override { feedback.clear(); log.push_back("ClearFeedback"); }
-    void SetFeedback(const std::string &text) override { feedback = text; log.push_back("SetFeedback"); }
-    void SetProblem(const std::string &text) override { problem = text; log.push_back("SetProblem"); }
+    void ClearFeedback() override {
+        feedback.clear();
+        log.push_back("ClearFeedback");
+    }
+    void SetFeedback(const std::string &text) override {
+        feedback = text;
+        log.push_back("SetFeedback");
+    }
+    void SetProblem(const std::string &text) override {
+        problem = text;
+        log.push_back("SetProblem");
+    }
     void ShowSingleAnswerLayout() override {
         layout = Layout::Single;
         solution.clear();

@@ -116,7 +116,8 @@ inline Fraction Distance(Fraction a, Fraction b) {
 inline std::string WideText(Wide x) {
     if (x == 0) return "0";
     std::string digits;
-    for (Wide m = Magnitude(x); m != 0; m /= 10) digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+    for (Wide m = Magnitude(x); m != 0; m /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
     return (x < 0 ? "-" : "") + digits;
 }
 
@@ -248,7 +249,8 @@ inline std::string DecimalProblemFault(const DrillState &state, std::string_view
             answer = x;
             continue;
         }
-        if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-') return "a mixed problem with another operator";
+        if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-')
+            return "a mixed problem with another operator";
         if (term.op == '+') answer += x;
         if (term.op == '-') answer -= x;
         if (term.op == '*') answer *= x;
@@ -258,7 +260,8 @@ inline std::string DecimalProblemFault(const DrillState &state, std::string_view
     if (choice == kDivisionOnly && terms.size() != 2) return "a division problem without two terms";
     if (divided) {
         // Only a two-term quotient rounds; it lies within half a thousandth of the true quotient.
-        if (terms.size() == 2 && (RoundTo(state.Answer, 3) != state.Answer || std::fabs(state.Answer - answer) > 0.0005 + 1e-9))
+        if (terms.size() == 2 &&
+            (RoundTo(state.Answer, 3) != state.Answer || std::fabs(state.Answer - answer) > 0.0005 + 1e-9))
             return "the quotient is not rounded to thousandths";
         return {};
     }
@@ -270,7 +273,7 @@ inline std::string DecimalProblemFault(const DrillState &state, std::string_view
 // with each term checked: fractions in lowest terms with denominators 2 to 12 and whole parts up to
 // 9. Sets `fault` and gives nothing when a term does not read or is out of range.
 inline std::optional<exact::Fraction> FractionProblemValue(const DrillState &state, std::string_view choice,
-                                                                std::string &fault) {
+                                                           std::string &fault) {
     using namespace invariants;
     const auto terms = ReadTermRow(state.ProblemString);
     if (terms.empty()) return fault = "the text is not a row of bracketed terms", std::nullopt;
@@ -292,7 +295,8 @@ inline std::optional<exact::Fraction> FractionProblemValue(const DrillState &sta
         long long w = 0;
         if (!whole.empty() && whole != "-") {
             w = static_cast<long long>(LeadingNumber(whole));
-            if (w == 0 || NumberText(static_cast<Integer>(w)) != whole) return fault = "a whole part does not read", std::nullopt;
+            if (w == 0 || NumberText(static_cast<Integer>(w)) != whole)
+                return fault = "a whole part does not read", std::nullopt;
             negative = w < 0;
         }
         if (*den < 2 || *den > 12 || *num < 1 || *num >= *den) return fault = "a fraction out of range", std::nullopt;
@@ -305,7 +309,7 @@ inline std::optional<exact::Fraction> FractionProblemValue(const DrillState &sta
         }
         if (choice == kAddSubtractCombination && term.op != '+' && term.op != '-')
             return fault = "a mixed problem with another operator", std::nullopt;
-        value = *exact::Apply(term.op, value, x);  // whole parts up to 9 and denominators to 12 stay small
+        value = *exact::Apply(term.op, value, x); // whole parts up to 9 and denominators to 12 stay small
     }
     if (static_cast<int>(terms.size()) != state.TermCount || state.TermCount > 5)
         return fault = "the text does not have TermCount terms", std::nullopt;
@@ -328,7 +332,8 @@ inline std::string FractionProblemFault(const DrillState &state, std::string_vie
         return "the answer's fraction is not whole over the common denominator";
     if (state.Numerator < 0 || state.Denominator < 1 || state.Numerator > state.Denominator)
         return "the mixed number's fraction is out of range";
-    const double magnitude = std::fabs(static_cast<double>(state.WholePart)) + static_cast<double>(state.Numerator) / state.Denominator;
+    const double magnitude = std::fabs(static_cast<double>(state.WholePart)) +
+                             static_cast<double>(state.Numerator) / state.Denominator;
     if (!Close(std::copysign(magnitude, state.Answer), nearest))
         return "the mixed number does not have the answer's value";
     return {};
@@ -342,11 +347,11 @@ inline std::string OrderOfOperationsProblemFault(const DrillState &state) {
     ExpressionReader reader(state.ProblemString);
     double value = 0;
     if (!reader.Read(value)) return "the expression does not read: " + reader.failure();
-    if (reader.numbers() != state.TermCount || !reader.allOneDigit()) return "the terms are not TermCount one-digit numbers";
+    if (reader.numbers() != state.TermCount || !reader.allOneDigit())
+        return "the terms are not TermCount one-digit numbers";
     if (RoundTo(value, 3) != state.Answer) return "the expression does not have the answer";
     return {};
 }
-
 
 // The exact value of an integer or decimal problem text worked from left to right, quotients
 // unrounded; nothing when the text does not read, or when the value needs more than 128 bits
@@ -366,7 +371,8 @@ inline std::optional<exact::Fraction> ExactLeftToRightValue(const DrillState &st
         return std::nullopt;
     }
     std::optional<exact::Fraction> value = terms.front().second;
-    for (std::size_t i = 1; i < terms.size() && value; ++i) value = exact::Apply(terms[i].first, *value, terms[i].second);
+    for (std::size_t i = 1; i < terms.size() && value; ++i)
+        value = exact::Apply(terms[i].first, *value, terms[i].second);
     tooLarge = !value;
     return value;
 }

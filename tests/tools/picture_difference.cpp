@@ -20,14 +20,13 @@ QString Hex(QRgb pixel) { return QStringLiteral("%1").arg(pixel, 8, 16, QLatin1C
 
 // The palette tool's measure of how far apart two colours (straight alpha) are: squared channel
 // differences, weighted as it weighs them.
-constexpr std::array<std::int64_t, 4> kWeights{3, 4, 2, 3};  // red, green, blue, alpha
+constexpr std::array<std::int64_t, 4> kWeights{3, 4, 2, 3}; // red, green, blue, alpha
 
 std::array<int, 4> Channels(QRgb colour) { return {qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour)}; }
 
 std::int64_t Distance(const std::array<int, 4> &a, const std::array<int, 4> &b) {
     std::int64_t sum = 0;
-    for (std::size_t c = 0; c < 4; ++c)
-        sum += std::int64_t(a[c] - b[c]) * (a[c] - b[c]) * kWeights[c];
+    for (std::size_t c = 0; c < 4; ++c) sum += std::int64_t(a[c] - b[c]) * (a[c] - b[c]) * kWeights[c];
     return sum;
 }
 
@@ -56,8 +55,10 @@ PixelDifference ComparePixels(const QImage &drawn, const QImage &committed) {
     }
     if (drawn.size() != committed.size()) {
         difference.incomparable = QStringLiteral("drawn %1 x %2, committed %3 x %4")
-                                      .arg(drawn.width()).arg(drawn.height())
-                                      .arg(committed.width()).arg(committed.height());
+                                      .arg(drawn.width())
+                                      .arg(drawn.height())
+                                      .arg(committed.width())
+                                      .arg(committed.height());
         return difference;
     }
     const QImage a = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -67,8 +68,7 @@ PixelDifference ComparePixels(const QImage &drawn, const QImage &committed) {
         const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
         const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            if (lineA[x] == lineB[x])
-                continue;
+            if (lineA[x] == lineB[x]) continue;
             ++difference.differing;
             const int step = LargestStep(lineA[x], lineB[x]);
             if (step > difference.largestStep) {
@@ -85,16 +85,13 @@ PixelDifference ComparePixels(const QImage &drawn, const QImage &committed) {
 }
 
 QImage InFormOf(const QImage &drawn, const QImage &committed, int noiseSteps) {
-    if (committed.format() != QImage::Format_Indexed8 || committed.size() != drawn.size())
-        return drawn;
+    if (committed.format() != QImage::Format_Indexed8 || committed.size() != drawn.size()) return drawn;
     std::vector<std::array<int, 4>> palette;
-    for (const QRgb colour : committed.colorTable())
-        palette.push_back(Channels(colour));
-    if (palette.empty())
-        return drawn;
+    for (const QRgb colour : committed.colorTable()) palette.push_back(Channels(colour));
+    if (palette.empty()) return drawn;
     const QImage source = drawn.convertToFormat(QImage::Format_ARGB32);
     QImage mapped = committed.copy();
-    std::unordered_map<QRgb, std::size_t> nearestOf;  // a picture has far fewer colours than pixels
+    std::unordered_map<QRgb, std::size_t> nearestOf; // a picture has far fewer colours than pixels
     for (int y = 0; y < source.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         uchar *target = mapped.scanLine(y);
@@ -103,36 +100,35 @@ QImage InFormOf(const QImage &drawn, const QImage &committed, int noiseSteps) {
             auto [known, isNew] = nearestOf.try_emplace(line[x], 0);
             if (isNew)
                 for (std::size_t i = 1; i < palette.size(); ++i)
-                    if (Distance(colour, palette[i]) < Distance(colour, palette[known->second]))
-                        known->second = i;
+                    if (Distance(colour, palette[i]) < Distance(colour, palette[known->second])) known->second = i;
             const std::size_t nearest = known->second;
             const std::size_t kept = std::min<std::size_t>(target[x], palette.size() - 1);
-            if (!NoiseCouldChoose(colour, palette[kept], palette[nearest], noiseSteps))
-                target[x] = uchar(nearest);
+            if (!NoiseCouldChoose(colour, palette[kept], palette[nearest], noiseSteps)) target[x] = uchar(nearest);
         }
     }
     return mapped;
 }
 
 QString Describe(const PixelDifference &difference) {
-    if (!difference.incomparable.isEmpty())
-        return difference.incomparable;
-    if (difference.differing == 0)
-        return QStringLiteral("all %1 pixels equal").arg(difference.pixels);
+    if (!difference.incomparable.isEmpty()) return difference.incomparable;
+    if (difference.differing == 0) return QStringLiteral("all %1 pixels equal").arg(difference.pixels);
     return QStringLiteral("%1 of %2 pixels differ, by at most %3 steps, first at (%4, %5): drawn %6, committed %7")
-        .arg(difference.differing).arg(difference.pixels).arg(difference.largestStep)
-        .arg(difference.worst.x()).arg(difference.worst.y())
+        .arg(difference.differing)
+        .arg(difference.pixels)
+        .arg(difference.largestStep)
+        .arg(difference.worst.x())
+        .arg(difference.worst.y())
         .arg(Hex(difference.drawnAtWorst), Hex(difference.committedAtWorst));
 }
 
 QString BeyondTolerance(const PixelDifference &difference, RedrawTolerance tolerance) {
-    if (!difference.incomparable.isEmpty())
-        return difference.incomparable;
+    if (!difference.incomparable.isEmpty()) return difference.incomparable;
     const auto allowed = qsizetype(std::floor(tolerance.share * double(difference.pixels)));
-    if (difference.largestStep <= tolerance.steps && difference.differing <= allowed)
-        return {};
+    if (difference.largestStep <= tolerance.steps && difference.differing <= allowed) return {};
     return QStringLiteral("%1 (allowed: %2 steps, on at most %3 pixels)")
-        .arg(Describe(difference)).arg(tolerance.steps).arg(allowed);
+        .arg(Describe(difference))
+        .arg(tolerance.steps)
+        .arg(allowed);
 }
 
 } // namespace quorvel::art

@@ -12,8 +12,8 @@ namespace quorvel::art {
 // instruction set at hand. That moves a few pixels by a step. A real change of a drawing moves
 // some pixel further, or moves many.
 struct RedrawTolerance {
-    int steps = 2;           // the most any channel of a pixel may differ, premultiplied
-    double share = 0.02;     // the most of all pixels that may differ at all
+    int steps = 2;       // the most any channel of a pixel may differ, premultiplied
+    double share = 0.02; // the most of all pixels that may differ at all
 };
 
 // How two pictures of the same size differ, pixel by pixel.

@@ -32,12 +32,12 @@ using quorvel::art::ComparePixels;
 // What a test does to a picture before comparing it with the committed file.
 enum class Alteration {
     None,
-    OneStepNoise,         // one channel of every 100th pixel one step off, as another processor draws
-    TwoStepNoise,         // one channel of every 300th pixel two steps off
+    OneStepNoise, // one channel of every 100th pixel one step off, as another processor draws
+    TwoStepNoise, // one channel of every 300th pixel two steps off
     ThreeStepsOnOnePixel,
-    SmallSquare,          // a 3 x 3 square of another colour in the middle
-    ShiftedOnePixel,      // everything one pixel to the right
-    TwoStepsEverywhere,   // a faint tint over the whole picture
+    SmallSquare,        // a 3 x 3 square of another colour in the middle
+    ShiftedOnePixel,    // everything one pixel to the right
+    TwoStepsEverywhere, // a faint tint over the whole picture
     OneColumnLess,
 };
 
@@ -61,14 +61,9 @@ QImage Altered(const QImage &original, Alteration alteration) {
         }
     };
     switch (alteration) {
-    case Alteration::None:
-        break;
-    case Alteration::OneStepNoise:
-        nudgeEvery(100, 1);
-        break;
-    case Alteration::TwoStepNoise:
-        nudgeEvery(300, 2);
-        break;
+    case Alteration::None: break;
+    case Alteration::OneStepNoise: nudgeEvery(100, 1); break;
+    case Alteration::TwoStepNoise: nudgeEvery(300, 2); break;
     case Alteration::ThreeStepsOnOnePixel: {
         const QPoint middle(image.width() / 2, image.height() / 2);
         image.setPixel(middle, NudgeChannel(image.pixel(middle), 1, 3));
@@ -89,12 +84,8 @@ QImage Altered(const QImage &original, Alteration alteration) {
         image = shifted;
         break;
     }
-    case Alteration::TwoStepsEverywhere:
-        nudgeEvery(1, 2);
-        break;
-    case Alteration::OneColumnLess:
-        image = image.copy(0, 0, image.width() - 1, image.height());
-        break;
+    case Alteration::TwoStepsEverywhere: nudgeEvery(1, 2); break;
+    case Alteration::OneColumnLess: image = image.copy(0, 0, image.width() - 1, image.height()); break;
     }
     return image;
 }
@@ -102,8 +93,7 @@ QImage Altered(const QImage &original, Alteration alteration) {
 // A picture of the catalogue drawn with a change.
 quorvel::art::PictureFile DrawChanged(const QString &name, const std::function<void(QImage &canvas)> &paint) {
     for (const quorvel::art::PictureRecipe &recipe : quorvel::art::PictureRecipes()) {
-        if (recipe.name != name)
-            continue;
+        if (recipe.name != name) continue;
         QImage canvas = quorvel::art::NewCanvas(recipe.size, 1);
         paint(canvas);
         return {name + QStringLiteral(".png"), canvas, recipe.storage};
@@ -146,22 +136,23 @@ class TestDrawnPictures : public QObject {
 private:
     QTemporaryDir drawn_;
     QStringList fileNames_;
-    QHash<QString, quorvel::art::PictureFile> drawings_;  // by file name, before they were stored
+    QHash<QString, quorvel::art::PictureFile> drawings_; // by file name, before they were stored
 
     void DrawInto(const QString &folder, QHash<QString, quorvel::art::PictureFile> *drawings = nullptr) {
         for (const quorvel::art::PictureFile &file : quorvel::art::DrawAllPictures()) {
-            if (drawings)
-                drawings->insert(file.fileName, file);
+            if (drawings) drawings->insert(file.fileName, file);
             QString error;
-            QVERIFY2(quorvel::art::WriteCompactPng(file.image, file.storage, QDir(folder).filePath(file.fileName), &error),
-                     qPrintable(error));
+            QVERIFY2(
+                quorvel::art::WriteCompactPng(file.image, file.storage, QDir(folder).filePath(file.fileName), &error),
+                qPrintable(error));
         }
     }
 
 private slots:
     void initTestCase() {
         const QString missing = quorvel::art::MissingLetteringFaces();
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("the lettering needs %1 (fonts-comic-neue)").arg(missing)));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("the lettering needs %1 (fonts-comic-neue)").arg(missing)));
         QVERIFY(drawn_.isValid());
         DrawInto(drawn_.path(), &drawings_);
         fileNames_ = QDir(drawn_.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
@@ -169,8 +160,7 @@ private slots:
 
     void redrawnPictureMatchesCommittedFile_data() {
         QTest::addColumn<QString>("fileName");
-        for (const QString &name : std::as_const(fileNames_))
-            QTest::newRow(qPrintable(name)) << name;
+        for (const QString &name : std::as_const(fileNames_)) QTest::newRow(qPrintable(name)) << name;
     }
 
     void redrawnPictureMatchesCommittedFile() {
@@ -254,20 +244,22 @@ private slots:
             quorvel::art::PaintOrnament(canvas);
             PaintDot(canvas, QPointF(21, 20));
         });
-        QTest::newRow("ornament drawn half a pixel lower") << QStringLiteral("ornament") << std::function([](QImage &canvas) {
-            QImage lower = canvas;
-            quorvel::art::PaintOrnament(lower);
-            QPainter painter(&canvas);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QPointF(0, 0.5), lower);
-        });
+        QTest::newRow("ornament drawn half a pixel lower")
+            << QStringLiteral("ornament") << std::function([](QImage &canvas) {
+                   QImage lower = canvas;
+                   quorvel::art::PaintOrnament(lower);
+                   QPainter painter(&canvas);
+                   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                   painter.drawImage(QPointF(0, 0.5), lower);
+               });
         QTest::newRow("ornament_row with a dot") << QStringLiteral("ornament_row") << std::function([](QImage &canvas) {
             quorvel::art::PaintOrnamentRow(canvas);
             PaintDot(canvas, QPointF(212, 31));
         });
-        QTest::newRow("face_check with other lettering") << QStringLiteral("face_check") << std::function([](QImage &canvas) {
-            quorvel::art::PaintSkyTile(canvas, {QStringLiteral("Chock")}, 606);
-        });
+        QTest::newRow("face_check with other lettering")
+            << QStringLiteral("face_check") << std::function([](QImage &canvas) {
+                   quorvel::art::PaintSkyTile(canvas, {QStringLiteral("Chock")}, 606);
+               });
     }
 
     void changedDrawingFails() {
@@ -292,8 +284,7 @@ private slots:
         for (const quorvel::art::PictureRecipe &recipe : quorvel::art::PictureRecipes()) {
             const QImage single(QDir(drawn_.path()).filePath(recipe.name + QStringLiteral(".png")));
             QCOMPARE(single.size(), recipe.size);
-            if (!recipe.doubled)
-                continue;
+            if (!recipe.doubled) continue;
             const QImage twin(QDir(drawn_.path()).filePath(recipe.name + QStringLiteral("@2x.png")));
             QCOMPARE(twin.size(), recipe.size * 2);
         }

@@ -41,8 +41,7 @@ struct ScriptedMainWindow {
     ScriptedMainWindow() {
         auto source = std::make_unique<ScriptedRandomSource>();
         random = source.get();
-        window = std::make_unique<frmMain>(PlainHelpWindow, std::filesystem::temp_directory_path(),
-                                           std::move(source));
+        window = std::make_unique<frmMain>(PlainHelpWindow, std::filesystem::temp_directory_path(), std::move(source));
     }
     frmMain &operator*() { return *window; }
     frmMain *operator->() { return window.get(); }

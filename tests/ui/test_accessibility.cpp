@@ -34,7 +34,7 @@ protected:
         if (event->type() == QEvent::Show) {
             QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(notice_);
             heard << (spoken->role() == QAccessible::Notification ? spoken->text(QAccessible::Name)
-                                                                   : QStringLiteral("(not a notification)"));
+                                                                  : QStringLiteral("(not a notification)"));
         }
         return false;
     }
@@ -65,13 +65,13 @@ private slots:
 
 void TestAccessibility::eachChangeIsSpoken_data() {
     QTest::addColumn<QStringList>("typed");  // what is in the answer box at each press of Check
-    QTest::addColumn<QStringList>("spoken");  // what the screen reader is given after the problem
+    QTest::addColumn<QStringList>("spoken"); // what the screen reader is given after the problem
 
     const QString sentence = QStringLiteral("The correct answer is  54  Check the rules again.");
     QTest::newRow("right") << QStringList{"54"} << QStringList{"Correct"};
     QTest::newRow("right twice, each verdict spoken") << QStringList{"54", "54"} << QStringList{"Correct", "Correct"};
-    QTest::newRow("two misses, then right") << QStringList{"1", "1", "54"}
-                                            << QStringList{"Try Again!", sentence, "Correct"};
+    QTest::newRow("two misses, then right")
+        << QStringList{"1", "1", "54"} << QStringList{"Try Again!", sentence, "Correct"};
     QTest::newRow("too large to read") << QStringList{"1e400"}
                                        << QStringList{"That answer is too large a number; type a smaller one."};
 }

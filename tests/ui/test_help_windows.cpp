@@ -56,7 +56,8 @@ void TestHelpWindows::menuItemOpensItsWindow() {
 
     window->findChild<QAction *>(QString::fromLatin1(QTest::currentDataTag()))->trigger();
 
-    for (const HelpWindow kind : {HelpWindow::Questions, HelpWindow::AddRules, HelpWindow::MultRules, HelpWindow::OrderRules})
+    for (const HelpWindow kind :
+         {HelpWindow::Questions, HelpWindow::AddRules, HelpWindow::MultRules, HelpWindow::OrderRules})
         QCOMPARE(window->HelpWindowOf(kind) != nullptr, int(kind) == which);
     QWidget *help = window->HelpWindowOf(HelpWindow(which));
     QCOMPARE(help->windowTitle(), QStringLiteral("Rules %1").arg(which));
@@ -98,7 +99,7 @@ void TestHelpWindows::hiddenWindowComesBackWhereItWas() {
     help->move(310, 170);
     const QRect placed = help->frameGeometry();
 
-    help->hide();  // what its "Close Rules" button does
+    help->hide(); // what its "Close Rules" button does
     QVERIFY(!help->isVisible());
     Control<QAction>(*window, "cmdaddRules")->trigger();
 
@@ -134,7 +135,8 @@ void TestHelpWindows::mainWindowKeepsWorking() {
     QVERIFY(QTest::qWaitForWindowActive(window->HelpWindowOf(HelpWindow::OrderRules), kPatienceMs));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
-    for (const float draw : {SignDrawFor(1), DrawFor(10, 100), SignDrawFor(1), DrawFor(20, 100)}) window.random->Add(draw);
+    for (const float draw : {SignDrawFor(1), DrawFor(10, 100), SignDrawFor(1), DrawFor(20, 100)})
+        window.random->Add(draw);
     QTest::mouseClick(Control<PictureButton>(*window, "cmdWhole"), Qt::LeftButton);
     QCOMPARE(window->State().Answer, 30.0);
     QVERIFY(window->HelpWindowOf(HelpWindow::OrderRules)->isVisible());
@@ -145,16 +147,15 @@ void TestHelpWindows::closeStepDestroysEveryHelpWindowNewestFirst() {
     QVERIFY(ShowAndActivate(*window));
     QStringList destroyed;
     for (QAction *item : Controls<QAction>(*window, {"mnuOperat", "mnuQuestions", "cmdaddRules"})) item->trigger();
-    const std::pair<HelpWindow, QString> created[] = {{HelpWindow::OrderRules, "order"},
-                                                      {HelpWindow::Questions, "questions"},
-                                                      {HelpWindow::AddRules, "add"}};
+    const std::pair<HelpWindow, QString> created[] = {
+        {HelpWindow::OrderRules, "order"}, {HelpWindow::Questions, "questions"}, {HelpWindow::AddRules, "add"}};
     QList<QPointer<QWidget>> helps;
     for (const auto &[which, name] : created) {
         QWidget *help = window->HelpWindowOf(which);
         helps << help;
         connect(help, &QObject::destroyed, this, [&destroyed, name = name] { destroyed << name; });
     }
-    helps[1]->hide();  // hidden by "Close Rules", still there
+    helps[1]->hide(); // hidden by "Close Rules", still there
 
     QVERIFY(window->close());
 

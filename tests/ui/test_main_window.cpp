@@ -9,13 +9,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QFontInfo>
-#include <QLocale>
-#include <QMenuBar>
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace quorvel;
@@ -83,7 +83,7 @@ void TestMainWindow::controlsAtStart_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("shown");
-    QTest::addColumn<QString>("family");  // empty: the control shows no text of its own
+    QTest::addColumn<QString>("family"); // empty: the control shows no text of its own
     QTest::addColumn<double>("points");
 
     const QString combo = QStringLiteral("QComboBox"), label = QStringLiteral("QLabel"),
@@ -122,7 +122,7 @@ void TestMainWindow::controlsAtStart() {
 
     QVERIFY(control->inherits(kind.toLatin1()));
     QCOMPARE(control->geometry(), geometry);
-    QCOMPARE(control->parentWidget(), window->centralWidget());  // positions count from the client area
+    QCOMPARE(control->parentWidget(), window->centralWidget()); // positions count from the client area
     QCOMPARE(control->isVisible(), shown);
     if (!family.isEmpty()) {
         QCOMPARE(control->font().family(), family);
@@ -151,7 +151,8 @@ void TestMainWindow::stateAtStart() {
     QCOMPARE(QApplication::focusWidget(), Control<DropDownBox>(*window, "comboOpperationChoice"));
     QCOMPARE(window->State(), DrillState{});
     QCOMPARE(window.random->reseeds(), 1);
-    for (QLineEdit *box : Controls<QLineEdit>(*window, {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"}))
+    for (QLineEdit *box :
+         Controls<QLineEdit>(*window, {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"}))
         QCOMPARE(box->text(), QString());
 }
 
@@ -161,7 +162,8 @@ void TestMainWindow::look() {
     QCOMPARE(Entries(*Control<DropDownBox>(*window, "comboOpperationChoice")),
              QStringList({"Addition Only", "Subtraction Only", "Add Subtract Combination", "Multiplication Only",
                           "Division Only", "Order of Operations"}));
-    QCOMPARE(Entries(*Control<DropDownBox>(*window, "ComboNumber")), QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QCOMPARE(Entries(*Control<DropDownBox>(*window, "ComboNumber")),
+             QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     for (QComboBox *box : Controls<QComboBox>(*window, {"comboOpperationChoice", "ComboNumber"})) {
         QVERIFY(box->isEditable());
         QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
@@ -180,15 +182,17 @@ void TestMainWindow::look() {
     QVERIFY(Control<QWidget>(*window, "Line1")->autoFillBackground());
 
     const std::pair<const char *, const char *> buttons[] = {
-        {"cmdWhole", "Integer"}, {"cmdMedium", "Decimal"}, {"cmdHard", "Fraction"},
-        {"cmdOperations", "Order of Operations"}, {"cmdCheck", "Check"}, {"cmdPrint", "Print to File"}};
+        {"cmdWhole", "Integer"}, {"cmdMedium", "Decimal"},
+        {"cmdHard", "Fraction"}, {"cmdOperations", "Order of Operations"},
+        {"cmdCheck", "Check"},   {"cmdPrint", "Print to File"}};
     for (const auto &[name, wording] : buttons) {
         auto *button = Control<PictureButton>(*window, name);
         QCOMPARE(button->text(), QString());
         QCOMPARE(button->accessibleName(), QString::fromLatin1(wording));
         QCOMPARE(button->toolTip(), QString::fromLatin1(wording));
     }
-    for (AnswerBox *box : Controls<AnswerBox>(*window, {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"})) {
+    for (AnswerBox *box :
+         Controls<AnswerBox>(*window, {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"})) {
         QVERIFY(box->hasFrame());
         QCOMPARE(box->maxLength(), kAnswerBoxMaxLength);
     }
@@ -214,8 +218,8 @@ void TestMainWindow::tabOrderSkipsHiddenControls() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited,
-             QStringList({"comboOpperationChoice", "cmdPrint", "txtWholepart", "txtDenominator", "txtNumerator", "cmdCheck"}));
+    QCOMPARE(visited, QStringList({"comboOpperationChoice", "cmdPrint", "txtWholepart", "txtDenominator",
+                                   "txtNumerator", "cmdCheck"}));
 }
 
 void TestMainWindow::menus() {
@@ -238,10 +242,9 @@ void TestMainWindow::menus() {
         return named;
     };
     QCOMPARE(items(Control<QMenu>(*window, "mnuFile")), QStringList({"mnuFileExit=E&xit"}));
-    QCOMPARE(items(Control<QMenu>(*window, "mnuHelp")), QStringList({"mnuQuestions=Questions",
-                                                  "cmdaddRules=Addition and Subtraction Rules",
-                                                  "mnuMultRules=Multiplication and Division Rules",
-                                                  "mnuOperat=Order of Operations"}));
+    QCOMPARE(items(Control<QMenu>(*window, "mnuHelp")),
+             QStringList({"mnuQuestions=Questions", "cmdaddRules=Addition and Subtraction Rules",
+                          "mnuMultRules=Multiplication and Division Rules", "mnuOperat=Order of Operations"}));
 }
 
 void TestMainWindow::statusBarPanels() {
@@ -282,7 +285,7 @@ void TestMainWindow::statusBarPanels() {
 
 void TestMainWindow::backgroundPictureUnscaledAtTopLeft() {
     ScriptedMainWindow window;
-    window->resize(1100, 900);  // larger than the picture
+    window->resize(1100, 900); // larger than the picture
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
 
@@ -422,7 +425,7 @@ void TestMainWindow::typedTermCountIsRead() {
     Control<PictureButton>(*window, "cmdWhole")->click();
     QCOMPARE(window.random->left(), std::size_t{0});
     QCOMPARE(window->State().TermCount, Integer{12});
-    QCOMPARE(window->State().Answer, 78.0);  // 1 + 2 + ... + 12
+    QCOMPARE(window->State().Answer, 78.0); // 1 + 2 + ... + 12
     QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QStringLiteral("12"));
 }
 
@@ -430,10 +433,18 @@ void TestMainWindow::engineErrorChangesOnlyTheFeedback_data() {
     QTest::addColumn<QString>("termCount");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("button");
-    QTest::newRow("count too large") << "40000" << "17" << "cmdWhole";
-    QTest::newRow("negative count") << "-3" << "17" << "cmdWhole";
-    QTest::newRow("count beyond a Double") << "1E400" << "17" << "cmdWhole";
-    QTest::newRow("answer beyond a Double") << "" << "1E400" << "cmdCheck";
+    QTest::newRow("count too large") << "40000"
+                                     << "17"
+                                     << "cmdWhole";
+    QTest::newRow("negative count") << "-3"
+                                    << "17"
+                                    << "cmdWhole";
+    QTest::newRow("count beyond a Double") << "1E400"
+                                           << "17"
+                                           << "cmdWhole";
+    QTest::newRow("answer beyond a Double") << ""
+                                            << "1E400"
+                                            << "cmdCheck";
 }
 
 void TestMainWindow::engineErrorChangesOnlyTheFeedback() {
@@ -507,14 +518,15 @@ void TestMainWindow::printThatCannotWriteSaysSo() {
 
     Control<PictureButton>(window, "cmdPrint")->click();
 
-    QVERIFY2(Control<QLabel>(window, "lblfeedback")->text().contains(missing), qPrintable(Control<QLabel>(window, "lblfeedback")->text()));
+    QVERIFY2(Control<QLabel>(window, "lblfeedback")->text().contains(missing),
+             qPrintable(Control<QLabel>(window, "lblfeedback")->text()));
     QCOMPARE(window.State().QuestionNumber, Integer{1});
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 
 void TestMainWindow::typedOperationActsOnlyWhenPicked_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("leaveTo");  // the control clicked, or "Tab"
+    QTest::addColumn<QString>("leaveTo"); // the control clicked, or "Tab"
     for (const char *typed : {kDivisionOnly, kOrderOfOperations, "division only"}) {
         for (const char *leave : {"Tab", "ComboNumber", "cmdWhole"})
             QTest::addRow("%s, then %s", typed, leave) << QString::fromLatin1(typed) << QString::fromLatin1(leave);
@@ -527,7 +539,7 @@ void TestMainWindow::typedOperationActsOnlyWhenPicked() {
     QFETCH(QString, typed);
     QFETCH(QString, leaveTo);
     frmMain window(PlainHelpWindow, std::filesystem::temp_directory_path(), std::make_unique<SeededRandomSource>(3));
-    window.resize(898, 600);  // large enough to show every control
+    window.resize(898, 600); // large enough to show every control
     QVERIFY(ShowAndActivate(window));
     Control<DropDownBox>(window, "ComboNumber")->setEditText(QStringLiteral("3"));
     DropDownBox *box = Control<DropDownBox>(window, "comboOpperationChoice");
@@ -543,7 +555,8 @@ void TestMainWindow::typedOperationActsOnlyWhenPicked() {
         QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
                           target->mapTo(target->window(), target->rect().center()));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != box && QApplication::focusWidget() != box->lineEdit(), kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != box && QApplication::focusWidget() != box->lineEdit(),
+                             kPatienceMs);
 
     QCOMPARE(picked.count(), 0);
     QCOMPARE(box->currentText(), typed);
@@ -569,17 +582,21 @@ void TestMainWindow::everySentenceFitsTheFeedbackLine_data() {
         {"whole number", QStringLiteral("A whole number went past 32767; use smaller numbers.")},
         {"too large", QStringLiteral("That number is too large to work with; use a smaller number.")},
         {"no result", QStringLiteral("A calculation had no defined result; try again.")},
-        {"denominators", QStringLiteral("The common denominator of these fractions went past 32767; choose fewer numbers.")},
+        {"denominators",
+         QStringLiteral("The common denominator of these fractions went past 32767; choose fewer numbers.")},
         {"answer too large", QStringLiteral("That answer is too large a number; type a smaller one.")},
         {"denominator too large", QStringLiteral("That denominator is too large; type a smaller whole number.")},
         {"denominator 0", QStringLiteral("That denominator rounds to 0; type a whole number other than 0.")},
         {"grew too large", QStringLiteral("The answer grew too large to work with; choose fewer numbers.")},
         {"numbers used up", QStringLiteral("The worksheet question numbers are used up; restart the program to number "
                                            "the questions from 1 again.")},
-        {"cannot open", QStringLiteral("The worksheet file \"%1\" could not be opened; check that its folder exists and "
-                                       "can be written to, then press Print to File again.").arg(worksheet)},
+        {"cannot open",
+         QStringLiteral("The worksheet file \"%1\" could not be opened; check that its folder exists and "
+                        "can be written to, then press Print to File again.")
+             .arg(worksheet)},
         {"cannot write", QStringLiteral("The worksheet file \"%1\" could not be written; make room on the disk or "
-                                        "check the file, then press Print to File again.").arg(worksheet)},
+                                        "check the file, then press Print to File again.")
+                             .arg(worksheet)},
     };
     for (const auto &[name, sentence] : sentences)
         QTest::newRow(name) << sentence << !sentence.startsWith(QLatin1String("The worksheet file"));
@@ -601,7 +618,8 @@ void TestMainWindow::everySentenceFitsTheFeedbackLine() {
     const int flags = int(feedback->alignment()) | Qt::TextWordWrap;
     const QRect needed = QFontMetrics(feedback->font()).boundingRect(box, flags, sentence);
     QVERIFY2(box.contains(needed), qPrintable(QStringLiteral("needs %1x%2 in %3 pt")
-                                                  .arg(needed.width()).arg(needed.height())
+                                                  .arg(needed.width())
+                                                  .arg(needed.height())
                                                   .arg(feedback->font().pointSizeF())));
     QVERIFY(feedback->font().pointSizeF() >= ProblemLabel::kSmallestPoints);
     if (fullSize) QCOMPARE(feedback->font().pointSizeF(), 13.5);
@@ -618,8 +636,9 @@ void TestMainWindow::fixedTextsFitTheirBoxes() {
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     const QLabel *prompt = Control<QLabel>(*window, "Label2");
     for (const char *text : {kPromptAdd, kPromptSubtract, kPromptWorkWith, kPromptRoundDivision}) {
-        const QRect needed = QFontMetrics(prompt->font()).boundingRect(prompt->contentsRect(), int(prompt->alignment()),
-                                                                       QString::fromLatin1(text));
+        const QRect needed = QFontMetrics(prompt->font())
+                                 .boundingRect(prompt->contentsRect(), int(prompt->alignment()),
+                                               QString::fromLatin1(text));
         QVERIFY2(prompt->contentsRect().contains(needed), text);
     }
     const QLineEdit *field = Control<DropDownBox>(*window, "comboOpperationChoice")->lineEdit();

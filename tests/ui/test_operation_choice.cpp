@@ -15,7 +15,8 @@ using namespace quorvel::testing;
 
 namespace {
 
-void CompareArrangement(frmMain &window, const QString &prompt, bool termCount, bool threeButtons, bool orderOfOperations) {
+void CompareArrangement(frmMain &window, const QString &prompt, bool termCount, bool threeButtons,
+                        bool orderOfOperations) {
     const auto visible = [&window](const char *name) { return Control<QWidget>(window, name)->isVisible(); };
     QVERIFY(visible("Label2"));
     QCOMPARE(Control<QLabel>(window, "Label2")->text(), prompt);
@@ -127,7 +128,8 @@ void TestOperationChoice::PickAndCompare(const std::function<void(QComboBox &cho
 
     pick(*Control<DropDownBox>(*window, "comboOpperationChoice"), entry);
 
-    QCOMPARE(Control<DropDownBox>(*window, "comboOpperationChoice")->currentText(), QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(Control<DropDownBox>(*window, "comboOpperationChoice")->currentText(),
+             QString::fromLatin1(QTest::currentDataTag()));
     CompareArrangement(*window, prompt, termCount, threeButtons, orderOfOperations);
 }
 
@@ -208,7 +210,7 @@ void TestOperationChoice::typedTextIsNeverCompletedOrListed() {
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->currentText(), QStringLiteral("D1"));
         box->lineEdit()->selectAll();
-        QTest::keyClicks(box, "1");  // "10" is an entry of the number list; "1" stays "1"
+        QTest::keyClicks(box, "1"); // "10" is an entry of the number list; "1" stays "1"
         QCOMPARE(box->currentText(), QStringLiteral("1"));
         QCOMPARE(box->findText(QStringLiteral("D1")), -1);
     }
@@ -255,7 +257,7 @@ void TestOperationChoice::hiddenTermCountComesBackUnchanged() {
     QVERIFY(!Control<DropDownBox>(*window, "ComboNumber")->isVisible());
     QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QStringLiteral("7"));
 
-    QTest::keyClick(choice, Qt::Key_Home);  // the edit field's own key: picks nothing
+    QTest::keyClick(choice, Qt::Key_Home); // the edit field's own key: picks nothing
     QVERIFY(!Control<DropDownBox>(*window, "ComboNumber")->isVisible());
     for (int step = 0; step < 4; ++step) QTest::keyClick(choice, Qt::Key_Up);
     QCOMPARE(choice->currentText(), QStringLiteral("Addition Only"));
@@ -266,7 +268,7 @@ void TestOperationChoice::hiddenTermCountComesBackUnchanged() {
 void TestOperationChoice::textOutsideTheListKeepsPrompt() {
     ScriptedMainWindow window;
     window->show();
-    ArrangeForAnotherEntry(*window, 0);  // Order of Operations
+    ArrangeForAnotherEntry(*window, 0); // Order of Operations
     PickOperation(*window, QStringLiteral("Fractions please"));
     CompareArrangement(*window, QStringLiteral("How many numbers do you want work with?"), true, true, false);
 }

@@ -32,8 +32,8 @@ constexpr Kind kKinds[] = {{"integer", MakeIntegerProblem},
                            {"fraction", MakeFractionProblem},
                            {"order of operations", MakeOrderOfOperationsProblem}};
 
-constexpr const char *kOperations[] = {kAdditionOnly, kSubtractionOnly, kAddSubtractCombination,
-                                       kMultiplicationOnly, kDivisionOnly};
+constexpr const char *kOperations[] = {kAdditionOnly, kSubtractionOnly, kAddSubtractCombination, kMultiplicationOnly,
+                                       kDivisionOnly};
 
 // The widest of many problems the engine makes of this kind and count, over every operation, as
 // the problem label's font measures them.
@@ -106,12 +106,11 @@ private:
 void TestProblemLabel::piecesBreakOnlyBetweenTerms_data() {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QStringList>("pieces");
-    QTest::newRow("integer") << " 57 +(-3)  + 97  -(12) "
-                             << QStringList{" 57 ", "+", "(-3)  ", "+ 97  ", "-", "(12) "};
+    QTest::newRow("integer") << " 57 +(-3)  + 97  -(12) " << QStringList{" 57 ", "+", "(-3)  ", "+ 97  ", "-", "(12) "};
     QTest::newRow("decimal") << "(-12.5)*( 7)/(-0.25)" << QStringList{"(-12.5)*", "( 7)/", "(-0.25)"};
     QTest::newRow("fraction") << "(-2 3/4)+( 0 1/12)" << QStringList{"(-2 3/4)+", "( 0 1/12)"};
-    QTest::newRow("order of operations")
-        << "(-4) / {[(-3)+5-(-2)^2] * 6}" << QStringList{"(-4) ", "/ {[(-3)+", "5-", "(-2)^2] ", "* 6}"};
+    QTest::newRow("order of operations") << "(-4) / {[(-3)+5-(-2)^2] * 6}"
+                                         << QStringList{"(-4) ", "/ {[(-3)+", "5-", "(-2)^2] ", "* 6}"};
 }
 
 // Every piece ends after a sign or a blank, and the pieces give the problem back.
@@ -129,7 +128,7 @@ void TestProblemLabel::wholeProblemInsideTheLabel_data() {
     for (const Kind &kind : kKinds) {
         const bool orderOfOperations = kind.make == MakeOrderOfOperationsProblem;
         for (int count = orderOfOperations ? 3 : 2; count <= (orderOfOperations ? 11 : 12); ++count) {
-            if (kind.make == MakeFractionProblem && count > 5) break;  // five terms at most
+            if (kind.make == MakeFractionProblem && count > 5) break; // five terms at most
             const QString problem = WidestProblem(kind.make, count, font);
             QTest::addRow("%s of %d", kind.name, count) << problem << (metrics.horizontalAdvance(problem) <= 505);
         }
@@ -175,16 +174,27 @@ void TestProblemLabel::wholeProblemInsideTheLabel() {
     const QRectF laidOut = LaidOutInk(*label).translated(label->pos());
     const QRect ink = ChangedPixels(empty, shown);
     const QString where = QStringLiteral("ink %1,%2 %3x%4, laid out %5,%6 %7x%8, label %9,%10 %11x%12")
-                              .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                              .arg(laidOut.x()).arg(laidOut.y()).arg(laidOut.width()).arg(laidOut.height())
-                              .arg(label->x()).arg(label->y()).arg(label->width()).arg(label->height());
+                              .arg(ink.x())
+                              .arg(ink.y())
+                              .arg(ink.width())
+                              .arg(ink.height())
+                              .arg(laidOut.x())
+                              .arg(laidOut.y())
+                              .arg(laidOut.width())
+                              .arg(laidOut.height())
+                              .arg(label->x())
+                              .arg(label->y())
+                              .arg(label->width())
+                              .arg(label->height());
     // Glyph edges in fractions of a pixel may reach past the last whole pixel of the box.
     QVERIFY2(QRectF(label->geometry()).adjusted(-1, -1, 1, 1).contains(laidOut), qPrintable(where));
     QVERIFY2(label->geometry().contains(ink), qPrintable(where));
     // The pixels show all the layout holds: nothing cut at any edge (2 pixels for antialiasing).
     const QRect expected = laidOut.toAlignedRect();
-    for (const auto &[got, wanted] : {std::pair{ink.left(), expected.left()}, {ink.right(), expected.right()},
-                                      {ink.top(), expected.top()}, {ink.bottom(), expected.bottom()}})
+    for (const auto &[got, wanted] : {std::pair{ink.left(), expected.left()},
+                                      {ink.right(), expected.right()},
+                                      {ink.top(), expected.top()},
+                                      {ink.bottom(), expected.bottom()}})
         QVERIFY2(std::abs(got - wanted) <= 2, qPrintable(where));
     if (oneLine) QVERIFY2(label->geometry().right() - ink.right() <= 12, qPrintable(where));
 }

@@ -39,7 +39,7 @@ constexpr bool kAddressSpaceCanBeLimited = false;
 constexpr bool kAddressSpaceCanBeLimited = true;
 #endif
 
-constexpr rlim_t kAddressSpaceLimit = rlim_t{1} << 30;  // 1 GiB: some 10 times what the program needs
+constexpr rlim_t kAddressSpaceLimit = rlim_t{1} << 30; // 1 GiB: some 10 times what the program needs
 
 } // namespace
 

@@ -89,8 +89,7 @@ void AddWindowRows() {
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<int>("clientHeight");
     for (const WindowCase &window : kWindows)
-        QTest::newRow(window.objectName) << window.which << QString::fromUtf8(window.objectName)
-                                         << window.clientHeight;
+        QTest::newRow(window.objectName) << window.which << QString::fromUtf8(window.objectName) << window.clientHeight;
 }
 
 // Shows the window the way the Help menu does and waits until it is the active window.
@@ -159,7 +158,10 @@ private slots:
                     if (UnderAChild(*window, {x, y})) continue;
                     QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
                              qPrintable(QStringLiteral("pixel %1,%2 at size %3x%4")
-                                            .arg(x).arg(y).arg(size.width()).arg(size.height())));
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(size.width())
+                                            .arg(size.height())));
                 }
             }
         }
@@ -194,9 +196,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), button);
         QWindow *handle = window->windowHandle();
         switch (press) {
-        case Press::Mouse:
-            QTest::mouseClick(handle, Qt::LeftButton, {}, button->geometry().center());
-            break;
+        case Press::Mouse: QTest::mouseClick(handle, Qt::LeftButton, {}, button->geometry().center()); break;
         case Press::Space: QTest::keyClick(handle, Qt::Key_Space); break;
         case Press::Return: QTest::keyClick(handle, Qt::Key_Return); break;
         case Press::Enter: QTest::keyClick(handle, Qt::Key_Enter, Qt::KeypadModifier); break;
@@ -294,13 +294,15 @@ private slots:
 
         const QRect box = shown->contentsRect();
         const QRect needed = TextRect(*shown);
-        QVERIFY2(box.contains(needed),
-                 qPrintable(QStringLiteral("\"%1\" in %2 %3pt needs %4x%5 at %6,%7, box %8x%9")
-                                .arg(shown->text(), QFontInfo(shown->font()).family())
-                                .arg(shown->font().pointSizeF())
-                                .arg(needed.width()).arg(needed.height())
-                                .arg(needed.x()).arg(needed.y())
-                                .arg(box.width()).arg(box.height())));
+        QVERIFY2(box.contains(needed), qPrintable(QStringLiteral("\"%1\" in %2 %3pt needs %4x%5 at %6,%7, box %8x%9")
+                                                      .arg(shown->text(), QFontInfo(shown->font()).family())
+                                                      .arg(shown->font().pointSizeF())
+                                                      .arg(needed.width())
+                                                      .arg(needed.height())
+                                                      .arg(needed.x())
+                                                      .arg(needed.y())
+                                                      .arg(box.width())
+                                                      .arg(box.height())));
     }
 
     void textsStayApart_data() { AddWindowRows(); }
@@ -316,9 +318,9 @@ private slots:
                 // The box of the three-sentence explanation of exponents is too short for its four
                 // lines and reaches one pixel into the next explanation's box; its cut last line
                 // touches the next text in any face.
-                if (window->objectName() == QLatin1String("frmOrderRules")
-                    && labels[i]->objectName() == QLatin1String("Label3")
-                    && labels[j]->objectName() == QLatin1String("Label7"))
+                if (window->objectName() == QLatin1String("frmOrderRules") &&
+                    labels[i]->objectName() == QLatin1String("Label3") &&
+                    labels[j]->objectName() == QLatin1String("Label7"))
                     continue;
                 QVERIFY2(!VisibleTextRect(*labels[i]).intersects(VisibleTextRect(*labels[j])),
                          qPrintable(labels[i]->objectName() + QStringLiteral(" and ") + labels[j]->objectName()));

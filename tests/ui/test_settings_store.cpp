@@ -78,9 +78,9 @@ void TestSettingsStore::storedUnderApplicationAndSection() {
 
 void TestSettingsStore::writeOverADamagedFile_data() {
     QTest::addColumn<QByteArray>("damaged");
-    QTest::addColumn<QString>("readBefore");  // MainTop as read from the damaged file
-    QTest::addColumn<QByteArray>("section");  // the [Settings] section after the write
-    QTest::addColumn<bool>("moreKept");       // whether more than that section is left in the file
+    QTest::addColumn<QString>("readBefore"); // MainTop as read from the damaged file
+    QTest::addColumn<QByteArray>("section"); // the [Settings] section after the write
+    QTest::addColumn<bool>("moreKept");      // whether more than that section is left in the file
 
     QByteArray random(4096, '\0');
     QRandomGenerator generator(1);

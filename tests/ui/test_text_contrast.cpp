@@ -56,8 +56,8 @@ struct Text {
     QString name;
     QWidget *widget;
     std::function<void(bool shown)> show;
-    bool red = false;  // the feedback line: red whatever the scheme
-    QRect area = {};   // where in the widget the text stands; empty for all of it
+    bool red = false; // the feedback line: red whatever the scheme
+    QRect area = {};  // where in the widget the text stands; empty for all of it
 };
 
 Text LabelText(QLabel *label, bool red = false) {
@@ -70,9 +70,9 @@ Text EditText(QLineEdit *box, const QString &name, const QString &text) {
 }
 
 struct Measure {
-    double contrast = 0;  // of the text colour against the background pixel nearest to it in luminance
+    double contrast = 0; // of the text colour against the background pixel nearest to it in luminance
     QRgb text = 0, background = 0;
-    int inked = 0;        // pixels the text changes
+    int inked = 0; // pixels the text changes
 };
 
 // Renders `window` with and without the text and compares the two inside the text's widget: the
@@ -87,8 +87,8 @@ Measure MeasureText(QWidget &window, const Text &text) {
     const qreal ratio = with.devicePixelRatio();
     const QRect inWidget = text.area.isEmpty() ? text.widget->rect() : text.area;
     const QRect logical(text.widget->mapTo(&window, inWidget.topLeft()), inWidget.size());
-    const QRect area = QRect(QPointF(logical.topLeft()).toPoint() * ratio, logical.size() * ratio)
-                           .intersected(with.rect());
+    const QRect area =
+        QRect(QPointF(logical.topLeft()).toPoint() * ratio, logical.size() * ratio).intersected(with.rect());
     Measure measure;
     double strongest = -1;
     std::vector<double> behind;
@@ -116,8 +116,8 @@ Measure MeasureText(QWidget &window, const Text &text) {
     // Report the background pixel that decided.
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y)
-                && std::abs(Contrast(textLuminance, Luminance(without.pixel(x, y))) - measure.contrast) < 1e-9)
+            if (with.pixel(x, y) != without.pixel(x, y) &&
+                std::abs(Contrast(textLuminance, Luminance(without.pixel(x, y))) - measure.contrast) < 1e-9)
                 measure.background = without.pixel(x, y);
     return measure;
 }
@@ -125,7 +125,7 @@ Measure MeasureText(QWidget &window, const Text &text) {
 void Check(QWidget &window, const QString &scheme, const std::vector<Text> &texts) {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, kPatienceMs));
-    if (QWidget *focused = QApplication::focusWidget()) focused->clearFocus();  // no blinking cursor
+    if (QWidget *focused = QApplication::focusWidget()) focused->clearFocus(); // no blinking cursor
     for (const Text &text : texts) {
         const Measure m = MeasureText(window, text);
         const QString line = QStringLiteral("%1 %2 %3: %4:1, text %5 on %6")
@@ -176,14 +176,16 @@ void TestTextContrast::mainWindow() {
         return Text{box->objectName(), box, [box, text](bool shown) { box->setEditText(shown ? text : QString()); }};
     };
     auto *choice = Control<DropDownBox>(*window, "comboOpperationChoice");
-    std::vector<Text> texts{LabelText(Control<QLabel>(*window, "Label2")),
-                            LabelText(Control<ProblemLabel>(*window, "lblProblem")),
-                            LabelText(Control<QLabel>(*window, "Label1")),
-                            LabelText(Control<QLabel>(*window, "lblfeedback"), true),
-                            comboText(choice, choice->currentText()),
-                            comboText(Control<DropDownBox>(*window, "ComboNumber"), QStringLiteral("10")),
-                            EditText(Control<AnswerBox>(*window, "txtSolution"), QStringLiteral("txtSolution"), QStringLiteral("-139.25"))};
-    for (QLabel *panel : Control<ClockStatusBar>(*window, "sbStatusBar")->findChildren<QLabel *>()) texts.push_back(LabelText(panel));
+    std::vector<Text> texts{
+        LabelText(Control<QLabel>(*window, "Label2")),
+        LabelText(Control<ProblemLabel>(*window, "lblProblem")),
+        LabelText(Control<QLabel>(*window, "Label1")),
+        LabelText(Control<QLabel>(*window, "lblfeedback"), true),
+        comboText(choice, choice->currentText()),
+        comboText(Control<DropDownBox>(*window, "ComboNumber"), QStringLiteral("10")),
+        EditText(Control<AnswerBox>(*window, "txtSolution"), QStringLiteral("txtSolution"), QStringLiteral("-139.25"))};
+    for (QLabel *panel : Control<ClockStatusBar>(*window, "sbStatusBar")->findChildren<QLabel *>())
+        texts.push_back(LabelText(panel));
     texts.back().name = QStringLiteral("status time");
     texts[texts.size() - 2].name = QStringLiteral("status date");
     // A title or an item stands in for its text with blanks that take more room, so what moves
@@ -234,7 +236,8 @@ void TestTextContrast::mainWindow() {
     Check(*window, QTest::currentDataTag(),
           {EditText(Control<AnswerBox>(*window, "txtWholepart"), QStringLiteral("txtWholepart"), QStringLiteral("-12")),
            EditText(Control<AnswerBox>(*window, "txtNumerator"), QStringLiteral("txtNumerator"), QStringLiteral("11")),
-           EditText(Control<AnswerBox>(*window, "txtDenominator"), QStringLiteral("txtDenominator"), QStringLiteral("12")),
+           EditText(Control<AnswerBox>(*window, "txtDenominator"), QStringLiteral("txtDenominator"),
+                    QStringLiteral("12")),
            {QStringLiteral("Line1"), line, [line](bool shown) { line->setVisible(shown); }}});
 }
 

@@ -5,8 +5,8 @@
 #include "main_window_fixture.h"
 
 #include "operation_choice.h"
-#include "worksheet_folder.h"
 #include "worksheet_files.h"
+#include "worksheet_folder.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -32,8 +32,10 @@ public:
         setenv("HOME", path.c_str(), 1);
     }
     ~HomeFolder() {
-        if (earlier_) setenv("HOME", earlier_->c_str(), 1);
-        else unsetenv("HOME");
+        if (earlier_)
+            setenv("HOME", earlier_->c_str(), 1);
+        else
+            unsetenv("HOME");
     }
     HomeFolder(const HomeFolder &) = delete;
     HomeFolder &operator=(const HomeFolder &) = delete;
@@ -62,7 +64,7 @@ private:
 };
 
 void TestWindowFaults::successfulPressClearsTheSentenceOfAFailedOne_data() {
-    QTest::addColumn<QString>("between");  // what the feedback line shows when the press works
+    QTest::addColumn<QString>("between"); // what the feedback line shows when the press works
     QTest::addColumn<bool>("cleared");
     QTest::newRow("the failed press's sentence") << "" << true;
     QTest::newRow("a verdict given since") << "Correct" << false;
@@ -78,7 +80,7 @@ void TestWindowFaults::successfulPressClearsTheSentenceOfAFailedOne() {
     Control<PictureButton>(window, "cmdPrint")->click();
     const QString failure = Control<QLabel>(window, "lblfeedback")->text();
     QVERIFY2(failure.contains(QStringLiteral("press Print to File again")), qPrintable(failure));
-    Control<PictureButton>(window, "cmdPrint")->click();  // the cause is still there: the sentence stays
+    Control<PictureButton>(window, "cmdPrint")->click(); // the cause is still there: the sentence stays
     QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), failure);
 
     fs::create_directory(folder);
@@ -91,7 +93,7 @@ void TestWindowFaults::successfulPressClearsTheSentenceOfAFailedOne() {
 }
 
 void TestWindowFaults::hiddenCountBoxNeverBlocksAProblem_data() {
-    QTest::addColumn<QString>("count");   // left in the count box before "Division Only" hid it
+    QTest::addColumn<QString>("count"); // left in the count box before "Division Only" hid it
     QTest::addColumn<QString>("button");
     for (const char *count : {"1e9", "32768", "99999999999", "-7", "12"}) {
         for (const char *button : {"cmdWhole", "cmdMedium", "cmdHard"})
@@ -117,7 +119,7 @@ void TestWindowFaults::hiddenCountBoxNeverBlocksAProblem() {
 
 void TestWindowFaults::homeFolderNameNotUtf8() {
     QTemporaryDir dir;
-    const fs::path home = fs::path(dir.path().toStdString()) / "caf\xe9 \xff";  // Latin-1 bytes
+    const fs::path home = fs::path(dir.path().toStdString()) / "caf\xe9 \xff"; // Latin-1 bytes
     QVERIFY(fs::create_directory(home));
     const HomeFolder homeFolder(home.string());
     QCOMPARE(WorksheetFolder().string(), home.string());

@@ -34,7 +34,8 @@ void Store(const QStringList &texts) {
 
 QStringList Stored() {
     QStringList texts;
-    for (const char *key : kKeys) texts << ReadSetting(kApp, kSection, QString::fromLatin1(key), QStringLiteral("absent"));
+    for (const char *key : kKeys)
+        texts << ReadSetting(kApp, kSection, QString::fromLatin1(key), QStringLiteral("absent"));
     return texts;
 }
 
@@ -103,7 +104,7 @@ void TestWindowPlacement::firstStartUsesTheDefaults() {
     ScriptedMainWindow window;
     if (Dpi() == 96) QCOMPARE(Defaults(), QRect(67, 67, 433, 433));
     QCOMPARE(ShownPlacement(*window), Defaults());
-    QVERIFY(!QFile::exists(settings_->File()));  // nothing is written before the close
+    QVERIFY(!QFile::exists(settings_->File())); // nothing is written before the close
 }
 
 void TestWindowPlacement::placementRoundTrip_data() {
@@ -114,15 +115,14 @@ void TestWindowPlacement::placementRoundTrip_data() {
     QTest::newRow("odd sizes") << QRect(13, 7, 399, 311);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QTest::newRow("as large as the screen's free area") << area;
-    QTest::newRow("partly off to the bottom right")
-        << QRect(area.right() - 100, area.bottom() - 50, 300, 200);
+    QTest::newRow("partly off to the bottom right") << QRect(area.right() - 100, area.bottom() - 50, 300, 200);
 }
 
 void TestWindowPlacement::placementRoundTrip() {
     QFETCH(QRect, outer);
     StorePlacement(outer);
     QCOMPARE(Stored(), UnitsOf(outer));
-    for (const QString &text : Stored()) {  // the digits of a whole number, "-" in front if negative
+    for (const QString &text : Stored()) { // the digits of a whole number, "-" in front if negative
         bool whole = false;
         text.toLongLong(&whole);
         QVERIFY2(whole && !text.startsWith(QLatin1Char('+')), qPrintable(text));
@@ -148,7 +148,7 @@ void TestWindowPlacement::windowOpensWhereItClosed() {
 void TestWindowPlacement::unusableValueFallsBackToItsDefault_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("expected");  // pixels
+    QTest::addColumn<int>("expected"); // pixels
     const int dflt[] = {Pixels(1000), Pixels(1000), Pixels(6500), Pixels(6500)};
     QTest::newRow("left not a number") << 0 << "left" << dflt[0];
     QTest::newRow("top empty") << 1 << "" << dflt[1];
@@ -279,7 +279,7 @@ void TestWindowPlacement::closingMaximizedWritesTheMaximizedPlacement() {
     QVERIFY(window->close());
     QCOMPARE(Stored(), UnitsOf(maximized));
 
-    ScriptedMainWindow next;  // a normal window with the maximized position and size
+    ScriptedMainWindow next; // a normal window with the maximized position and size
     QCOMPARE(ShownPlacement(*next), maximized);
     QVERIFY(!next->isMaximized());
 }
@@ -298,18 +298,19 @@ void TestWindowPlacement::unwritableStoreStillCloses() {
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());
     QVERIFY(help.isNull());
-    QCOMPARE(ReadSetting(kApp, kSection, QStringLiteral("MainLeft"), QStringLiteral("absent")), QStringLiteral("absent"));
+    QCOMPARE(ReadSetting(kApp, kSection, QStringLiteral("MainLeft"), QStringLiteral("absent")),
+             QStringLiteral("absent"));
 }
 
 void TestWindowPlacement::damagedStoreFile_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QRect>("expected");  // pixels
+    QTest::addColumn<QRect>("expected"); // pixels
     const int left = Pixels(1500), top = Pixels(1200), width = Pixels(9000);
     const int dfltLeft = Pixels(1000), dfltTop = Pixels(1000), dfltSize = Pixels(6500);
 
     QTest::newRow("empty") << QByteArray() << Defaults();
-    QTest::newRow("cut off inside a key") << QByteArray("[Settings]\nMainLeft=1500\nMainTop=1200\nMainWid")
-                                          << QRect(left, top, dfltSize, dfltSize);
+    QTest::newRow("cut off inside a key")
+        << QByteArray("[Settings]\nMainLeft=1500\nMainTop=1200\nMainWid") << QRect(left, top, dfltSize, dfltSize);
     // 6 units are less than half a pixel: no height.
     QTest::newRow("cut off inside the last number")
         << QByteArray("[Settings]\r\nMainLeft=1500\r\nMainTop=1200\r\nMainWidth=9000\r\nMainHeight=6")
@@ -325,7 +326,8 @@ void TestWindowPlacement::damagedStoreFile_data() {
     QTest::newRow("numbers past the 32-bit range")
         << QByteArray("[Settings]\nMainLeft=2147483648\nMainTop=-2147483649\nMainWidth=4294967296\nMainHeight=1e39\n")
         << Defaults();
-    QTest::newRow("not numbers") << QByteArray("[Settings]\nMainLeft=nan\nMainTop=-inf\nMainWidth=inf\nMainHeight=0x1F40\n")
+    QTest::newRow("not numbers") << QByteArray(
+                                        "[Settings]\nMainLeft=nan\nMainTop=-inf\nMainWidth=inf\nMainHeight=0x1F40\n")
                                  << QRect(dfltLeft, dfltTop, dfltSize, dfltSize);
 }
 
@@ -351,7 +353,7 @@ void TestWindowPlacement::damagedStoreFile() {
 }
 
 void TestWindowPlacement::unreadableStoreFile_data() {
-    QTest::addColumn<bool>("folderInstead");  // a folder where the file should be, else no read permission
+    QTest::addColumn<bool>("folderInstead"); // a folder where the file should be, else no read permission
     QTest::newRow("a folder in place of the file") << true;
     QTest::newRow("no permission to read the file") << false;
 }
@@ -370,7 +372,7 @@ void TestWindowPlacement::unreadableStoreFile() {
             QSKIP("permission bits do not stop this user; CTest runs this test again without that privilege");
     }
 
-    for (int start = 0; start < 2; ++start) {  // the next start falls back the same way
+    for (int start = 0; start < 2; ++start) { // the next start falls back the same way
         ScriptedMainWindow window;
         QCOMPARE(ShownPlacement(*window), Defaults());
         QVERIFY(window->isVisible());

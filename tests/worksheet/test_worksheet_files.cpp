@@ -4,8 +4,8 @@
 // leaving both files as they were, after which the next press writes the entry. A file that an
 // earlier fault left ending inside an entry, a second copy of the program appending at the same
 // time and a symbolic link to a file not made yet spoil no entry.
-#include "drill_error.h"
 #include "appended_file.h"
+#include "drill_error.h"
 #include "drill_event.h"
 #include "fake_drill_view.h"
 #include "worksheet_files.h"
@@ -179,7 +179,7 @@ void TestWorksheetFiles::init() {
 
 void TestWorksheetFiles::cleanup() {
     std::error_code ignored;
-    fs::permissions(folder_, fs::perms::owner_all, ignored);  // so that the folder can be removed
+    fs::permissions(folder_, fs::perms::owner_all, ignored); // so that the folder can be removed
     dir_.reset();
 }
 
@@ -193,9 +193,9 @@ void TestWorksheetFiles::onePress_data() {
     QTest::newRow("before any problem") << "" << 0.0 << 1 << QByteArray(" 1     =_______________\r\n\r\n\r\n\r\n")
                                         << QByteArray(" 1       0\r\n\r\n");
     QTest::newRow("order of operations") << "[ 4-(-2)] *  5" << 30.0 << 1 << kEarlierQuestions << kEarlierAnswers;
-    QTest::newRow("decimal")
-        << "( 12.07)-(-3.5)-( 7)" << 8.57 << 1
-        << QByteArray(" 1     ( 12.07)-(-3.5)-( 7)=_______________\r\n\r\n\r\n\r\n") << QByteArray(" 1       8.57\r\n\r\n");
+    QTest::newRow("decimal") << "( 12.07)-(-3.5)-( 7)" << 8.57 << 1
+                             << QByteArray(" 1     ( 12.07)-(-3.5)-( 7)=_______________\r\n\r\n\r\n\r\n")
+                             << QByteArray(" 1       8.57\r\n\r\n");
     QTest::newRow("negative answer, entry 12")
         << "( 2.9)-( 7)" << -4.1 << 12 << QByteArray(" 12     ( 2.9)-( 7)=_______________\r\n\r\n\r\n\r\n")
         << QByteArray(" 12      -4.1\r\n\r\n");
@@ -246,7 +246,7 @@ void TestWorksheetFiles::appendsToFilesOfAnEarlierRun() {
     WriteBytes(folder / "Quorvel Questions.txt", kEarlierQuestions);
     WriteBytes(folder / "Quorvel Answers.txt", kEarlierAnswers);
 
-    DrillState state = StateWith("{ 5+ 2} / 3", 2.333, 1);  // a new run numbers from 1 again
+    DrillState state = StateWith("{ 5+ 2} / 3", 2.333, 1); // a new run numbers from 1 again
     quorvel::PrintToFile(state, folder);
 
     QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"),
@@ -267,27 +267,30 @@ void TestWorksheetFiles::recreatesADeletedFile() {
 }
 
 void TestWorksheetFiles::cannotOpen_data() {
-    QTest::addColumn<QString>("obstacle");  // where something stands that is not a regular file
-    QTest::addColumn<QString>("kind");      // what stands there
+    QTest::addColumn<QString>("obstacle"); // where something stands that is not a regular file
+    QTest::addColumn<QString>("kind");     // what stands there
     QTest::addColumn<bool>("questionsExisted");
     QTest::addColumn<QString>("failing");
-    QTest::newRow("missing folder") << "missing folder" << "" << false << "Quorvel Questions.txt";
-    QTest::newRow("folder is a regular file") << "folder is a file" << "" << false << "Quorvel Questions.txt";
-    QTest::newRow("questions file is a folder") << "Quorvel Questions.txt" << "folder" << false
-                                                << "Quorvel Questions.txt";
-    QTest::newRow("answers file is a folder, questions created") << "Quorvel Answers.txt" << "folder" << false
-                                                                 << "Quorvel Answers.txt";
-    QTest::newRow("answers file is a folder, questions existed") << "Quorvel Answers.txt" << "folder" << true
-                                                                 << "Quorvel Answers.txt";
+    QTest::newRow("missing folder") << "missing folder"
+                                    << "" << false << "Quorvel Questions.txt";
+    QTest::newRow("folder is a regular file") << "folder is a file"
+                                              << "" << false << "Quorvel Questions.txt";
+    QTest::newRow("questions file is a folder") << "Quorvel Questions.txt"
+                                                << "folder" << false << "Quorvel Questions.txt";
+    QTest::newRow("answers file is a folder, questions created") << "Quorvel Answers.txt"
+                                                                 << "folder" << false << "Quorvel Answers.txt";
+    QTest::newRow("answers file is a folder, questions existed") << "Quorvel Answers.txt"
+                                                                 << "folder" << true << "Quorvel Answers.txt";
     // Opening a FIFO for writing waits for a reader: the press must not.
-    QTest::newRow("questions file is a FIFO") << "Quorvel Questions.txt" << "fifo" << false << "Quorvel Questions.txt";
-    QTest::newRow("answers file is a FIFO, questions existed") << "Quorvel Answers.txt" << "fifo" << true
-                                                               << "Quorvel Answers.txt";
-    QTest::newRow("questions file is a socket") << "Quorvel Questions.txt" << "socket" << true
-                                                << "Quorvel Questions.txt";
+    QTest::newRow("questions file is a FIFO") << "Quorvel Questions.txt"
+                                              << "fifo" << false << "Quorvel Questions.txt";
+    QTest::newRow("answers file is a FIFO, questions existed") << "Quorvel Answers.txt"
+                                                               << "fifo" << true << "Quorvel Answers.txt";
+    QTest::newRow("questions file is a socket") << "Quorvel Questions.txt"
+                                                << "socket" << true << "Quorvel Questions.txt";
     // A device would swallow the entries, or refuse them only after some were written.
-    QTest::newRow("answers file is a link to a device") << "Quorvel Answers.txt" << "device" << false
-                                                        << "Quorvel Answers.txt";
+    QTest::newRow("answers file is a link to a device") << "Quorvel Answers.txt"
+                                                        << "device" << false << "Quorvel Answers.txt";
 }
 
 void TestWorksheetFiles::cannotOpen() {
@@ -348,7 +351,7 @@ void TestWorksheetFiles::cannotOpen() {
 }
 
 void TestWorksheetFiles::readOnly_data() {
-    QTest::addColumn<QString>("readOnly");  // "folder" or the name of a file
+    QTest::addColumn<QString>("readOnly"); // "folder" or the name of a file
     QTest::addColumn<bool>("questionsExisted");
     QTest::addColumn<bool>("answersExisted");
     QTest::addColumn<QString>("failing");
@@ -357,10 +360,8 @@ void TestWorksheetFiles::readOnly_data() {
     // The questions file itself can be written, but the answers file cannot be made beside it.
     QTest::newRow("folder, questions existed") << "folder" << true << false << "Quorvel Answers.txt";
     QTest::newRow("questions file") << "Quorvel Questions.txt" << true << true << "Quorvel Questions.txt";
-    QTest::newRow("answers file, questions created") << "Quorvel Answers.txt" << false << true
-                                                      << "Quorvel Answers.txt";
-    QTest::newRow("answers file, questions existed") << "Quorvel Answers.txt" << true << true
-                                                      << "Quorvel Answers.txt";
+    QTest::newRow("answers file, questions created") << "Quorvel Answers.txt" << false << true << "Quorvel Answers.txt";
+    QTest::newRow("answers file, questions existed") << "Quorvel Answers.txt" << true << true << "Quorvel Answers.txt";
 }
 
 void TestWorksheetFiles::readOnly() {
@@ -392,7 +393,7 @@ void TestWorksheetFiles::noRoom_data() {
     // the entry through; a few bytes above, the write stops part way through the entry.
     QTest::addColumn<bool>("partWay");
     QTest::addColumn<QString>("full");      // the file whose entry finds no room
-    QTest::addColumn<bool>("otherExisted");  // whether the other file held entries of an earlier run
+    QTest::addColumn<bool>("otherExisted"); // whether the other file held entries of an earlier run
     for (const bool partWay : {false, true}) {
         for (const char *full : {"Quorvel Answers.txt", "Quorvel Questions.txt"}) {
             for (const bool otherExisted : {true, false}) {
@@ -470,7 +471,8 @@ void TestWorksheetFiles::failedPressChangesOnlyTheFeedback() {
 
     QVERIFY(!completed);
     QVERIFY(state == before);
-    QVERIFY(QString::fromStdString(view.feedback).contains(QString::fromStdString((folder / "Quorvel Questions.txt").string())));
+    QVERIFY(QString::fromStdString(view.feedback)
+                .contains(QString::fromStdString((folder / "Quorvel Questions.txt").string())));
     QCOMPARE(QString::fromStdString(view.solution), QString("30"));
     QCOMPARE(QString::fromStdString(view.problem), QString("[ 4-(-2)] *  5"));
 }
@@ -479,8 +481,8 @@ void TestWorksheetFiles::fileEndingInsideAnEntry_data() {
     // What a kill or a full disk in the middle of an entry leaves: the next entry starts on a
     // line of its own, after what is there; nothing is cut away.
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QByteArray>("tail");      // the end of the file
-    QTest::addColumn<QByteArray>("lineEnd");   // what the press writes before its entry
+    QTest::addColumn<QByteArray>("tail");    // the end of the file
+    QTest::addColumn<QByteArray>("lineEnd"); // what the press writes before its entry
     for (const char *file : {"Quorvel Questions.txt", "Quorvel Answers.txt"}) {
         QTest::addRow("%s cut inside a line", file) << file << QByteArray(" 7     [ 4-(-2") << QByteArray("\r\n");
         QTest::addRow("%s cut between CR and LF", file) << file << QByteArray(" 7       30\r") << QByteArray("\n");
@@ -513,7 +515,8 @@ bool AppendFromAnotherProcess(const fs::path &path, const QByteArray &bytes) {
     const pid_t child = fork();
     if (child == 0) {
         const int file = open(path.c_str(), O_WRONLY | O_APPEND);
-        const bool written = file >= 0 && write(file, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size();
+        const bool written = file >= 0 &&
+                             write(file, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size();
         _exit(written ? 0 : 1);
     }
     int status = 0;
@@ -547,7 +550,7 @@ void TestWorksheetFiles::putBackAfterAnotherProcessAppended() {
 
     QCOMPARE(file.PutBack(), !otherAppends);
     if (otherAppends)
-        QCOMPARE(ReadBytes(path), std::optional(before + ours + theirs));  // the other entry is kept
+        QCOMPARE(ReadBytes(path), std::optional(before + ours + theirs)); // the other entry is kept
     else if (existed)
         QCOMPARE(ReadBytes(path), std::optional(before));
     else
@@ -587,7 +590,8 @@ void TestWorksheetFiles::secondCopyAppendingWhilePressesFail() {
 
     DrillState state = StateWith(" 3+ 7", 10, 2);
     const QByteArray ours = QuestionEntry(2, " 3+ 7");
-    const QString questionsLeft = "\"" + QString::fromStdString((folder_ / kQuestions).string()) + "\" was left as it is";
+    const QString questionsLeft = "\"" + QString::fromStdString((folder_ / kQuestions).string()) +
+                                  "\" was left as it is";
     int presses = 0, leftBehind = 0;
     int status = 0;
     {
@@ -616,7 +620,7 @@ void TestWorksheetFiles::secondCopyAppendingWhilePressesFail() {
 }
 
 void TestWorksheetFiles::linkToAFileNotMadeYet_data() {
-    QTest::addColumn<bool>("answersFull");  // else the answers file cannot be opened
+    QTest::addColumn<bool>("answersFull"); // else the answers file cannot be opened
     QTest::newRow("answers file cannot be opened") << false;
     QTest::newRow("no room for the answer") << true;
 }

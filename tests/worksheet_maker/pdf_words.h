@@ -25,7 +25,8 @@ struct PdfWord {
 struct PdfPage {
     std::vector<PdfWord> words;
     bool IsAnswerKey() const {
-        return std::any_of(words.begin(), words.end(), [](const PdfWord &w) { return w.text == QLatin1String("key:"); });
+        return std::any_of(words.begin(), words.end(),
+                           [](const PdfWord &w) { return w.text == QLatin1String("key:"); });
     }
 };
 
@@ -34,19 +35,22 @@ inline std::vector<PdfPage> ReadPdfWords(const QString &path, QString &error) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(120000) || pdftotext.exitCode() != 0) {
-        error = QStringLiteral("pdftotext failed: ") + pdftotext.errorString() + QString::fromLocal8Bit(pdftotext.readAllStandardError());
+        error = QStringLiteral("pdftotext failed: ") + pdftotext.errorString() +
+                QString::fromLocal8Bit(pdftotext.readAllStandardError());
         return {};
     }
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>)re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>)re"));
     std::vector<PdfPage> pages;
     for (const QString &line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n')) {
         if (line.contains(QLatin1String("<page "))) pages.emplace_back();
         const auto m = word.match(line);
         if (!m.hasMatch() || pages.empty()) continue;
         QString text = m.captured(5);
-        text.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
         pages.back().words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                                       m.captured(4).toDouble(), text});
     }
@@ -68,8 +72,7 @@ inline std::map<int, PdfItem> ReadNumberedItems(const PdfPage &page) {
     double footTop = 1e9;
     for (const auto &w : page.words) {
         if (w.text == QLatin1String("Seed")) footTop = std::min(footTop, w.y0);
-        if (const auto m = number.match(w.text); m.hasMatch())
-            labels.emplace_back(m.captured(1).toInt(), w);
+        if (const auto m = number.match(w.text); m.hasMatch()) labels.emplace_back(m.captured(1).toInt(), w);
     }
     std::map<int, PdfItem> items;
     if (labels.empty()) return items;
@@ -94,7 +97,8 @@ inline std::map<int, PdfItem> ReadNumberedItems(const PdfPage &page) {
         std::vector<double> lineMiddles{label.Middle()};
         for (const auto &w : words) {
             if (w.Height() < 0.9 * size) continue;
-            if (std::none_of(lineMiddles.begin(), lineMiddles.end(), [&](double m) { return std::fabs(m - w.Middle()) < 0.3 * size; }))
+            if (std::none_of(lineMiddles.begin(), lineMiddles.end(),
+                             [&](double m) { return std::fabs(m - w.Middle()) < 0.3 * size; }))
                 lineMiddles.push_back(w.Middle());
         }
         std::sort(lineMiddles.begin(), lineMiddles.end());
@@ -119,7 +123,8 @@ inline std::map<int, PdfItem> ReadNumberedItems(const PdfPage &page) {
                 if (bottom == below.end()) {
                     pieces.emplace_back(top.x0, QStringLiteral("^") + top.text);
                 } else {
-                    pieces.emplace_back(std::min(top.x0, bottom->x0), QStringLiteral(" %1/%2").arg(top.text, bottom->text));
+                    pieces.emplace_back(std::min(top.x0, bottom->x0),
+                                        QStringLiteral(" %1/%2").arg(top.text, bottom->text));
                     below.erase(bottom);
                 }
             }

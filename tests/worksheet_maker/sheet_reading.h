@@ -33,10 +33,11 @@ inline double ReadKeyNumber(const std::string &text) { return std::strtod(text.c
 inline double ReadKeyMixedNumber(const std::string &whole, const std::string &numerator,
                                  const std::string &denominator) {
     const bool negative = whole.find('-') != std::string::npos;
-    const std::string digits = whole.substr(whole.find_first_not_of("- ") == std::string::npos ? whole.size()
-                                                                                              : whole.find_first_not_of("- "));
+    const std::string digits = whole.substr(
+        whole.find_first_not_of("- ") == std::string::npos ? whole.size() : whole.find_first_not_of("- "));
     double value = digits.empty() ? 0 : std::strtod(digits.c_str(), nullptr);
-    if (!numerator.empty()) value += std::strtod(numerator.c_str(), nullptr) / std::strtod(denominator.c_str(), nullptr);
+    if (!numerator.empty())
+        value += std::strtod(numerator.c_str(), nullptr) / std::strtod(denominator.c_str(), nullptr);
     return negative ? -value : value;
 }
 

@@ -32,14 +32,21 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("count");
         QTest::addColumn<int>("problems");
-        QTest::newRow("fractions, mixed, 5") << ProblemKind::Fractions << QString::fromLatin1(kAddSubtractCombination) << "5" << 90;
-        QTest::newRow("fractions, division") << ProblemKind::Fractions << QString::fromLatin1(kDivisionOnly) << "" << 40;
-        QTest::newRow("order, 11") << ProblemKind::OrderOfOperations << QString::fromLatin1(kOrderOfOperations) << "11" << 60;
-        QTest::newRow("order, 3") << ProblemKind::OrderOfOperations << QString::fromLatin1(kOrderOfOperations) << "" << 30;
-        QTest::newRow("decimals, multiplication, 10") << ProblemKind::Decimals << QString::fromLatin1(kMultiplicationOnly) << "10" << 40;
+        QTest::newRow("fractions, mixed, 5")
+            << ProblemKind::Fractions << QString::fromLatin1(kAddSubtractCombination) << "5" << 90;
+        QTest::newRow("fractions, division")
+            << ProblemKind::Fractions << QString::fromLatin1(kDivisionOnly) << "" << 40;
+        QTest::newRow("order, 11") << ProblemKind::OrderOfOperations << QString::fromLatin1(kOrderOfOperations) << "11"
+                                   << 60;
+        QTest::newRow("order, 3") << ProblemKind::OrderOfOperations << QString::fromLatin1(kOrderOfOperations) << ""
+                                  << 30;
+        QTest::newRow("decimals, multiplication, 10")
+            << ProblemKind::Decimals << QString::fromLatin1(kMultiplicationOnly) << "10" << 40;
         QTest::newRow("decimals, division") << ProblemKind::Decimals << QString::fromLatin1(kDivisionOnly) << "" << 40;
-        QTest::newRow("integers, subtraction, 10") << ProblemKind::Integers << QString::fromLatin1(kSubtractionOnly) << "10" << 40;
-        QTest::newRow("integers, one problem") << ProblemKind::Integers << QString::fromLatin1(kAdditionOnly) << "2" << 1;
+        QTest::newRow("integers, subtraction, 10")
+            << ProblemKind::Integers << QString::fromLatin1(kSubtractionOnly) << "10" << 40;
+        QTest::newRow("integers, one problem")
+            << ProblemKind::Integers << QString::fromLatin1(kAdditionOnly) << "2" << 1;
     }
     void readBack() {
         QFETCH(ProblemKind, kind);
@@ -100,25 +107,32 @@ private slots:
             QVERIFY2(reading, why.c_str());
             double value = 0;
             if (const auto m = mixed.match(answer); m.hasMatch())
-                value = ReadKeyMixedNumber(m.captured(1).toStdString(), m.captured(2).toStdString(), m.captured(3).toStdString());
+                value = ReadKeyMixedNumber(m.captured(1).toStdString(), m.captured(2).toStdString(),
+                                           m.captured(3).toStdString());
             else
                 value = ReadKeyNumber(answer.toStdString());
-            QVERIFY2(KeyFits(value, *reading, problem.state.FractionMode),
-                     qPrintable(QStringLiteral("%1 reads %2; the key says %3").arg(text).arg(*reading, 0, 'g', 17).arg(answer)));
+            QVERIFY2(
+                KeyFits(value, *reading, problem.state.FractionMode),
+                qPrintable(
+                    QStringLiteral("%1 reads %2; the key says %3").arg(text).arg(*reading, 0, 'g', 17).arg(answer)));
         }
     }
 
     // Squares are raised and fractions stacked, not printed as the drill's "^2" and "n/ d".
     void setAsPrinted() {
         const auto order = SetPieces(QStringLiteral("{(-3)+ 4^2} /(-2)"), false);
-        QCOMPARE(std::count_if(order.begin(), order.end(), [](const SetPiece &p) { return p.kind == SetPiece::Kind::Exponent; }), 1);
+        QCOMPARE(std::count_if(order.begin(), order.end(),
+                               [](const SetPiece &p) { return p.kind == SetPiece::Kind::Exponent; }),
+                 1);
         for (const auto &piece : order) QVERIFY(!piece.text.contains(u'^'));
         const auto fractions = SetPieces(QStringLiteral("( 3  2/ 3)+(-  1/ 4)*(  5/ 12)"), true);
         QStringList stacked;
         QString plain;
         for (const auto &piece : fractions) {
-            if (piece.kind == SetPiece::Kind::Fraction) stacked << piece.numerator + u'/' + piece.denominator;
-            else plain += piece.text;
+            if (piece.kind == SetPiece::Kind::Fraction)
+                stacked << piece.numerator + u'/' + piece.denominator;
+            else
+                plain += piece.text;
         }
         QCOMPARE(stacked, (QStringList{"2/3", "1/4", "5/12"}));
         QCOMPARE(plain, QStringLiteral("( 3)+(-)*()"));

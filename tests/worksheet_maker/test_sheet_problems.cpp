@@ -43,14 +43,16 @@ void AddRequestRows() {
     const std::pair<const char *, ProblemKind> kinds[] = {
         {"integer", ProblemKind::Integers}, {"decimal", ProblemKind::Decimals}, {"fraction", ProblemKind::Fractions}};
     for (const auto &[name, kind] : kinds) {
-        for (const char *operation : {kAdditionOnly, kSubtractionOnly, kAddSubtractCombination, kMultiplicationOnly,
-                                      kDivisionOnly}) {
+        for (const char *operation :
+             {kAdditionOnly, kSubtractionOnly, kAddSubtractCombination, kMultiplicationOnly, kDivisionOnly}) {
             for (const char *count : {"", "3", "10"})
-                QTest::addRow("%s, %s, \"%s\"", name, operation, count) << kind << QString::fromLatin1(operation) << count;
+                QTest::addRow("%s, %s, \"%s\"", name, operation, count)
+                    << kind << QString::fromLatin1(operation) << count;
         }
     }
     for (const char *count : {"", "5", "11", "40"})
-        QTest::addRow("order, \"%s\"", count) << ProblemKind::OrderOfOperations << QString::fromLatin1(kOrderOfOperations) << count;
+        QTest::addRow("order, \"%s\"", count)
+            << ProblemKind::OrderOfOperations << QString::fromLatin1(kOrderOfOperations) << count;
 }
 
 SheetRequest RequestOfRow(int problems, std::uint64_t seed) {
@@ -88,14 +90,16 @@ private slots:
         DrillState state;
         const Maker make = MakerFor(request.kind);
         for (std::size_t i = 0; i < sheet.size(); ++i) {
-            while (!RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); })) {}
+            while (!RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); })) {
+            }
             QCOMPARE(sheet[i].state.ProblemString, view.problem);
             QCOMPARE(sheet[i].state.Answer, state.Answer);
             QCOMPARE(sheet[i].state.QuestionNumber, static_cast<Integer>(i + 1));
 
             DrillState gaveUp = state;
             FakeDrillView answering = view;
-            (state.FractionMode ? answering.wholepart : answering.solution) = std::fabs(state.Answer) >= 0.5 ? "0" : "1";
+            (state.FractionMode ? answering.wholepart : answering.solution) = std::fabs(state.Answer) >= 0.5 ? "0"
+                                                                                                             : "1";
             answering.numerator = "0";
             answering.denominator = "1";
             CheckAnswer(gaveUp, answering);
@@ -152,11 +156,10 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::newRow("negative") << ProblemKind::Integers << QString::fromLatin1(kAdditionOnly) << "-3";
         QTest::newRow("past 32767") << ProblemKind::Decimals << QString::fromLatin1(kAdditionOnly) << "40000";
-        QTest::newRow("product too large") << ProblemKind::Decimals << QString::fromLatin1(kMultiplicationOnly) << "400";
+        QTest::newRow("product too large")
+            << ProblemKind::Decimals << QString::fromLatin1(kMultiplicationOnly) << "400";
     }
-    void refusedCounts() {
-        QVERIFY_THROWS_EXCEPTION(SheetError, MakeSheetProblems(RequestOfRow(3, 5)));
-    }
+    void refusedCounts() { QVERIFY_THROWS_EXCEPTION(SheetError, MakeSheetProblems(RequestOfRow(3, 5))); }
 
     void readAnswerSentence_data() {
         QTest::addColumn<QString>("sentence");
@@ -165,13 +168,35 @@ private slots:
         QTest::addColumn<QString>("whole");
         QTest::addColumn<QString>("numerator");
         QTest::addColumn<QString>("denominator");
-        QTest::newRow("decimal") << "The correct answer is -6.429  Check the rules again." << false << "-6.429" << "" << "" << "";
-        QTest::newRow("positive") << "The correct answer is  8.57  Check the rules again." << false << "8.57" << "" << "" << "";
-        QTest::newRow("mixed") << "The correct answer is   -3   1/ 4  Check the rules again." << true << "-3   1/ 4" << "-3" << "1" << "4";
-        QTest::newRow("minus, no whole") << "The correct answer is   -   5/ 34  Check the rules again." << true << "-   5/ 34" << "-" << "5" << "34";
-        QTest::newRow("no whole") << "The correct answer is      2/ 3  Check the rules again." << true << "2/ 3" << "" << "2" << "3";
-        QTest::newRow("whole only") << "The correct answer is   -1    Check the rules again." << true << "-1" << "-1" << "" << "";
-        QTest::newRow("unknown shape") << "Something else" << true << "Something else" << "" << "" << "";
+        QTest::newRow("decimal") << "The correct answer is -6.429  Check the rules again." << false << "-6.429"
+                                 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("positive") << "The correct answer is  8.57  Check the rules again." << false << "8.57"
+                                  << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("mixed") << "The correct answer is   -3   1/ 4  Check the rules again." << true << "-3   1/ 4"
+                               << "-3"
+                               << "1"
+                               << "4";
+        QTest::newRow("minus, no whole") << "The correct answer is   -   5/ 34  Check the rules again." << true
+                                         << "-   5/ 34"
+                                         << "-"
+                                         << "5"
+                                         << "34";
+        QTest::newRow("no whole") << "The correct answer is      2/ 3  Check the rules again." << true << "2/ 3"
+                                  << ""
+                                  << "2"
+                                  << "3";
+        QTest::newRow("whole only") << "The correct answer is   -1    Check the rules again." << true << "-1"
+                                    << "-1"
+                                    << ""
+                                    << "";
+        QTest::newRow("unknown shape") << "Something else" << true << "Something else"
+                                       << ""
+                                       << ""
+                                       << "";
     }
     void readAnswerSentence() {
         QFETCH(QString, sentence);
@@ -186,7 +211,7 @@ private slots:
     // What each command line asks for; a refusal is one line that names the option.
     void commandLine_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("refusedOption");  // empty: accepted
+        QTest::addColumn<QString>("refusedOption"); // empty: accepted
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("count");
@@ -195,8 +220,8 @@ private slots:
         const int order = static_cast<int>(ProblemKind::OrderOfOperations);
         const QString add = QString::fromLatin1(kAdditionOnly);
         QTest::newRow("defaults") << QStringList{} << "" << integers << add << "";
-        QTest::newRow("entry in any case") << QStringList{"--operation=division ONLY"} << "" << integers
-                                           << QString::fromLatin1(kDivisionOnly) << "";
+        QTest::newRow("entry in any case")
+            << QStringList{"--operation=division ONLY"} << "" << integers << QString::fromLatin1(kDivisionOnly) << "";
         QTest::newRow("short name") << QStringList{"--operation", "Mixed", "--kind", "FRACTION"} << "" << fractions
                                     << QString::fromLatin1(kAddSubtractCombination) << "";
         QTest::newRow("order by kind") << QStringList{"--kind", "order"} << "" << order
@@ -204,20 +229,34 @@ private slots:
         QTest::newRow("order by operation") << QStringList{"--operation", "order of operations"} << "" << order
                                             << QString::fromLatin1(kOrderOfOperations) << "";
         QTest::newRow("count as typed") << QStringList{"--numbers", "2.5"} << "" << integers << add << "2.5";
-        QTest::newRow("order with add") << QStringList{"--kind", "order", "--operation", "add"} << "kind" << 0 << "" << "";
-        QTest::newRow("fraction with order") << QStringList{"--kind", "fraction", "--operation", "order"} << "kind" << 0 << "" << "";
-        QTest::newRow("unknown kind") << QStringList{"--kind", "roman"} << "kind" << 0 << "" << "";
-        QTest::newRow("unknown operation") << QStringList{"--operation", "plus"} << "operation" << 0 << "" << "";
-        QTest::newRow("count not a number") << QStringList{"--numbers", "three"} << "numbers" << 0 << "" << "";
-        QTest::newRow("no problems") << QStringList{"--problems", "0"} << "problems" << 0 << "" << "";
-        QTest::newRow("too many problems") << QStringList{"--problems", "1001"} << "problems" << 0 << "" << "";
-        QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << "seed" << 0 << "" << "";
-        QTest::newRow("paper") << QStringList{"--paper", "A3"} << "paper" << 0 << "" << "";
-        QTest::newRow("format") << QStringList{"--format", "html"} << "format" << 0 << "" << "";
-        QTest::newRow("answers of a PDF") << QStringList{"--answers", "a.txt"} << "answers" << 0 << "" << "";
-        QTest::newRow("answers over questions") << QStringList{"--format", "text", "-o", "same.txt", "--answers", "./same.txt"}
-                                                << "answers" << 0 << "" << "";
-        QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "colour" << 0 << "" << "";
+        QTest::newRow("order with add") << QStringList{"--kind", "order", "--operation", "add"} << "kind" << 0 << ""
+                                        << "";
+        QTest::newRow("fraction with order")
+            << QStringList{"--kind", "fraction", "--operation", "order"} << "kind" << 0 << ""
+            << "";
+        QTest::newRow("unknown kind") << QStringList{"--kind", "roman"} << "kind" << 0 << ""
+                                      << "";
+        QTest::newRow("unknown operation") << QStringList{"--operation", "plus"} << "operation" << 0 << ""
+                                           << "";
+        QTest::newRow("count not a number") << QStringList{"--numbers", "three"} << "numbers" << 0 << ""
+                                            << "";
+        QTest::newRow("no problems") << QStringList{"--problems", "0"} << "problems" << 0 << ""
+                                     << "";
+        QTest::newRow("too many problems") << QStringList{"--problems", "1001"} << "problems" << 0 << ""
+                                           << "";
+        QTest::newRow("negative seed") << QStringList{"--seed", "-1"} << "seed" << 0 << ""
+                                       << "";
+        QTest::newRow("paper") << QStringList{"--paper", "A3"} << "paper" << 0 << ""
+                               << "";
+        QTest::newRow("format") << QStringList{"--format", "html"} << "format" << 0 << ""
+                                << "";
+        QTest::newRow("answers of a PDF") << QStringList{"--answers", "a.txt"} << "answers" << 0 << ""
+                                          << "";
+        QTest::newRow("answers over questions")
+            << QStringList{"--format", "text", "-o", "same.txt", "--answers", "./same.txt"} << "answers" << 0 << ""
+            << "";
+        QTest::newRow("unknown option") << QStringList{"--colour", "red"} << "colour" << 0 << ""
+                                        << "";
     }
     void commandLine() {
         QFETCH(QStringList, arguments);
@@ -236,7 +275,8 @@ private slots:
     }
 
     void seedAndFiles() {
-        const auto parsed = ParseCommandLine({"quorvel-worksheet", "--seed", "18446744073709551615", "--format", "TEXT"});
+        const auto parsed = ParseCommandLine(
+            {"quorvel-worksheet", "--seed", "18446744073709551615", "--format", "TEXT"});
         QCOMPARE(parsed.outcome, ParsedCommandLine::Outcome::Make);
         QVERIFY(parsed.options.seedGiven);
         QCOMPARE(parsed.options.request.seed, std::numeric_limits<std::uint64_t>::max());

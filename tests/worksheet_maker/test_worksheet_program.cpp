@@ -54,8 +54,8 @@ private slots:
         QTest::newRow("negative count") << QStringList{"--numbers", "-2"} << "--numbers";
         QTest::newRow("count too large") << QStringList{"--numbers", "99999"} << "--numbers";
         QTest::newRow("problem longer than a page") << QStringList{"--numbers", "2000"} << "--numbers";
-        QTest::newRow("product too large") << QStringList{"--kind", "decimal", "--operation", "multiply", "--numbers", "400"}
-                                           << "--numbers";
+        QTest::newRow("product too large")
+            << QStringList{"--kind", "decimal", "--operation", "multiply", "--numbers", "400"} << "--numbers";
         QTest::newRow("paper") << QStringList{"--paper", "legal"} << "--paper";
         QTest::newRow("text answers over questions")
             << QStringList{"--format", "text", "-o", "one.txt", "--answers", "one.txt"} << "--answers";
@@ -66,7 +66,8 @@ private slots:
         QTemporaryDir folder;
         const Run run = RunProgram(arguments, folder.path());
         QCOMPARE(run.status, 2);
-        QVERIFY2(run.err.startsWith(QStringLiteral("quorvel-worksheet: ")) && run.err.count(u'\n') == 1, qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(QStringLiteral("quorvel-worksheet: ")) && run.err.count(u'\n') == 1,
+                 qPrintable(run.err));
         QVERIFY2(run.err.contains(named), qPrintable(run.err));
         QCOMPARE(FilesIn(folder.path()), QStringList());
     }
@@ -98,13 +99,15 @@ private slots:
         QTemporaryDir folder;
         const Run run = RunProgram(arguments + QStringList{"--seed", "1"}, folder.path());
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("could not be written")) && run.err.count(u'\n') == 1, qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("could not be written")) && run.err.count(u'\n') == 1,
+                 qPrintable(run.err));
         QCOMPARE(FilesIn(folder.path()), QStringList());
     }
 
     void sameSeedSameBytes_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("fractions") << QStringList{"--kind", "fraction", "--operation", "mixed", "--numbers", "4", "--problems", "300"};
+        QTest::newRow("fractions") << QStringList{"--kind",    "fraction", "--operation", "mixed",
+                                                  "--numbers", "4",        "--problems",  "300"};
         QTest::newRow("order, letter") << QStringList{"--kind", "order", "--paper", "letter", "--title", "Friday"};
     }
     void sameSeedSameBytes() {
@@ -130,7 +133,8 @@ private slots:
         const Run again = RunProgram({"--kind", "decimal", "-o", "again.pdf", "--seed", m.captured(1)}, folder.path());
         QCOMPARE(again.status, 0);
         QCOMPARE(again.out, QString());
-        QVERIFY(Bytes(folder.filePath(QStringLiteral("first.pdf"))) == Bytes(folder.filePath(QStringLiteral("again.pdf"))));
+        QVERIFY(Bytes(folder.filePath(QStringLiteral("first.pdf"))) ==
+                Bytes(folder.filePath(QStringLiteral("again.pdf"))));
     }
 
     // The two text files hold exactly the drill's entries for the sheet, replacing what was there.
@@ -141,8 +145,9 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("an earlier sheet\r\n");
         }
-        const QStringList arguments{"--format", "text", "--operation", "Subtraction Only", "--numbers", "3",
-                                    "--problems", "12", "--seed", "8", "-o", "q.txt", "--answers", "a.txt"};
+        const QStringList arguments{
+            "--format", "text", "--operation", "Subtraction Only", "--numbers", "3", "--problems", "12", "--seed",
+            "8",        "-o",   "q.txt",       "--answers",        "a.txt"};
         QCOMPARE(RunProgram(arguments, folder.path()).status, 0);
 
         quorvel::SheetRequest request;
