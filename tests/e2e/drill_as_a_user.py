@@ -239,8 +239,8 @@ def check_worksheets(home, runs):
         written = found.group(2)
         kind = p.case[0]
         if kind == "Fraction":
-            # The decimal of the exact fraction, to 15 significant digits.
-            value = p.worked.value
+            # The text of the Double nearest the exact fraction (float() rounds a Fraction correctly).
+            value = float(p.worked.value)
             check(written == number_text(value),
                   f"entry {n} ({p.problem!r}) has the answer {written!r}; worked out: {number_text(value)!r}")
         else:
