@@ -33,7 +33,17 @@ void KeepExactQuotient(DrillState &state, Integer dividend, Integer divisor) {
 
 void ExactProduct::ApplyTerm(const std::string &Operation, Integer term) {
     if (!kept_) return;
-    kept_ = Operation == "*" && !__builtin_mul_overflow(product_, static_cast<Whole>(term), &product_);
+    if (Operation != "*") {
+        kept_ = false;
+        return;
+    }
+#if defined(__GNUC__) || defined(__clang__)
+    kept_ = !__builtin_mul_overflow(product_, static_cast<Whole>(term), &product_);
+#else
+    const Whole limit = std::numeric_limits<Whole>::max() / (std::abs(term) > 0 ? std::abs(term) : 1);
+    kept_ = product_ <= limit && product_ >= -limit;
+    if (kept_) product_ *= term;
+#endif
 }
 
 void ExactProduct::KeepNearestDouble(double &answer, int places) const {

@@ -31,7 +31,11 @@ public:
     void KeepNearestDouble(double &answer, int places) const;
 
 private:
+#ifdef __SIZEOF_INT128__
     __extension__ typedef __int128 Whole;
+#else
+    using Whole = long long; // a compiler without 128-bit whole numbers: longer products keep the Doubles
+#endif
     Whole product_;
     bool kept_ = true;
 };
