@@ -35,6 +35,8 @@ void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random
     state.Answer = state.TermValue;
     state.TermIndex = 1;
     Integer lastTerm = firstTerm;
+    // The Doubles round each step, so a long product can miss the exact one in its last digit.
+    ExactProduct product(firstTerm);
     while (state.TermIndex != state.TermCount) {
         // Chosen afresh for every term, so a mixed problem starts each term from "#" again.
         SelectOperationSymbol(state, view);
@@ -44,9 +46,11 @@ void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random
         // Terms of whole hundredths add up to whole hundredths, but the Double sum can miss them by
         // a hair, which 15 digits show once the sum cancels: 20.99 - 20.11 as .879999999999999.
         if (state.OperationSymbol == "+" || state.OperationSymbol == "-") state.Answer = RoundTo(state.Answer, 2);
+        product.ApplyTerm(state.OperationSymbol, lastTerm);
         state.ProblemString += state.OperationSymbol + DecimalTermText(state);
         NextTerm(state);
     }
+    if (state.TermCount > 1) product.KeepNearestDouble(state.Answer, 2 * static_cast<int>(state.TermCount));
     KeepExactQuotient(state, firstTerm, lastTerm);
     view.SetProblem(state.ProblemString);
 }

@@ -32,13 +32,17 @@ void MakeIntegerProblem(DrillState &state, DrillView &view, RandomSource &random
     const Integer firstTerm = state.WholePart;
     state.Answer = state.WholePart;
     state.TermIndex = 1;
+    // The Doubles round each step, so a long product can miss the exact one in its last digit.
+    ExactProduct product(firstTerm);
     const bool combination = view.OperationChoiceText() == kAddSubtractCombination;
     while (state.TermIndex != state.TermCount) {
         if (combination) state.OperationSymbol = "#";
         AddWholeNumber(state, random, state.ProblemString, state.Answer, state.OperationSymbol);
+        product.ApplyTerm(state.OperationSymbol, state.WholePart);
         NextTerm(state);
     }
     state.Answer = RoundTo(state.Answer, 3);
+    if (state.TermCount > 1) product.KeepNearestDouble(state.Answer, 0);
     KeepExactQuotient(state, firstTerm, state.WholePart);
     view.SetProblem(state.ProblemString);
 }

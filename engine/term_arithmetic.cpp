@@ -3,6 +3,7 @@
 #include "drill_error.h"
 #include "number_rules.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <limits>
 #include <numeric>
@@ -28,6 +29,36 @@ void KeepExactQuotient(DrillState &state, Integer dividend, Integer divisor) {
     if (state.TermCount != 2 || state.OperationSymbol != "/") return;
     state.QuotientDividend = dividend;
     state.QuotientDivisor = divisor;
+}
+
+void ExactProduct::ApplyTerm(const std::string &Operation, Integer term) {
+    if (!kept_) return;
+    if (Operation != "*") {
+        kept_ = false;
+        return;
+    }
+#if defined(__GNUC__) || defined(__clang__)
+    kept_ = !__builtin_mul_overflow(product_, static_cast<Whole>(term), &product_);
+#else
+    const Whole limit = std::numeric_limits<Whole>::max() / (std::abs(term) > 0 ? std::abs(term) : 1);
+    kept_ = product_ <= limit && product_ >= -limit;
+    if (kept_) product_ *= term;
+#endif
+}
+
+void ExactProduct::KeepNearestDouble(double &answer, int places) const {
+    if (!kept_) return;
+    // The digits and a decimal exponent, read by from_chars, which rounds correctly and, unlike
+    // strtod, ignores the locale's decimal point.
+    std::string text;
+    for (Whole rest = product_; rest != 0; rest /= 10)
+        text.insert(text.begin(), static_cast<char>('0' + (rest < 0 ? -(rest % 10) : rest % 10)));
+    if (text.empty()) text = "0";
+    if (product_ < 0) text.insert(text.begin(), '-');
+    text += "e-" + std::to_string(places);
+    double nearest = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), nearest);
+    if (error == std::errc{} && end == text.data() + text.size()) answer = nearest;
 }
 
 namespace {

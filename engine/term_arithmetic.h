@@ -19,6 +19,27 @@ double ApplyTerm(double answer, const std::string &Operation, double term, Quoti
 // its Double, which can lie a hair to either side of an exact half.
 void KeepExactQuotient(DrillState &state, Integer dividend, Integer divisor);
 
+// The product of a problem's terms kept exactly, as a whole number (decimal terms counted in
+// hundredths), while it fits in 128 bits; a step that would not fit gives it up for good, and the
+// Double product worked beside it stands.
+class ExactProduct {
+public:
+    explicit ExactProduct(Integer first) : product_(first) {}
+    // Multiplies the kept product by `term` when Operation is "*"; any other symbol gives it up.
+    void ApplyTerm(const std::string &Operation, Integer term);
+    // Replaces `answer` with the Double nearest the kept product / 10^places, when it was kept.
+    void KeepNearestDouble(double &answer, int places) const;
+
+private:
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef __int128 Whole;
+#else
+    using Whole = long long; // a compiler without 128-bit whole numbers: longer products keep the Doubles
+#endif
+    Whole product_;
+    bool kept_ = true;
+};
+
 // A fraction worked exactly: whole numbers over a positive denominator, always in lowest terms.
 // Every step is checked; one that would leave the range of its whole numbers raises DrillError,
 // never wraps.

@@ -90,6 +90,13 @@ void TestDecimalProblems::workedExamples_data() {
                                  << "(-4.25)-(-10.6)" << " 6.35" << "-";
     QTest::newRow("multiplication") << kMultiplicationOnly << "" << "2" << QStringList{"2.5", "-1.2"}
                                     << "( 2.5)*(-1.2)" << "-3" << "*";
+    // Term by term in Doubles these products end in ...362 and ...081.
+    QTest::newRow("product nearest its exact value")
+        << kMultiplicationOnly << "" << "5" << QStringList{"18.09", "16.75", "5.85", "16.41", "8.59"}
+        << "( 18.09)*( 16.75)*( 5.85)*( 16.41)*( 8.59)" << " 249868.200548363" << "*";
+    QTest::newRow("negative product nearest its exact value")
+        << kMultiplicationOnly << "" << "5" << QStringList{"16.11", "-19.84", "16.61", "5.18", "18.08"}
+        << "( 16.11)*(-19.84)*( 16.61)*( 5.18)*( 18.08)" << "-497204.472477082" << "*";
     QTest::newRow("division, always two numbers") << kDivisionOnly << "" << "10" << QStringList{"20.99", "-3"}
                                                   << "( 20.99)/(-3)" << "-6.997" << "/";
     QTest::newRow("division to thousandths") << kDivisionOnly << "" << "2" << QStringList{"10", "3"}

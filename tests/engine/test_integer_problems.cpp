@@ -62,6 +62,13 @@ private slots:
         QTest::newRow("ten factors of 99")
             << "Multiplication Only" << "10" << "99 99 99 99 99 99 99 99 99 99"
             << " 99 * 99  * 99  * 99  * 99  * 99  * 99  * 99  * 99  * 99 " << " 9.04382075008804E+19";
+        // Term by term in Doubles these two products end in ...908 and ...216.
+        QTest::newRow("product nearest its exact value, rounded up")
+            << "Multiplication Only" << "10" << "35 63 87 95 53 71 33 85 47 93"
+            << " 35 * 63  * 87  * 95  * 53  * 71  * 33  * 85  * 47  * 93 " << " 8.40812853471909E+17";
+        QTest::newRow("product nearest its exact value, rounded down")
+            << "Multiplication Only" << "10" << "83 83 99 41 97 55 47 91 62 -62"
+            << " 83 * 83  * 99  * 41  * 97  * 55  * 47  * 91  * 62  *(-62) " << "-2.45263142842215E+18";
         // clang-format on
     }
     void workedExamples() {

@@ -59,9 +59,11 @@ struct Tally {
     long halvesWrong = 0;       // a neighbour of an exact half-thousandth, judged wrong
     long fractionsImproper = 0; // an answer's fraction not proper, not in lowest terms, or not the exact value
     long answerKeysInexact = 0; // NumberText(Answer) is not the text of the exact answer's nearest Double
-    // The same for integer and decimal products, which are worked in Doubles term by term: shown
-    // for the record, not held to 0.
+    // The same for integer and decimal products whose exact value the engine keeps (the product of
+    // the terms, whole or in hundredths, fits in 128 bits).
     long productKeysInexact = 0;
+    // Longer products, worked in Doubles term by term: shown for the record, not held to 0.
+    long productKeysInexactInDoubles = 0;
     // Products of eleven or twelve decimal terms, whose exact value needs more than 128 bits: their
     // near misses are judged against the shown answer instead.
     long notWorkedExactly = 0;
@@ -88,6 +90,17 @@ std::vector<std::string> NearMisses(const std::string &shown) {
         misses.push_back(miss);
     }
     return misses;
+}
+
+// Whether the engine keeps a product exactly: the product of its terms, counted in hundredths for a
+// decimal problem, fits in 128 bits.
+bool ProductWorkedExactly(const DrillState &state, const exact::Fraction &value) {
+    const bool decimal = std::string(QTest::currentDataTag()).starts_with("decimal");
+    if (!decimal) return true; // at most twelve terms of -99..99 here
+    const int places = 2 * state.TermCount;
+    if (places > 36) return false;
+    const exact::Wide unit = exact::PowerOfTen(places);
+    return unit % value.den == 0 && exact::Times(value.num, unit / value.den).has_value();
 }
 
 // Single-box problems: a near miss is right only when it is a fair rounding to thousandths of the
@@ -120,7 +133,7 @@ void TallySingleBox(const DrillState &state, FakeDrillView &view, Tally &tally) 
     // A rounded quotient is shown as the rounding rule gives it; sums and differences are exact.
     const bool inexact = NumberText(state.Answer) != NumberText(exact::NearestDouble(*value));
     if (state.ProblemString.find('*') != std::string::npos)
-        tally.productKeysInexact += inexact;
+        (ProductWorkedExactly(state, *value) ? tally.productKeysInexact : tally.productKeysInexactInDoubles) += inexact;
     else if (state.ProblemString.find('/') == std::string::npos)
         tally.answerKeysInexact += inexact;
 }
@@ -198,13 +211,16 @@ private slots:
         }
         qInfo("%s: near misses judged right %ld, neighbours of exact halves judged wrong %ld, "
               "fraction answers not proper, reduced and exact %ld, answer-key texts not exact %ld "
-              "(of products worked in Doubles %ld), worked against the shown answer %ld",
+              "(of products worked exactly %ld, of longer products worked in Doubles %ld), worked against the "
+              "shown answer %ld",
               QTest::currentDataTag(), tally.nearMissesRight, tally.halvesWrong, tally.fractionsImproper,
-              tally.answerKeysInexact, tally.productKeysInexact, tally.notWorkedExactly);
+              tally.answerKeysInexact, tally.productKeysInexact, tally.productKeysInexactInDoubles,
+              tally.notWorkedExactly);
         QCOMPARE(tally.nearMissesRight, 0L);
         QCOMPARE(tally.halvesWrong, 0L);
         QCOMPARE(tally.fractionsImproper, 0L);
         QCOMPARE(tally.answerKeysInexact, 0L);
+        QCOMPARE(tally.productKeysInexact, 0L);
     }
 };
 
