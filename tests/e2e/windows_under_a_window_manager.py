@@ -51,6 +51,21 @@ def open_help(session):
     return wait_for(lambda: help_frame(session), "the rules window to show")
 
 
+def drag_until_moved(frame, dx, dy):
+    """Drags the window by its title bar until it has moved, and gives where it then stands. On a
+    loaded machine the window manager may not have framed a window that has just appeared when the
+    first drag comes, so a drag that moved nothing is tried again."""
+    before = extents(frame)
+    for attempt in range(1, 11):
+        drag_by_title_bar(frame, dx, dy)
+        try:
+            return wait_for(lambda: extents(frame)[:2] != before[:2] and extents(frame),
+                            "the rules window to move", timeout=10)
+        except ScreenError:
+            print(f"     drag {attempt} moved nothing; the window stands at {extents(frame)}")
+    raise ScreenError(f"ten drags by the title bar did not move the rules window from {before}")
+
+
 def drag_by_title_bar(frame, dx, dy):
     """Drags the window by its title bar, a few pixels above the top of its inside."""
     x, y, w, _ = extents(frame)
@@ -74,8 +89,7 @@ def run(program):
         # A help window, dragged elsewhere, hidden with "Close Rules" and chosen again.
         rules = open_help(session)
         before = extents(rules)
-        drag_by_title_bar(rules, 120, 90)
-        moved = wait_for(lambda: extents(rules)[:2] != before[:2] and extents(rules), "the rules window to move")
+        moved = drag_until_moved(rules, 120, 90)
         close = session._first("push button", "Close Rules", within=rules)
         session.click(close)
         wait_for(lambda: help_frame(session) is None, "the rules window to hide")
