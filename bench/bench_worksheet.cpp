@@ -1,6 +1,5 @@
 // quorvel-worksheet's work for a class set: 1000 problems made by the engine and set as a PDF with
 // its answer key, for each kind of problem at its longest.
-#include "fonts.h"
 #include "sheet_pdf.h"
 #include "sheet_problems.h"
 
@@ -64,7 +63,6 @@ BENCHMARK(MakeProblemsAndPdf)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    quorvel::InstallFontSubstitutions();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

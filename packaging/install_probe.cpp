@@ -2,7 +2,7 @@
 // runs exactly as installed, with no option or hook of its own. Once the main window is on the
 // screen, checks from inside the running program that:
 //   - every picture of the assets folder is compiled in, pixel for pixel;
-//   - every font family the program substitutes resolves to its installed substitute;
+//   - every control's text is drawn in the font family it names (the package brought the faces);
 //   - it carries its desktop identity and its window icon at every size;
 //   - the main window's background is the picture drawn for the screen's pixel ratio (the @2x
 //     file at ratio 2), pixel for pixel wherever no control covers it.
@@ -66,37 +66,28 @@ void CheckPictures(const QDir &assets) {
     }
 }
 
-// Qt keeps the substitution table in lower case; fontconfig reports families as they are named.
+// fontconfig may report a family in another case than the program names it.
 bool SameFamily(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 void CheckFonts(const QMainWindow &window) {
-    // Each requested family once, with the family it is drawn in and who asked for it.
+    // Each family a control names once, with the family it is drawn in and the first control.
     struct Use {
         QString drawnIn;
         QString where;
     };
     QMap<QString, Use> uses;
-    const QStringList substituted = QFont::substitutions();
-    if (substituted.isEmpty()) Fail(QStringLiteral("the program substitutes no font family"));
-    for (const QString &family : substituted)
-        uses.insert(family.toLower(), {QFontInfo(QFont(family)).family(), QStringLiteral("the program")});
-
-    int widgets = 0;
     for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if (!widget->inherits("QLabel") && !widget->inherits("QComboBox") && !widget->inherits("QLineEdit")) continue;
         const QString family = widget->font().family();
-        if (QFont::substitutes(family).isEmpty()) continue;
-        ++widgets;
-        const QString drawnIn = widget->fontInfo().family();
-        if (!SameFamily(drawnIn, QFont::substitute(family)))
-            uses.insert(family.toLower(), {drawnIn, widget->objectName()});
+        if (!uses.contains(family.toLower()))
+            uses.insert(family.toLower(), {widget->fontInfo().family(), widget->objectName()});
     }
-    if (widgets == 0) Fail(QStringLiteral("no control of the main window uses a substituted font family"));
+    if (uses.isEmpty()) Fail(QStringLiteral("the main window has no control with text"));
 
     for (auto use = uses.cbegin(); use != uses.cend(); ++use) {
-        const QString wanted = QFont::substitute(use.key());
-        if (!SameFamily(use->drawnIn, wanted))
-            Fail(QStringLiteral("\"%1\" (asked for by %2) is drawn in \"%3\", not in \"%4\": is that font installed?")
-                     .arg(use.key(), use->where, use->drawnIn, wanted));
+        if (!SameFamily(use->drawnIn, use.key()))
+            Fail(QStringLiteral("\"%1\" (asked for by %2) is drawn in \"%3\": is that font installed?")
+                     .arg(use.key(), use->where, use->drawnIn));
         else
             std::fprintf(stderr, "probe: \"%s\" is drawn in \"%s\"\n", qPrintable(use.key()), qPrintable(use->drawnIn));
     }

@@ -1,7 +1,6 @@
 #include "application_setup.h"
 
 #include "build_info.h"
-#include "fonts.h"
 #include "pictures.h"
 
 #include <QApplication>
@@ -17,7 +16,6 @@ void SetUpApplication() {
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_APP_ID));
     QApplication::setWindowIcon(WindowIcon());
-    InstallFontSubstitutions();
 }
 
 } // namespace quorvel

@@ -1,18 +1,48 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
 
 namespace quorvel {
 
-void InstallFontSubstitutions() {
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans")});
+namespace {
+
+struct FreeFace {
+    const char *name;
+    const char *face;
+};
+
+constexpr FreeFace kFreeFaces[] = {
+    {"Comic Sans MS", "Comic Neue"},
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+};
+
+// "Arial [Monotype]" -> "Arial": the font database names a family with its foundry where two
+// foundries share the name.
+QString WithoutFoundry(const QString &family) {
+    const qsizetype bracket = family.indexOf(QLatin1String(" ["));
+    return bracket < 0 ? family : family.first(bracket);
+}
+
+} // namespace
+
+QString DrillFace(const QString &family, const QStringList &installed) {
+    const auto freeFace = std::find_if(std::begin(kFreeFaces), std::end(kFreeFaces), [&](const FreeFace &entry) {
+        return family.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0;
+    });
+    if (freeFace == std::end(kFreeFaces)) return family;
+    for (const QString &present : installed)
+        if (WithoutFoundry(present).compare(family, Qt::CaseInsensitive) == 0) return family;
+    return QString::fromLatin1(freeFace->face);
 }
 
 QFont DrillFont(const char *family, qreal points, bool bold) {
-    QFont font(QString::fromLatin1(family));
+    static const QStringList installed = QFontDatabase::families();
+    QFont font(DrillFace(QString::fromLatin1(family), installed));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -1,6 +1,5 @@
 // quorvel-worksheet: a whole worksheet and its answer key from the drill's own problems.
 
-#include "fonts.h"
 #include "sheet_maker.h"
 
 #include <QGuiApplication>
@@ -28,7 +27,6 @@ int main(int argc, char *argv[]) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
-    quorvel::InstallFontSubstitutions();
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -4,7 +4,6 @@
 
 #include "main_window_fixture.h"
 
-#include "fonts.h"
 #include "picture_button.h"
 #include "spoken_notice.h"
 
@@ -54,8 +53,6 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
-
     void eachChangeIsSpoken_data();
     void eachChangeIsSpoken();
     void noticeNeitherTakesFocusNorShows();

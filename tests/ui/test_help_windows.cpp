@@ -3,8 +3,6 @@
 
 #include "main_window_fixture.h"
 
-#include "fonts.h"
-
 #include <QApplication>
 
 using namespace quorvel;
@@ -27,8 +25,6 @@ class TestHelpWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
-
     void menuItemOpensItsWindow_data();
     void menuItemOpensItsWindow();
     void secondChoiceBringsTheSameWindowToFront();

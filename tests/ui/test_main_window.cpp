@@ -3,7 +3,6 @@
 
 #include "main_window_fixture.h"
 
-#include "fonts.h"
 #include "operation_choice.h"
 #include "pictures.h"
 
@@ -47,8 +46,6 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
-
     void controlsAtStart_data();
     void controlsAtStart();
     void stateAtStart();
@@ -125,13 +122,15 @@ void TestMainWindow::controlsAtStart() {
     QCOMPARE(control->parentWidget(), window->centralWidget()); // positions count from the client area
     QCOMPARE(control->isVisible(), shown);
     if (!family.isEmpty()) {
-        QCOMPARE(control->font().family(), family);
         QCOMPARE(control->font().pointSizeF(), points);
         QCOMPARE(control->font().weight(), QFont::Normal);
-        // The names stand for free faces; the one drawn is the substitute, not a fallback.
-        const QString drawn = QFontInfo(control->font()).family();
-        QCOMPARE(drawn, family == QLatin1String("Comic Sans MS") ? QStringLiteral("Comic Neue")
-                                                                 : QStringLiteral("Liberation Sans"));
+        // The font names the face itself, or its free stand-in where it is not installed, and is
+        // drawn in the face it names, not in a fallback.
+        const QString named = control->font().family();
+        const QString freeFace = family == QLatin1String("Comic Sans MS") ? QStringLiteral("Comic Neue")
+                                                                          : QStringLiteral("Liberation Sans");
+        QVERIFY2(named == family || named == freeFace, qPrintable(named));
+        QCOMPARE(QFontInfo(control->font()).family(), named);
     }
 }
 

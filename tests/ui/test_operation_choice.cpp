@@ -2,7 +2,6 @@
 
 #include "main_window_fixture.h"
 
-#include "fonts.h"
 #include "operation_choice.h"
 
 #include <QAbstractItemView>
@@ -41,8 +40,6 @@ class TestOperationChoice : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
-
     void arrangementOfEachEntry_data() { Table(); }
     void arrangementOfEachEntry();
     void arrangementOfTextOutsideTheList_data();

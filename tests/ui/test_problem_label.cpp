@@ -6,7 +6,6 @@
 
 #include "decimal_problems.h"
 #include "fake_drill_view.h"
-#include "fonts.h"
 #include "fraction_problems.h"
 #include "integer_problems.h"
 #include "order_of_operations_problems.h"
@@ -90,8 +89,6 @@ class TestProblemLabel : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
-
     void piecesBreakOnlyBetweenTerms_data();
     void piecesBreakOnlyBetweenTerms();
     void wholeProblemInsideTheLabel_data();

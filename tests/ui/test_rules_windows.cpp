@@ -1,7 +1,6 @@
 // The four rules and help windows: their shared frame, how they hide, close and hold the focus,
 // and whether every text fits its box in the fonts that are actually installed.
 
-#include "fonts.h"
 #include "help_windows.h"
 #include "patience.h"
 #include "pictures.h"
@@ -110,8 +109,6 @@ class TestRulesWindows : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { quorvel::InstallFontSubstitutions(); }
-
     void frame_data() { AddWindowRows(); }
 
     // An independent, modeless top-level window with the shared caption and its own height.

@@ -4,7 +4,6 @@
 #include "main_window_fixture.h"
 
 #include "colour_schemes.h"
-#include "fonts.h"
 #include "help_windows.h"
 #include "problem_label.h"
 
@@ -144,7 +143,6 @@ class TestTextContrast : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
     void cleanup() { QApplication::setPalette(PaletteOf(Scheme::Light)); }
 
     void mainWindow_data() { AddSchemes(); }

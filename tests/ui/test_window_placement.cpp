@@ -4,7 +4,6 @@
 
 #include "main_window_fixture.h"
 
-#include "fonts.h"
 #include "settings_store.h"
 #include "window_placement.h"
 
@@ -73,7 +72,6 @@ class TestWindowPlacement : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
     void init() { settings_ = std::make_unique<TemporarySettings>(); }
 
     void firstStartUsesTheDefaults();

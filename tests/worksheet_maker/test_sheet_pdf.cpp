@@ -1,7 +1,6 @@
 // The PDF worksheet read back with pdftotext: every problem on the sheet is the drill's problem
 // text, every answer in the key is the drill's answer sentence's, and the answer fits an
 // independent reading of the problem as printed (stacked fractions, raised squares, brackets).
-#include "fonts.h"
 #include "pdf_words.h"
 #include "sheet_pdf.h"
 #include "sheet_problems.h"
@@ -25,8 +24,6 @@ class TestSheetPdf : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
-
     void readBack_data() {
         QTest::addColumn<ProblemKind>("kind");
         QTest::addColumn<QString>("operation");
