@@ -36,10 +36,13 @@ const std::vector<int> &IconSizes() {
         static const bool loaded = (LoadPictureResources(), true);
         Q_UNUSED(loaded);
         std::vector<int> found;
-        const QStringList files = QDir(QStringLiteral(":/pictures"), QStringLiteral("icon_*.pixels")).entryList();
-        for (const QString &file : files) {
+        // Filtered here rather than by a name filter, which would load the regular expression
+        // library at start for this alone.
+        const QString prefix = QStringLiteral("icon_"), suffix = QStringLiteral(".pixels");
+        for (const QString &file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
+            if (!file.startsWith(prefix) || !file.endsWith(suffix)) continue;
             bool number = false;
-            const int side = file.sliced(5).chopped(7).toInt(&number);
+            const int side = file.sliced(prefix.size()).chopped(suffix.size()).toInt(&number);
             if (number && side > 0) found.push_back(side);
         }
         std::sort(found.begin(), found.end());
@@ -52,13 +55,20 @@ const std::vector<int> &IconSizes() {
 // nowhere: the window system takes the icon once, as a window is made, and would otherwise leave
 // every size stored in each icon for as long as the program runs.
 class WindowIconEngine final : public QIconEngine {
+    static constexpr int kLargestOffered = 128;
+
 public:
     QIconEngine *clone() const override { return new WindowIconEngine; }
     QString key() const override { return QStringLiteral("quorvel-window-icon"); }
 
+    // The sizes offered to the window system: the drawn ones up to 128. On X11 Qt sends the pixels
+    // of every offered size with each window it makes, twice over, and the 256 alone would be three
+    // quarters of them; a desktop that shows an icon that large takes it from the installed icon
+    // files. pixmap() still draws 256 for anyone who asks for it.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const int side : IconSizes()) sizes.append(QSize(side, side));
+        for (const int side : IconSizes())
+            if (side <= kLargestOffered) sizes.append(QSize(side, side));
         return sizes;
     }
 

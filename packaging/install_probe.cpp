@@ -104,14 +104,15 @@ void CheckIdentity(const QMainWindow &window, const QDir &assets) {
         Fail(QStringLiteral("organisation name \"%1\"").arg(QCoreApplication::organizationName()));
 
     static const QRegularExpression iconFile(QStringLiteral("^icon_(\\d+)\\.png$"));
-    const QList<QSize> sizes = window.windowIcon().availableSizes();
+    const QIcon icon = window.windowIcon();
     int iconFiles = 0;
     for (const QString &name : assets.entryList({QStringLiteral("icon_*.png")}, QDir::Files)) {
         const QRegularExpressionMatch match = iconFile.match(name);
         if (!match.hasMatch()) continue;
         ++iconFiles;
         const int side = match.captured(1).toInt();
-        if (!sizes.contains(QSize(side, side))) Fail(QStringLiteral("the window icon has no %1x%1 picture").arg(side));
+        if (icon.pixmap(QSize(side, side)).size() != QSize(side, side))
+            Fail(QStringLiteral("the window icon has no %1x%1 picture").arg(side));
     }
     if (iconFiles == 0) Fail(QStringLiteral("no icon_*.png in %1").arg(assets.path()));
 }

@@ -107,11 +107,18 @@ private slots:
         QVERIFY(pixels::Unpack(reinterpret_cast<const uchar *>(packed.constData()), 8).isNull());
     }
 
+    // Every usual size is drawn; the window system is offered those up to 128, as the pixels of
+    // each offered size go with every window made.
     void windowIconHasEveryUsualSize() {
         const QIcon icon = quorvel::WindowIcon();
-        for (const int side : {16, 32, 48, 64, 128, 256}) {
+        for (const int side : {16, 32, 48, 64, 128})
             QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
-            QCOMPARE(icon.pixmap(QSize(side, side)).size(), QSize(side, side));
+        QVERIFY(!icon.availableSizes().contains(QSize(256, 256)));
+        for (const int side : {16, 32, 48, 64, 128, 256}) {
+            const QImage drawn = icon.pixmap(QSize(side, side)).toImage();
+            const QImage file(QStringLiteral(QUORVEL_ASSETS_DIR "/icon_%1.png").arg(side));
+            QVERIFY2(!file.isNull(), qPrintable(QString::number(side)));
+            QCOMPARE(Comparable(drawn), Comparable(file));
         }
     }
 
