@@ -23,7 +23,8 @@ QColor ReadableOn(const QColor &background) {
 
 } // namespace
 
-DropDownBox::DropDownBox(const QStringList &entries, QWidget *parent) : QComboBox(parent) {
+DropDownBox::DropDownBox(const QStringList &entries, const QFont &font, QWidget *parent) : QComboBox(parent) {
+    setFont(font);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr); // inline completion would change what the student typed

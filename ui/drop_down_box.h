@@ -13,7 +13,8 @@ class DropDownBox final : public QComboBox {
     Q_OBJECT
 
 public:
-    DropDownBox(const QStringList &entries, QWidget *parent);
+    // `font` is set before the edit field is made, which then lays out its text once, in it.
+    DropDownBox(const QStringList &entries, const QFont &font, QWidget *parent);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -56,8 +56,7 @@ Label *MakeLabel(QWidget *parent, const char *name, const QRect &geometry, const
 // The edit field and the list are white in every colour scheme, so their text is black.
 DropDownBox *MakeDropDown(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
                           const QStringList &entries) {
-    auto *box = Place(new DropDownBox(entries, parent), name, geometry);
-    box->setFont(font);
+    auto *box = Place(new DropDownBox(entries, font, parent), name, geometry);
     SetColours(box, {{QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
     return box;
 }
