@@ -55,7 +55,7 @@ const std::vector<int> &IconSizes() {
 // nowhere: the window system takes the icon once, as a window is made, and would otherwise leave
 // every size stored in each icon for as long as the program runs.
 class WindowIconEngine final : public QIconEngine {
-    static constexpr int kLargestOffered = 128;
+    static constexpr int kLargestOffered = QUORVEL_WINDOW_ICON_LARGEST; // see CMakeLists.txt
 
 public:
     QIconEngine *clone() const override { return new WindowIconEngine; }

@@ -28,13 +28,13 @@ void TestFonts::faceForName_data() {
     QTest::newRow("Comic Sans MS missing") << "Comic Sans MS" << freeOnly << "Comic Neue";
     QTest::newRow("Arial missing") << "Arial" << freeOnly << "Liberation Sans";
     QTest::newRow("MS Sans Serif missing") << "MS Sans Serif" << freeOnly << "Liberation Sans";
-    QTest::newRow("Comic Sans MS installed") << "Comic Sans MS" << (freeOnly + QStringList{"Comic Sans MS"})
-                                             << "Comic Sans MS";
+    QTest::newRow("Comic Sans MS installed")
+        << "Comic Sans MS" << (freeOnly + QStringList{"Comic Sans MS"}) << "Comic Sans MS";
     QTest::newRow("installed in other case") << "Arial" << QStringList{"arial"} << "Arial";
-    QTest::newRow("installed by two foundries") << "Arial" << QStringList{"Arial [Monotype]", "Arial [Other]"}
-                                                << "Arial";
-    QTest::newRow("only a longer name installed") << "Arial" << QStringList{"Arial Black", "Arial Narrow"}
-                                                  << "Liberation Sans";
+    QTest::newRow("installed by two foundries")
+        << "Arial" << QStringList{"Arial [Monotype]", "Arial [Other]"} << "Arial";
+    QTest::newRow("only a longer name installed")
+        << "Arial" << QStringList{"Arial Black", "Arial Narrow"} << "Liberation Sans";
     QTest::newRow("nothing installed") << "MS Sans Serif" << QStringList{} << "Liberation Sans";
     QTest::newRow("a name without a stand-in") << "DejaVu Serif" << freeOnly << "DejaVu Serif";
 }
