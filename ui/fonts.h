@@ -4,8 +4,6 @@
 #include <QRect>
 #include <QStringList>
 
-class QString;
-
 namespace quorvel {
 
 // The face a font name of the program is drawn in: the name itself where that family is among
@@ -18,7 +16,7 @@ QString DrillFace(const QString &family, const QStringList &installed);
 // out for, named by the face they are drawn in (DrillFace over the installed families, looked up
 // once). Naming the face itself, rather than leaving the choice to a substitution, lets the font
 // match the first family it tries: a miss would make Qt ask the system for its fallbacks, twice
-// per family, which is most of the cost of the text of the first frame.
+// per family, a tenth of all the work of the program's start.
 QFont DrillFont(const char *family, qreal points, bool bold = false);
 
 // `font` when `text`, laid out with the text `flags` (alignment, Qt::TextWordWrap), fits `box`;
