@@ -111,7 +111,7 @@ void CheckIdentity(const QMainWindow &window, const QDir &assets) {
         if (!match.hasMatch()) continue;
         ++iconFiles;
         const int side = match.captured(1).toInt();
-        if (icon.pixmap(QSize(side, side)).size() != QSize(side, side))
+        if (icon.pixmap(QSize(side, side), 1.0).size() != QSize(side, side))
             Fail(QStringLiteral("the window icon has no %1x%1 picture").arg(side));
     }
     if (iconFiles == 0) Fail(QStringLiteral("no icon_*.png in %1").arg(assets.path()));

@@ -115,7 +115,7 @@ private slots:
             QVERIFY2(icon.availableSizes().contains(QSize(side, side)), qPrintable(QString::number(side)));
         QVERIFY(!icon.availableSizes().contains(QSize(256, 256)));
         for (const int side : {16, 32, 48, 64, 128, 256}) {
-            const QImage drawn = icon.pixmap(QSize(side, side)).toImage();
+            const QImage drawn = icon.pixmap(QSize(side, side), 1.0).toImage();
             const QImage file(QStringLiteral(QUORVEL_ASSETS_DIR "/icon_%1.png").arg(side));
             QVERIFY2(!file.isNull(), qPrintable(QString::number(side)));
             QCOMPARE(Comparable(drawn), Comparable(file));
