@@ -3,9 +3,10 @@
 namespace quorvel {
 
 // What the program sets on the application before it makes its first window: its name,
-// organisation and version (which also place the settings file), the desktop entry it belongs to
-// and the window icon. Needs the QApplication to exist. The program, its start-up benchmark and
-// the screenshot tool all call this, so they start alike.
+// organisation and version (which also place the settings file), the desktop entry it belongs to,
+// the window icon, and the desktop's style with the program's own menu overflow arrow. Needs the
+// QApplication to exist. The program, its start-up benchmark and the screenshot tool all call
+// this, so they start alike.
 void SetUpApplication();
 
 } // namespace quorvel
