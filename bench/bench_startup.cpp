@@ -15,6 +15,7 @@
 // report and takes the child's peak resident memory and processor time from wait4().
 
 #include "application_setup.h"
+#include "font_configuration.h"
 #include "help_windows.h"
 #include "main_window.h"
 #include "window_controls.h"
@@ -38,6 +39,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,10 +199,13 @@ int RunChild(int argc, char *argv[], const std::string &which, const std::string
 
     // Quorvel starts as the program does (ui/main.cpp); the bare window only takes the name that
     // places the settings, as any program would.
+    std::optional<quorvel::FontConfigurationReader> fontConfiguration;
+    if (which == "quorvel") fontConfiguration.emplace();
     QApplication application(argc, argv);
     std::unique_ptr<QMainWindow> window;
     if (which == "quorvel") {
         quorvel::SetUpApplication();
+        fontConfiguration->Wait();
         window = std::make_unique<quorvel::frmMain>(quorvel::CreateHelpWindow, quorvel::WorksheetFolder());
     } else {
         QApplication::setApplicationName(QStringLiteral("Quorvel"));

@@ -8,7 +8,7 @@ QUORVEL_APT_LOCK_SECONDS=${QUORVEL_APT_LOCK_SECONDS:-900}
 # Debian packages the program needs to build and run.
 QUORVEL_BUILD_PACKAGES=(
   cmake g++ make pkgconf
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   fonts-comic-neue fonts-liberation2
 )
 

@@ -1,8 +1,11 @@
 // Which face a font name of the program is drawn in: the named family where it is installed, its
-// free stand-in where it is not; and the fonts the program makes name a face that is drawn as such.
+// free stand-in where it is not; the fonts the program makes name a face that is drawn as such;
+// and reading the font configuration early does not disturb Qt's own first reading.
 
+#include "font_configuration.h"
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QTest>
@@ -13,11 +16,24 @@ class TestFonts : public QObject {
     Q_OBJECT
 
 private slots:
+    // First, while Qt has read no font configuration in this process.
+    void earlyReadingRacesQtsFirstUse();
     void faceForName_data();
     void faceForName();
     void drillFontIsDrawnInTheFaceItNames_data();
     void drillFontIsDrawnInTheFaceItNames();
 };
+
+// Qt's first look at the fonts while the reader still runs gets the whole configuration.
+void TestFonts::earlyReadingRacesQtsFirstUse() {
+    FontConfigurationReader reader;
+    const QStringList whileReading = QFontDatabase::families();
+    reader.Wait();
+    reader.Wait();
+    QVERIFY(whileReading.contains(QStringLiteral("Comic Neue")));
+    QVERIFY(whileReading.contains(QStringLiteral("Liberation Sans")));
+    QCOMPARE(QFontDatabase::families(), whileReading);
+}
 
 void TestFonts::faceForName_data() {
     QTest::addColumn<QString>("name");
