@@ -2,7 +2,6 @@
 
 #include "picture_pixels.h"
 
-#include <QDir>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -30,23 +29,14 @@ QImage Packed(const QString &file) {
     return picture_pixels::Unpack(resource.data(), resource.size());
 }
 
-// The sizes the icon is drawn at, smallest first: one packed file "icon_<side>" for each.
+// The sizes the icon is drawn at, smallest first: one packed file "icon_<side>" for each, listed
+// by the build from the icon files. Not looked up among the resources: listing them makes Qt read
+// the head of every picture, which brings blocks of all of them into memory at start.
 const std::vector<int> &IconSizes() {
     static const std::vector<int> sizes = [] {
-        static const bool loaded = (LoadPictureResources(), true);
-        Q_UNUSED(loaded);
-        std::vector<int> found;
-        // Filtered here rather than by a name filter, which would load the regular expression
-        // library at start for this alone.
-        const QString prefix = QStringLiteral("icon_"), suffix = QStringLiteral(".pixels");
-        for (const QString &file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
-            if (!file.startsWith(prefix) || !file.endsWith(suffix)) continue;
-            bool number = false;
-            const int side = file.sliced(prefix.size()).chopped(suffix.size()).toInt(&number);
-            if (number && side > 0) found.push_back(side);
-        }
-        std::sort(found.begin(), found.end());
-        return found;
+        std::vector<int> drawn{QUORVEL_ICON_SIZES};
+        std::sort(drawn.begin(), drawn.end());
+        return drawn;
     }();
     return sizes;
 }
