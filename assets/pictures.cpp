@@ -8,7 +8,7 @@
 #include <QResource>
 
 #include <algorithm>
-#include <vector>
+#include <iterator>
 
 // Outside any namespace, as the resources' names are. One resource a group (see CMakeLists.txt).
 static void LoadPictureResources() {
@@ -32,14 +32,9 @@ QImage Packed(const QString &file) {
 // The sizes the icon is drawn at, smallest first: one packed file "icon_<side>" for each, listed
 // by the build from the icon files. Not looked up among the resources: listing them makes Qt read
 // the head of every picture, which brings blocks of all of them into memory at start.
-const std::vector<int> &IconSizes() {
-    static const std::vector<int> sizes = [] {
-        std::vector<int> drawn{QUORVEL_ICON_SIZES};
-        std::sort(drawn.begin(), drawn.end());
-        return drawn;
-    }();
-    return sizes;
-}
+constexpr int kIconSizes[] = {QUORVEL_ICON_SIZES};
+static_assert(std::is_sorted(std::begin(kIconSizes), std::end(kIconSizes)));
+constexpr int kLargestIcon = std::end(kIconSizes)[-1];
 
 // The window icon at each of its sizes, made from the program's pixels whenever asked and kept
 // nowhere: the window system takes the icon once, as a window is made, and would otherwise leave
@@ -57,14 +52,13 @@ public:
     // files. pixmap() still draws 256 for anyone who asks for it.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const int side : IconSizes())
+        for (const int side : kIconSizes)
             if (side <= kLargestOffered) sizes.append(QSize(side, side));
         return sizes;
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
-        if (IconSizes().empty()) return {};
-        const int side = std::min({size.width(), size.height(), IconSizes().back()});
+        const int side = std::min({size.width(), size.height(), kLargestIcon});
         return {side, side};
     }
 
@@ -72,9 +66,9 @@ public:
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
         const QSize wanted = actualSize(size, mode, state);
         if (wanted.isEmpty()) return {};
-        const std::vector<int> &sizes = IconSizes();
-        auto drawn = std::find_if(sizes.begin(), sizes.end(), [&](int side) { return side >= wanted.width(); });
-        if (drawn == sizes.end()) --drawn;
+        auto drawn = std::find_if(std::begin(kIconSizes), std::end(kIconSizes),
+                                  [&](int side) { return side >= wanted.width(); });
+        if (drawn == std::end(kIconSizes)) --drawn;
         QImage image = Packed(QStringLiteral("icon_%1").arg(*drawn));
         if (image.size() != wanted) image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         return QPixmap::fromImage(std::move(image));

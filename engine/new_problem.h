@@ -9,6 +9,10 @@
 
 namespace quorvel {
 
+// A problem button's whole work: MakeIntegerProblem, MakeDecimalProblem, MakeFractionProblem or
+// MakeOrderOfOperationsProblem.
+using ProblemMaker = void (*)(DrillState &, DrillView &, RandomSource &);
+
 // The opening steps of a new problem, in order: the feedback emptied, the answer layout of the
 // problem's kind (the three fraction boxes, or the single box), a reseeded random source, and
 // the first try at a problem of that kind.

@@ -5,6 +5,7 @@
 #include "drill_state.h"
 #include "drop_down_box.h"
 #include "help_window_host.h"
+#include "new_problem.h"
 #include "operation_choice.h"
 #include "picture_button.h"
 #include "problem_label.h"
@@ -64,8 +65,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    using ProblemMaker = void (*)(DrillState &, DrillView &, RandomSource &);
-
     void BuildControls();
     void BuildMenus();
     void ConnectEvents();

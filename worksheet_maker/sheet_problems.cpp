@@ -5,6 +5,7 @@
 #include "drill_event.h"
 #include "fraction_problems.h"
 #include "integer_problems.h"
+#include "new_problem.h"
 #include "order_of_operations_problems.h"
 #include "random_source.h"
 
@@ -39,8 +40,6 @@ public:
 private:
     std::string operationChoice_, termCount_;
 };
-
-using ProblemMaker = void (*)(DrillState &, DrillView &, RandomSource &);
 
 ProblemMaker MakerOf(ProblemKind kind) {
     switch (kind) {

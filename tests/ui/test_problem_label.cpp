@@ -8,6 +8,7 @@
 #include "fake_drill_view.h"
 #include "fraction_problems.h"
 #include "integer_problems.h"
+#include "new_problem.h"
 #include "order_of_operations_problems.h"
 #include "problem_label.h"
 
@@ -18,8 +19,6 @@ using namespace quorvel;
 using namespace quorvel::testing;
 
 namespace {
-
-using ProblemMaker = void (*)(DrillState &, DrillView &, RandomSource &);
 
 struct Kind {
     const char *name;

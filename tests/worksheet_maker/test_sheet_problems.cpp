@@ -7,6 +7,7 @@
 #include "fake_drill_view.h"
 #include "fraction_problems.h"
 #include "integer_problems.h"
+#include "new_problem.h"
 #include "order_of_operations_problems.h"
 #include "qt_strings.h"
 #include "random_source.h"
@@ -23,9 +24,7 @@ Q_DECLARE_METATYPE(quorvel::ProblemKind)
 
 namespace {
 
-using Maker = void (*)(DrillState &, DrillView &, RandomSource &);
-
-Maker MakerFor(ProblemKind kind) {
+ProblemMaker MakerFor(ProblemKind kind) {
     switch (kind) {
     case ProblemKind::Decimals: return MakeDecimalProblem;
     case ProblemKind::Fractions: return MakeFractionProblem;
@@ -88,7 +87,7 @@ private slots:
         view.operationChoice = request.operationChoice;
         view.termCount = request.termCountText;
         DrillState state;
-        const Maker make = MakerFor(request.kind);
+        const ProblemMaker make = MakerFor(request.kind);
         for (std::size_t i = 0; i < sheet.size(); ++i) {
             while (!RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); })) {
             }
