@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // pack_picture IN.png OUT: writes the picture of IN in the form the program holds it in
 // (picture_pixels.h). Runs at build time; the PNG files stay what is committed.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Making and checking problems through the engine, the way a button press and a Check do it.
 #include "answer_checker.h"
 #include "decimal_problems.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From process start to the first painted frame, and the peak memory by then: the main window
 // against a bare main window with one label, each started as a fresh process the same way. Also,
 // in a fresh process each time, how long the first press of a problem button, the first Check and

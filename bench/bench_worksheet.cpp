@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvel-worksheet's work for a class set: 1000 problems made by the engine and set as a PDF with
 // its answer key, for each kind of problem at its longest.
 #include "sheet_pdf.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The record of the problem on screen, and the operations the engine performs on the window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The checker on any box texts, in both modes: it never crashes, judges or refuses, never shows a
 // number that is not finite, and never calls a box with no number in it right.
 #include "answer_checker.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fraction problems from any operation text, count text and draw sequence.
 #include "fraction_problems.h"
 #include "fuzz_problems.h"

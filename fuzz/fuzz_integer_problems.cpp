@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Integer problems from any operation text, count text and draw sequence.
 #include "fuzz_problems.h"
 #include "integer_problems.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LeadingNumber never crashes and agrees with a plain reading of the same grammar by strtod.
 #include "drill_error.h"
 #include "fuzz_input.h"

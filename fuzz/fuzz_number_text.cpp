@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // NumberText of any finite Double: at most 15 significant digits, and the text reads back as the
 // value rounded to 15 digits.
 #include "drill_error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Order-of-operations problems from any count text and draw sequence; the button reads no
 // operation, so the operation text varies nothing.
 #include "fuzz_problems.h"

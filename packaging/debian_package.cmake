@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Quorvel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: `cpack -G DEB` in the build folder packs what the install rules install.
 # The Qt libraries come from dpkg-shlibdeps (Debian's dpkg-dev); the two font packages are named by
 # hand because the program finds its fonts through fontconfig at run time, not by linking.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded (LD_PRELOAD) into the installed program by scripts/check_package, so that the program
 // runs exactly as installed, with no option or hook of its own. Once the main window is on the
 // screen, checks from inside the running program that:

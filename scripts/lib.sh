@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Quorvel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by scripts/run and scripts/test: installing what is missing, configuring, building.
 # Sourced, not run.
 

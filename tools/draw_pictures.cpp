@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the program into a folder (normally assets/):
 //     draw_pictures [--contact-sheet SHEET.png] FOLDER
 // Run it on the offscreen platform (QT_QPA_PLATFORM=offscreen) where there is no display.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the main window after a few problems, with a long problem and in a dark colour scheme,
 // and the four help windows, to PNG files for the README and the package: take_screenshots FOLDER.
 // Runs on the offscreen platform; settings go to a temporary folder, so the user's stored

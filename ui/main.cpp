@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start routine: creates the main window, shows it, and runs the events until it closes.
 
 #include "application_setup.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvel-worksheet: a whole worksheet and its answer key from the drill's own problems.
 
 #include "sheet_maker.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The problems of one worksheet, made one after another the way the drill makes them when its

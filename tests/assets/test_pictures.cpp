@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures as the window code gets them: from the program's resources, at the logical size
 // the windows are laid out for, sharp on screens of either pixel density, and the very pixels of
 // the committed PNG files.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Quorvel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The drill end to end, as a student uses it: for every kind of problem and every operation, pick
 the operation from the list, type how many numbers, press the problem button, work the problem out
 from the text on screen, type the right answer, two wrong ones, the right one again, and press

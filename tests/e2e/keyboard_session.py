@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Quorvel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """One session from the keyboard alone, as a student who uses no mouse works: Tab round the main
 window, pick an operation and a number from the combo boxes' lists, make a problem of each kind
 and answer it, print it, open and close every help window from the Help menu, and leave by

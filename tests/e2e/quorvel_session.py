@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Quorvel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """One run of the real program, seen and handled as a student would: what is on screen is read
 through the accessibility interface (AT-SPI), and everything done to the program is done with the
 mouse and keyboard of the X display (xdotool). Nothing reaches inside the program."""

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quorvel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs SCRIPT (drill_as_a_user.py unless named) against PROGRAM on a virtual X display with a
 # session bus of its own: run_e2e.sh PROGRAM [SCRIPT [TOOL...]], where the TOOLs are the further
 # commands SCRIPT needs. Exits 77 (skipped) when a tool is missing; scripts/lib.sh installs them all.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Quorvel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader says while a student works from the keyboard: the real program with the
 Orca screen reader, whose speech goes through speech-dispatcher to an output module that writes
 every text it is given to a file instead of a sound card. The student makes a problem, misses it

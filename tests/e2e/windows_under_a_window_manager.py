@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Quorvel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program's windows under a real window manager, which frames them and may place a window
 anew each time it is shown: a help window hidden with "Close Rules" and chosen again from the Help
 menu must come back where the student had dragged it, and the main window's stored placement,

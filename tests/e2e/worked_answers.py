@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Quorvel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Works out a problem from the text the program showed, the way the student is taught, with exact
 fractions: nothing here knows how the program builds or computes its problems.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Shared by the tests that make problems from scripted draws and read their texts back.

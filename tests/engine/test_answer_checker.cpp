@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Judging typed answers: the verdicts and their sentences, both box layouts, and input that
 // cannot be judged.
 #include "answer_checker.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Decimal button: terms, problem text and answer, made through scripted and seeded draws.
 #include "answer_checker.h"
 #include "decimal_problems.h"

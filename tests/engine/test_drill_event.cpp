@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An event either completes, with its window changes applied in order, or changes nothing but
 // the feedback.
 #include "drill_error.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Fraction button: terms, problem text, common denominator and the answer as a mixed number,
 // made through scripted and seeded draws; and the fraction check against problems made so.
 #include "answer_checker.h"

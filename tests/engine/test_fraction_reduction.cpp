@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reducing a fraction by the common factors 11, 7, 5, 3 and 2 only.
 #include "fraction_reduction.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Integer problems: their exact texts and answers, the number of terms, and refused counts.
 #include "answer_checker.h"
 #include "drill_event.h"

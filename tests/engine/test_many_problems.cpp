@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A million seeded problems of every kind and operation, each made, checked against its own text
 // and answered right and wrong: not one may break an invariant.
 #include "answer_checker.h"

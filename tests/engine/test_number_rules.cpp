@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The number rules every problem, check and worksheet line goes through.
 #include "drill_error.h"
 #include "number_rules.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Order-of-operations problems: the exact texts and values of scripted problems, the limits on
 // the number of terms, and, over many seeded problems, that the text read with the usual
 // precedence has the answer's value.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random draws: their range, their repeatability, and fresh draws after every reseed.
 #include "random_source.h"
 #include "scripted_random_source.h"

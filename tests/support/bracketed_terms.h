@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Reading a problem text that is a row of bracketed terms, such as "( 12.07)+(-3.5)*( 7)".

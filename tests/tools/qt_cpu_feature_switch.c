@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Makes Qt 6.4 honour QT_NO_CPU_FEATURE, for running the tests as on a processor without the
  * instruction sets named there (tests/tools/as_plainer_processor).
  *

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures in assets/ are drawn by tools/draw_pictures. Drawing them again must give the
 // committed files, so that nobody edits a picture without its drawing or the drawing without
 // running the tool: pixel for pixel but for the rounding noise of another processor (see

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a student who cannot see the screen relies on: every new problem and every feedback text is
 // handed to the screen reader as it appears, without moving the focus; and a picture button shows
 // where the focus is.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application as the program sets it up: the menu bar's overflow button has an arrow drawn
 // in the palette of the moment, and making and showing the main window loads no image-format
 // plugin (reading the icon of that button from a file used to load them all).

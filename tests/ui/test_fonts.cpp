@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which face a font name of the program is drawn in: the named family where it is installed, its
 // free stand-in where it is not; the fonts the program makes name a face that is drawn as such;
 // and reading the font configuration early does not disturb Qt's own first reading.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Help menu's windows: one of each, independent of the main window, brought to the front,
 // re-shown where they were, re-created after being closed, destroyed by the close step.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the student first sees it, its problem and check events, its answer layouts
 // and what an engine error leaves on screen.
 

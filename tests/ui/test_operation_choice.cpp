@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picking an operation adapts the window; typing one does not, but the next problem reads it.
 
 #include "main_window_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Long problems on screen: where a problem may break onto a second line, and, rendered in the main
 // window for the widest problems of every kind and count, that the whole problem lies inside the
 // problem label. Runs at several scale factors (see CMakeLists.txt).

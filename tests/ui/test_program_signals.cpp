@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program itself, started as a student's desktop starts it: asked to end by SIGTERM (logging
 // off, shutting down), SIGHUP or SIGINT, it runs its close step as File > Exit does and writes the
 // placement; neither a FIFO in place of the settings file, nor a file size limit, nor a stored

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four rules and help windows: their shared frame, how they hide, close and hold the focus,
 // and whether every text fits its box in the fonts that are actually installed.
 

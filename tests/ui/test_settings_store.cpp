@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The per-user settings store: text values by application, section and key, in the user's INI file;
 // what a write does to a damaged file, and that a file that cannot be written is left alone, as is
 // anything that is not a regular file (a FIFO must not stop the program).

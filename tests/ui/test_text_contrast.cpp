@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of every window, rendered in a light, a dark and a high-contrast palette, measured on
 // the pixels against what is behind it. The figures are printed for the record.
 

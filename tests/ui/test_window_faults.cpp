@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a student can leave behind in the window without meaning harm: the sentence of a failed
 // Print to File after the cause is gone, a bad number in the count box that "Division Only" hides,
 // a home folder whose name is not valid UTF-8, a paste of megabytes into an answer box.

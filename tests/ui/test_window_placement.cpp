@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's placement: read at load, written at close (not when minimized), in 1/1440
 // inch of the outer frame, with a fallback for every value that cannot place the window and for a
 // settings file that is damaged or cannot be read; the window still shows, closes and starts again.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Print to File: the exact bytes appended to the two worksheet files, appending across runs, and
 // presses that fail (no folder, a read-only folder or file, a FIFO, socket or device in place of a
 // file, a full disk, a file size limit reached part way through an entry, numbering used up)

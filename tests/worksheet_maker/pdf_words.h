@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A PDF read back with pdftotext (poppler-utils), as a reader sees it: the numbered problems and

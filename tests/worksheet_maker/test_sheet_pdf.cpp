@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The PDF worksheet read back with pdftotext: every problem on the sheet is the drill's problem
 // text, every answer in the key is the drill's answer sentence's, and the answer fits an
 // independent reading of the problem as printed (stacked fractions, raised squares, brackets).

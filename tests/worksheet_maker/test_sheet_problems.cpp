@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worksheet maker's problems are the drill's: the same problems and answer sentences as the
 // engine gives for the same draws, each answer right by an independent reading of the problem,
 // the same seed giving the same sheet; and its command line.
