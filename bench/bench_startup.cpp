@@ -57,7 +57,7 @@ extern char **environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using quorvel::testing::Control;
+using quorvel::Control;
 
 constexpr const char *kWindowOption = "--window=";
 constexpr const char *kThenOption = "--then=";

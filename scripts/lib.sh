@@ -8,12 +8,13 @@ QUORVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUORVEL_JOBS=${QUORVEL_JOBS:-2}
 QUORVEL_APT_LOCK_SECONDS=${QUORVEL_APT_LOCK_SECONDS:-900}
 
-# Debian packages the program needs to build and run.
+# Debian packages the program needs to build (the README's install section names them too, with
+# dpkg-dev for the package; scripts/check_readme holds the two lists together) and to run.
 QUORVEL_BUILD_PACKAGES=(
   cmake g++ make pkgconf
   qt6-base-dev libgl-dev libfontconfig-dev
-  fonts-comic-neue fonts-liberation2
 )
+QUORVEL_RUN_PACKAGES=(fonts-comic-neue fonts-liberation2)
 
 # What the test command needs beyond the build.
 QUORVEL_TEST_PACKAGES=(

@@ -29,8 +29,8 @@
 namespace {
 
 using quorvel::frmMain;
-using quorvel::testing::Control;
-using quorvel::testing::PickOperation;
+using quorvel::Control;
+using quorvel::PickOperation;
 
 bool Save(QWidget &widget, const QDir &folder, const QString &name) {
     QApplication::processEvents();

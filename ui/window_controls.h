@@ -3,8 +3,8 @@
 
 #pragma once
 
-// Reaching a window's controls from outside it, by their object names, the way the tests and the
-// screenshot tool drive the program.
+// Reaching a window's controls from outside it, by their object names, the way the tests, the
+// start-up benchmark and the screenshot tool drive the program.
 
 #include <QComboBox>
 #include <QObject>
@@ -13,7 +13,7 @@
 #include <initializer_list>
 #include <vector>
 
-namespace quorvel::testing {
+namespace quorvel {
 
 // The control of `window` named `name`. A name the window lacks is a fault in the caller, so it
 // stops the program there rather than failing later on a null pointer.
@@ -40,4 +40,4 @@ inline void PickOperation(const QObject &window, const QString &operation) {
     emit choice->activated(choice->currentIndex());
 }
 
-} // namespace quorvel::testing
+} // namespace quorvel
