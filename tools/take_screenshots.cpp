@@ -28,8 +28,8 @@
 
 namespace {
 
-using quorvel::frmMain;
 using quorvel::Control;
+using quorvel::frmMain;
 using quorvel::PickOperation;
 
 bool Save(QWidget &widget, const QDir &folder, const QString &name) {
