@@ -44,8 +44,6 @@ QWidget *MakeCloseButton(const RulesItem &item, QWidget *window) {
     auto *button = new PictureButton(QString::fromUtf8(item.text), kCloseWording,
                                      window->palette().color(QPalette::Button), window);
     button->setFocusPolicy(Qt::StrongFocus);
-    // Enter and Return press it too, not only Space, as it is the window's one control.
-    button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, window, &QWidget::hide);
     return button;
 }
