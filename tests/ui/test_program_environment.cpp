@@ -227,10 +227,10 @@ void TestProgramEnvironment::settingsFileOf100Megabytes() {
     ProgramRun run;
     QFile file(run.Store());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Settings]\nMainLeft=");
+    file.write("[Settings]\nMainTop=1500\nNote=");
     const QByteArray chunk(1 << 20, '7');
     for (int i = 0; i < 100; ++i) QCOMPARE(file.write(chunk), chunk.size());
-    file.write("\nMainTop=1500\n");
+    file.write("\n");
     QVERIFY(file.flush());
     file.close();
     run.Program().setProcessChannelMode(QProcess::ForwardedChannels);
