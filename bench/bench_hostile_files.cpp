@@ -33,12 +33,21 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 double Milliseconds(const QElapsedTimer &timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+
+// Processor time this thread has had, in milliseconds: a stall longer than its share was spent
+// waiting for a core, not working.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 QWidget *NoHelpWindow(quorvel::HelpWindow) { return new QWidget; }
 
@@ -50,6 +59,17 @@ void LockedWorksheet(const fs::path &folder) {
         std::printf("locked worksheet: the lock could not be taken\n");
         return;
     }
+    // What one try at a busy file costs the window's thread.
+    double longestTry = 0;
+    for (int i = 0; i < 1000; ++i) {
+        quorvel::DrillState state;
+        QElapsedTimer once;
+        once.start();
+        quorvel::TryPrintToFile(state, folder);
+        longestTry = std::max(longestTry, Milliseconds(once));
+    }
+    std::printf("locked worksheet: the longest of 1000 tries at the busy file took %.3f ms\n", longestTry);
+
     quorvel::frmMain window(NoHelpWindow, folder);
     window.show();
     auto *feedback = quorvel::testing::Control<QLabel>(window, "lblfeedback");
@@ -58,19 +78,34 @@ void LockedWorksheet(const fs::path &folder) {
     // A timer that fires every millisecond shows how long the event loop was kept from it.
     QElapsedTimer sinceTick;
     double longestGap = 0;
+    double longestGapEnded = 0; // ms after the press
+    double longestGapWork = 0;  // processor time of the thread within it
+    double cpuAtTick = ThreadMilliseconds();
+    QElapsedTimer press;
     QTimer ticker;
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, Milliseconds(sinceTick));
+        const double cpu = ThreadMilliseconds();
+        if (Milliseconds(sinceTick) > longestGap) {
+            longestGap = Milliseconds(sinceTick);
+            longestGapEnded = Milliseconds(press);
+            longestGapWork = cpu - cpuAtTick;
+        }
+        cpuAtTick = cpu;
         sinceTick.restart();
     });
 
-    QElapsedTimer press;
+    // The window's first paint is no part of the wait.
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+
     press.start();
     print->click();
     const double click = Milliseconds(press);
     const QString busy = feedback->text();
     sinceTick.start();
+    cpuAtTick = ThreadMilliseconds();
     ticker.start();
     QEventLoop loop;
     QTimer poll;
@@ -80,9 +115,9 @@ void LockedWorksheet(const fs::path &folder) {
     poll.start(5);
     loop.exec();
     longestGap = std::max(longestGap, Milliseconds(sinceTick));
-    std::printf("locked worksheet: press returned after %.2f ms; longest stall of the event loop %.2f ms over "
-                "the %.0f ms until the press was given up\n",
-                click, longestGap, Milliseconds(press));
+    std::printf("locked worksheet: press returned after %.2f ms; longest stall of the event loop %.2f ms (%.2f ms of "
+                "it working), ended %.0f ms after the press, over the %.0f ms until the press was given up\n",
+                click, longestGap, longestGapWork, longestGapEnded, Milliseconds(press));
 }
 
 void HeldSettingsLock(const QString &store, bool held) {
