@@ -5,6 +5,7 @@
 
 #include "answer_checker.h"
 #include "decimal_problems.h"
+#include "drill_error.h"
 #include "drill_event.h"
 #include "fonts.h"
 #include "fraction_problems.h"
@@ -75,6 +76,11 @@ PictureButton *MakePictureButton(QWidget *parent, const char *name, const QRect 
     return Place(new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(wording), Qt::white, parent), name,
                  geometry);
 }
+
+// How often a press tries a busy worksheet file again, and for how long before it gives up. A
+// try never waits, so the window answers the student all the while.
+constexpr int kPrintRetryMs = 50;
+constexpr int kPrintPatienceMs = 5000;
 
 QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
 std::string Text(const QString &text) { return text.toStdString(); }
@@ -188,6 +194,9 @@ void frmMain::ConnectEvents() {
     ConnectProblemButton(cmdHard, MakeFractionProblem);
     ConnectProblemButton(cmdOperations, MakeOrderOfOperationsProblem);
     connect(cmdPrint, &QPushButton::clicked, this, &frmMain::Print);
+    printRetry_.setSingleShot(true);
+    printRetry_.setInterval(kPrintRetryMs);
+    connect(&printRetry_, &QTimer::timeout, this, &frmMain::WritePendingPrints);
 
     connect(cmdCheck, &QPushButton::clicked, this, &frmMain::Check);
     for (AnswerBox *box : {txtSolution, txtWholepart, txtNumerator, txtDenominator})
@@ -231,6 +240,9 @@ void frmMain::ShowArrangement(const OperationArrangement &arrangement) {
 }
 
 void frmMain::closeEvent(QCloseEvent *event) {
+    // A press still waiting for a busy worksheet writes nothing.
+    printRetry_.stop();
+    pendingPrints_.clear();
     helpWindows_.DestroyAll();
     if (!isMinimized()) StorePlacement(frameGeometry());
     event->accept();
@@ -253,10 +265,59 @@ void frmMain::ConnectProblemButton(QPushButton *button, ProblemMaker make) {
 void frmMain::Check() { RunEvent(CheckAnswer); }
 
 void frmMain::Print() {
-    const bool printed = RunEvent([this](DrillState &state, DrillView &) { PrintToFile(state, worksheetFolder_); });
+    pendingPrints_.push_back({state_.ProblemString, state_.Answer});
+    // A press while others wait for a busy file goes behind them.
+    if (pendingPrints_.size() == 1) WritePendingPrints();
+}
+
+void frmMain::WritePendingPrints() {
+    while (!pendingPrints_.empty()) {
+        const PendingPrint &pending = pendingPrints_.front();
+        PressOutcome outcome = PressOutcome::Written;
+        bool usedUp = false;
+        const bool completed = RunEvent([&](DrillState &state, DrillView &) {
+            if (questionNumbersUsedUp_) throw DrillError(DrillError::Kind::Overflow, NumbersUsedUpSentence());
+            DrillState press = state;
+            press.ProblemString = pending.problem;
+            press.Answer = pending.answer;
+            try {
+                outcome = TryPrintToFile(press, worksheetFolder_);
+            } catch (const DrillError &error) {
+                usedUp = error.kind() == DrillError::Kind::Overflow;
+                throw;
+            }
+            state.FileName = press.FileName;
+            state.QuestionNumber = press.QuestionNumber;
+        });
+        questionNumbersUsedUp_ = questionNumbersUsedUp_ || usedUp;
+        if (!completed) {
+            pendingPrints_.clear();
+            printFailure_ = lblfeedback->text();
+            return;
+        }
+        if (outcome == PressOutcome::Busy) {
+            if (!printWait_.isValid()) printWait_.start();
+            if (printWait_.hasExpired(kPrintPatienceMs)) {
+                pendingPrints_.clear();
+                printWait_.invalidate();
+                SetFeedback(StayedBusySentence(state_.FileName));
+                printFailure_ = lblfeedback->text();
+                return;
+            }
+            const QString busy = Text(BusySentence(state_.FileName));
+            if (lblfeedback->text() != busy) {
+                SetFeedback(busy.toStdString());
+                printFailure_ = busy; // cleared like a failure's sentence once the press is written
+            }
+            printRetry_.start();
+            return;
+        }
+        pendingPrints_.pop_front();
+    }
+    printWait_.invalidate();
     // Once a press works, a sentence still asking to press again would only invite a duplicate.
-    if (printed && !printFailure_.isEmpty() && lblfeedback->text() == printFailure_) ClearFeedback();
-    printFailure_ = printed ? QString() : lblfeedback->text();
+    if (!printFailure_.isEmpty() && lblfeedback->text() == printFailure_) ClearFeedback();
+    printFailure_.clear();
 }
 
 void frmMain::ClearFeedback() { lblfeedback->clear(); }

@@ -16,13 +16,17 @@
 #include "spoken_notice.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTimer>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace quorvel {
 
@@ -79,6 +83,9 @@ private:
     void ConnectProblemButton(QPushButton *button, ProblemMaker make);
     void Check();
     void Print();
+    // Writes the presses of Print to File that wait, in order, while the worksheet files are free;
+    // a busy file is tried again from the event loop, and a press given up after a while.
+    void WritePendingPrints();
 
     // The controls, each named as its object; tests and tools find them by that name.
     DropDownBox *comboOpperationChoice;
@@ -115,6 +122,18 @@ private:
     SpokenNotice *notice_; // says each new problem and feedback to a screen reader
     // The sentence of the last press of Print to File if it failed: it asks for another press.
     QString printFailure_;
+
+    // Presses of Print to File not written yet, as another program holds a worksheet file: each
+    // writes the problem that was on screen when it was pressed.
+    struct PendingPrint {
+        std::string problem;
+        double answer;
+    };
+    std::deque<PendingPrint> pendingPrints_;
+    QTimer printRetry_;
+    QElapsedTimer printWait_; // since the first of the pending presses found a file busy
+    // Set once the entry numbered 32767 is written: there is no number for another.
+    bool questionNumbersUsedUp_ = false;
 };
 
 } // namespace quorvel

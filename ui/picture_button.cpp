@@ -3,6 +3,7 @@
 
 #include "picture_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -21,6 +22,17 @@ void DrawFocusFrame(QPainter &painter, const QRect &bounds) {
     painter.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(outer.adjusted(1.5, 1.5, -1.5, -1.5));
     painter.restore();
+}
+
+bool IsReturnOrEnter(const QKeyEvent &event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+
+// The same key event, made with Space.
+QKeyEvent AsSpace(const QKeyEvent &event) {
+    return QKeyEvent(event.type(), Qt::Key_Space, event.modifiers() & ~Qt::KeypadModifier, QStringLiteral(" "),
+                     event.isAutoRepeat(), static_cast<quint16>(event.count()));
 }
 
 } // namespace
@@ -44,6 +56,29 @@ void PictureButton::paintEvent(QPaintEvent *) {
     qDrawShadePanel(&painter, rect(), palette(), isDown(), 1);
 
     if (hasFocus()) DrawFocusFrame(painter, rect());
+}
+
+// Space presses the button as the key goes down and clicks it as the key comes up, once however
+// long it is held; Return and Enter do exactly that. Without this, QPushButton lets them press
+// only the default buttons of dialogs.
+void PictureButton::keyPressEvent(QKeyEvent *event) {
+    if (!IsReturnOrEnter(*event)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent space = AsSpace(*event);
+    QPushButton::keyPressEvent(&space);
+    event->setAccepted(space.isAccepted());
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent *event) {
+    if (!IsReturnOrEnter(*event)) {
+        QPushButton::keyReleaseEvent(event);
+        return;
+    }
+    QKeyEvent space = AsSpace(*event);
+    QPushButton::keyReleaseEvent(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 } // namespace quorvel

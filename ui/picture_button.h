@@ -13,7 +13,8 @@ namespace quorvel {
 // A push button that shows a picture instead of caption text: the picture centred on a face of
 // the colour given (cut off at the edges where it is larger), the same picture pressed and
 // disabled. The wording on the picture is the button's accessible name and tooltip, so a screen
-// reader and a test can find it.
+// reader and a test can find it. Return and Enter press it as Space does, as students expect of a
+// focused button.
 class PictureButton final : public QPushButton {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     ScreenPicture picture_;

@@ -23,6 +23,9 @@ constexpr int kClientWidth = 883;
 const QString kCaption = QStringLiteral("Rules");
 const QString kCloseWording = QStringLiteral("Close Rules");
 
+// A text too long for its box is set this much smaller at most, rather than cut off.
+constexpr qreal kLargestShrinkPoints = 2.25;
+
 QFont MakeFont(const RulesFont &font) {
     QFont made = DrillFont(font.family, font.pointSize, font.bold);
     // The boxes were sized for glyphs of whole-pixel widths: "-14+(-23)" fills its 65 pixels
@@ -40,12 +43,20 @@ QWidget *MakeLabel(const RulesItem &item, QWidget *window) {
     return label;
 }
 
+// The three sentences on exponents need four lines of 12 pt, and their box holds three and a half:
+// the last line would lose its lower half and touch the next explanation. Such a text is set in
+// the largest size in which all its lines fit, with their descenders.
+void FitLabelText(QLabel &label) {
+    const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QFont font = label.font();
+    label.setFont(
+        FontThatFits(font, label.text(), label.contentsRect(), flags, font.pointSizeF() - kLargestShrinkPoints));
+}
+
 QWidget *MakeCloseButton(const RulesItem &item, QWidget *window) {
     auto *button = new PictureButton(QString::fromUtf8(item.text), kCloseWording,
                                      window->palette().color(QPalette::Button), window);
     button->setFocusPolicy(Qt::StrongFocus);
-    // Enter and Return press it too, not only Space, as it is the window's one control.
-    button->setAutoDefault(true);
     QObject::connect(button, &QPushButton::clicked, window, &QWidget::hide);
     return button;
 }
@@ -75,6 +86,7 @@ QWidget *CreateRulesWindow(const char *objectName, int clientHeight, std::span<c
         QWidget *widget = MakeItem(item, window);
         widget->setObjectName(QString::fromUtf8(item.name));
         widget->setGeometry(item.geometry);
+        if (item.kind == RulesItem::Kind::Label) FitLabelText(*static_cast<QLabel *>(widget));
         if (item.kind == RulesItem::Kind::CloseButton)
             widget->setFocus();
         else

@@ -3,10 +3,11 @@
 
 #include "settings_store.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
-
-#include <memory>
 
 namespace quorvel {
 
@@ -25,30 +26,48 @@ QString StoreFile(const QString &application) {
     return file.replace(QLatin1Char('/') + hidden + QLatin1Char('/'), QStringLiteral("/"));
 }
 
-// The store, unless something other than a regular file stands in the file's place: opening a
-// FIFO would wait for a writer for ever, a device or socket holds no settings. Only the user's
-// own file is read, so no other file can stand in the way either.
-std::unique_ptr<QSettings> OpenStore(const QString &application) {
-    const QString file = StoreFile(application);
-    const QFileInfo info(file);
-    if (info.exists() && !info.isFile()) return nullptr;
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+// Whether something other than a regular file stands in the file's place: opening a FIFO would
+// wait for a writer for ever, a device or socket holds no settings. Only the user's own file is
+// read, so no other file can stand in the way either.
+bool IsObstacle(const QFileInfo &info) { return info.exists() && !info.isFile(); }
+
+// QSettings waits for its lock file without end, and takes a lock file left behind empty for
+// another program's only after half a minute. Taken here first, with patience bounded, it is free
+// when QSettings takes it a moment later. A lock file whose native lock nobody holds is stale at
+// any age: every copy of the program holds that lock while its lock file exists.
+bool LockIsFree(const QString &file) {
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(1);
+    return lock.tryLock(kStoreLockPatienceMs);
 }
 
 } // namespace
 
 QString ReadSetting(const QString &application, const QString &section, const QString &key, const QString &fallback) {
-    const std::unique_ptr<QSettings> store = OpenStore(application);
-    if (!store) return fallback;
-    store->beginGroup(section);
-    return store->value(key, fallback).toString();
+    const QString file = StoreFile(application);
+    const QFileInfo info(file);
+    if (IsObstacle(info) || info.size() > kLargestStoreFile) return fallback;
+    QSettings store(file, QSettings::IniFormat);
+    store.beginGroup(section);
+    return store.value(key, fallback).toString();
 }
 
 void WriteSetting(const QString &application, const QString &section, const QString &key, const QString &text) {
-    const std::unique_ptr<QSettings> store = OpenStore(application);
-    if (!store) return;
-    store->beginGroup(section);
-    store->setValue(key, text);
+    WriteSettings(application, section, {{key, text}});
+}
+
+void WriteSettings(const QString &application, const QString &section,
+                   const QList<std::pair<QString, QString>> &keysAndTexts) {
+    const QString file = StoreFile(application);
+    const QFileInfo info(file);
+    // The lock file lies in the store's folder, which the first write makes.
+    if (IsObstacle(info) || !QDir().mkpath(info.absolutePath()) || !LockIsFree(file)) return;
+    // Read back, a damaged file this large would cost seconds and hundreds of megabytes.
+    if (info.size() > kLargestStoreFile) QFile::remove(file);
+    QSettings store(file, QSettings::IniFormat);
+    store.beginGroup(section);
+    for (const auto &[key, text] : keysAndTexts) store.setValue(key, text);
+    store.sync();
 }
 
 } // namespace quorvel

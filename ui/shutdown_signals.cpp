@@ -34,6 +34,8 @@ void OnEndSignal(int) {
 
 void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
+void IgnoreBrokenPipeSignal() { std::signal(SIGPIPE, SIG_IGN); }
+
 void CloseOnEndSignals(QWidget &window) {
     if (wakeUp[0] >= 0 || pipe(wakeUp) != 0) return;
     for (const int end : wakeUp) {
@@ -63,6 +65,7 @@ void CloseOnEndSignals(QWidget &window) {
 
 // Elsewhere the window system ends the session with the close events that the window handles.
 void IgnoreFileSizeLimitSignal() {}
+void IgnoreBrokenPipeSignal() {}
 void CloseOnEndSignals(QWidget &) {}
 
 #endif

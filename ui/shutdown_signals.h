@@ -11,6 +11,11 @@ namespace quorvel {
 // the program part way through a worksheet entry. Call first thing in the start routine.
 void IgnoreFileSizeLimitSignal();
 
+// Makes writing to a closed pipe or socket an ordinary write error (EPIPE) instead of the end of
+// the program: a standard error whose reader has gone must not kill it when Qt writes a warning
+// there. Call first thing in the start routine.
+void IgnoreBrokenPipeSignal();
+
 // Closes `window` as File > Exit does when the program is asked to end by SIGTERM (logging off,
 // shutting down), SIGHUP (the terminal went away) or SIGINT (Ctrl+C), so that the close step
 // runs. The signal only wakes the event loop, which does the closing. A second such signal ends

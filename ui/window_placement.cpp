@@ -185,12 +185,14 @@ void StorePlacement(const QRect &closedAt) {
     // What is written reads back as it is written.
     const QRect outer = IsReachable(closedAt) ? WithinReach(closedAt) : closedAt;
     const std::array<int, 4> pixels = {outer.x(), outer.y(), outer.width(), outer.height()};
+    QList<std::pair<QString, QString>> texts;
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         // Written in whole units; read back, they round to the same pixel, as a unit is smaller
         // than a pixel at any density below 1440 dots per inch.
         const auto units = std::llround(pixels[i] * kUnitsPerInch / dpi);
-        WriteSetting(kApplication, kSection, QString::fromLatin1(kKeys[i].name), QString::number(units));
+        texts.append({QString::fromLatin1(kKeys[i].name), QString::number(units)});
     }
+    WriteSettings(kApplication, kSection, texts);
 }
 
 void PlaceWindow(QWidget &window, const QRect &outer) {

@@ -44,7 +44,9 @@ bool ReadByteAt(int descriptor, long long offset, char &byte) {
 bool CutBack(int descriptor, std::uintmax_t size) { return _chsize_s(descriptor, static_cast<long long>(size)) == 0; }
 void CloseDescriptor(int descriptor) { _close(descriptor); }
 bool SameFile(const FileStatus &, const fs::path &) { return true; }
-void LockForPress(int) {}
+// Windows numbers no files in what _fstat64 gives, and a press there takes no lock.
+bool SameOpenFile(int, int) { return false; }
+bool LockWithoutWaiting(int) { return true; }
 #else
 using FileStatus = struct stat;
 
@@ -66,18 +68,17 @@ bool SameFile(const FileStatus &open, const fs::path &path) {
     struct stat named {};
     return lstat(path.c_str(), &named) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
-// Another copy of the program takes the same lock for its press, so that a press cutting its own
-// entry back never cuts into an entry the other copy appended between the look at the file's size
-// and the cut. The wait is bounded, as a press never hangs: a lock held for longer by some other
-// program only costs that protection. Closing the file lets the lock go.
-void LockForPress(int descriptor) {
-    constexpr int kTries = 300;
-    constexpr useconds_t kPauseMicroseconds = 10'000;
-    for (int tries = 0; tries < kTries; ++tries) {
-        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
-        if (errno != EWOULDBLOCK && errno != EINTR) return;
-        usleep(kPauseMicroseconds);
+bool SameOpenFile(int first, int second) {
+    struct stat a {
+    }, b{};
+    return fstat(first, &a) == 0 && fstat(second, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+bool LockWithoutWaiting(int descriptor) {
+    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        return errno != EWOULDBLOCK;
     }
+    return true;
 }
 #endif
 
@@ -96,12 +97,17 @@ AppendedFile::AppendedFile(fs::path path) : path_(std::move(path)) {
         descriptor_ = -1;
         return;
     }
-    LockForPress(descriptor_);
     created_ = missing && status.st_size == 0;
 }
 
 AppendedFile::~AppendedFile() {
     if (IsOpen()) PutBack();
+}
+
+bool AppendedFile::TryLock() { return IsOpen() && LockWithoutWaiting(descriptor_); }
+
+bool AppendedFile::IsSameFileAs(const AppendedFile &other) const {
+    return IsOpen() && other.IsOpen() && SameOpenFile(descriptor_, other.descriptor_);
 }
 
 bool AppendedFile::Append(const std::string &entry) {

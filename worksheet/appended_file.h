@@ -25,6 +25,15 @@ public:
 
     bool IsOpen() const { return descriptor_ >= 0; }
 
+    // Takes the lock that another copy of the program takes for its press, without waiting for
+    // it: false while some other program holds it. A file system without such locks counts as
+    // locked, as the lock only guards against another copy putting back an entry at the same time.
+    // Closing the file lets the lock go.
+    bool TryLock();
+
+    // Whether both are open on one file, reached by two names (a symbolic or a hard link).
+    bool IsSameFileAs(const AppendedFile &other) const;
+
     // Appends `entry` at the end of the file, after a line end when the file ends inside a line
     // (an entry cut short by an earlier fault), so that the entry starts on a line of its own.
     // False when any of it could not be written.

@@ -59,37 +59,60 @@ std::string AnswerEntry(const DrillState &state) {
     return NumberText(state.QuestionNumber) + "      " + NumberText(state.Answer) + kLineEnd + kLineEnd;
 }
 
-void PrintToFile(DrillState &state, const fs::path &folder) {
-    if (state.QuestionNumber == std::numeric_limits<Integer>::max())
-        throw DrillError(DrillError::Kind::Overflow,
-                         "The worksheet question numbers are used up; restart the program to number the "
-                         "questions from 1 again.");
+std::string BusySentence(const std::string &path) {
+    return "The worksheet file \"" + path + "\" is in use by another program; waiting for it to be free.";
+}
 
+std::string StayedBusySentence(const std::string &path) {
+    return "The worksheet file \"" + path +
+           "\" stayed in use by another program, so nothing was written; press Print to File again when "
+           "that program is done with it.";
+}
+
+std::string NumbersUsedUpSentence() {
+    return "The worksheet question numbers are used up; restart the program to number the questions from 1 "
+           "again.";
+}
+
+PressOutcome TryPrintToFile(DrillState &state, const fs::path &folder) {
     const std::string questionEntry = QuestionEntry(state);
     const std::string answerEntry = AnswerEntry(state);
 
-    // Both files are opened before either is written, so that a press that fails leaves no
-    // question without its answer.
+    // Both files are opened and locked before either is written, so that a press that fails or
+    // waits leaves no question without its answer.
     const fs::path questionsPath = folder / kQuestionsFileName;
     state.FileName = PathText(questionsPath);
     AppendedFile questions(questionsPath);
     if (!questions.IsOpen()) ThrowCannotOpen(questionsPath);
+    if (!questions.TryLock()) return PressOutcome::Busy;
 
     const fs::path answersPath = folder / kAnswersFileName;
     state.FileName = PathText(answersPath);
     AppendedFile answers(answersPath);
     if (!answers.IsOpen()) ThrowCannotOpen(answersPath);
+    // A second lock on the questions file under its other name would wait for this press itself.
+    if (!answers.IsSameFileAs(questions) && !answers.TryLock()) return PressOutcome::Busy;
 
     const bool questionWritten = questions.Append(questionEntry);
     if (!questionWritten || !answers.Append(answerEntry)) {
+        // The answer first: where both names lead to one file, the answer lies after the question.
         std::vector<fs::path> leftAsIs;
+        const bool answersRestored = answers.PutBack();
         if (!questions.PutBack()) leftAsIs.push_back(questionsPath);
-        if (!answers.PutBack()) leftAsIs.push_back(answersPath);
+        if (!answersRestored) leftAsIs.push_back(answersPath);
         ThrowCannotWrite(questionWritten ? answersPath : questionsPath, leftAsIs);
     }
     questions.Close();
     answers.Close();
+    if (state.QuestionNumber == std::numeric_limits<Integer>::max())
+        throw DrillError(DrillError::Kind::Overflow, NumbersUsedUpSentence());
     state.QuestionNumber = CheckedInteger(state.QuestionNumber + 1);
+    return PressOutcome::Written;
+}
+
+void PrintToFile(DrillState &state, const fs::path &folder) {
+    if (TryPrintToFile(state, folder) == PressOutcome::Busy)
+        throw DrillError(DrillError::Kind::File, StayedBusySentence(state.FileName));
 }
 
 } // namespace quorvel

@@ -25,10 +25,28 @@ inline constexpr const char *kAnswersFileName = "Quorvel Answers.txt";
 // is not a regular file: a FIFO, a socket, a device, a folder) or written raises DrillError (File)
 // naming that file, after both files are put back as they were. Where something else appended to
 // a file after this press wrote to it, that file is left as it is and the sentence says so. An
-// entry starts on a line of its own also after a file that ends inside an earlier entry. A
-// QuestionNumber that cannot be raised any more raises DrillError (Overflow) before anything is
-// written.
+// entry starts on a line of its own also after a file that ends inside an earlier entry.
+// The entry numbered 32767 is written like any other; as no number follows it, DrillError
+// (Overflow) is raised after it is in both files, and QuestionNumber stays at 32767.
+//
+// The press never waits: while another program holds the lock of either file (another copy of
+// the program pressing at the same moment, or anything else that locks it), nothing is written,
+// FileName names the busy file, and the result is Busy. Two names for one file (a symbolic or a
+// hard link from one worksheet to the other) are one file with one lock.
+enum class PressOutcome { Written, Busy };
+PressOutcome TryPrintToFile(DrillState &state, const std::filesystem::path &folder);
+
+// One try, as above, for a caller that cannot try again: a busy file raises DrillError (File)
+// with StayedBusySentence, nothing written.
 void PrintToFile(DrillState &state, const std::filesystem::path &folder);
+
+// What the feedback line says while a press waits for the busy file `path`, and when the press
+// gives up waiting for it.
+std::string BusySentence(const std::string &path);
+std::string StayedBusySentence(const std::string &path);
+
+// Raised once the entry numbered 32767 is written: every later press is refused with it.
+std::string NumbersUsedUpSentence();
 
 // The two entries that one press appends for the problem in `state`, numbered with its
 // QuestionNumber, exactly as they stand in the files.

@@ -3,8 +3,8 @@
 
 """One session from the keyboard alone, as a student who uses no mouse works: Tab round the main
 window, pick an operation and a number from the combo boxes' lists, make a problem of each kind
-and answer it, print it, open and close every help window from the Help menu, and leave by
-File > Exit. A window manager runs, as on every desktop; the mouse is never touched.
+and answer it, print it (a focused button pressed by Space or by Return, turn about), open and
+close every help window from the Help menu, and leave by File > Exit. A window manager runs, as on every desktop; the mouse is never touched.
 
 Usage (inside an X display with a session bus): keyboard_session.py PROGRAM
 Exit status 0 when everything held, 1 otherwise."""
@@ -49,14 +49,15 @@ def tab_round(session):
     raise ScreenError(f"Tab never came back to the operation box; met {met}")
 
 
-def solve(session, kind, reached, by_check_button=False):
-    """Presses the problem button from the keyboard, works the problem out and types the right
-    answer into the boxes in their Tab order; Enter checks it, or Space on the Check button."""
+def solve(session, kind, reached, by_check_button=False, press="space"):
+    """Presses the problem button from the keyboard with `press` (Space or Return), works the
+    problem out and types the right answer into the boxes in their Tab order; Enter checks it,
+    or `press` on the Check button."""
     before = session.problem()
     button = session.button(kind)
     session.tab_to(button)
     reached.add(spoken_name(session, button))
-    session.key("space")
+    session.key(press)
     boxes = answer_boxes(session, kind)
     wait_for(lambda: session.problem() != before and session.feedback() == "" and has_focus(boxes[0]),
              f"a new {kind} problem with the focus in its first answer box")
@@ -72,16 +73,16 @@ def solve(session, kind, reached, by_check_button=False):
     if by_check_button:
         session.tab_to(session.button("Check"))
         reached.add("push button 'Check'")
-    session.key("space" if by_check_button else "Return")
+    session.key(press if by_check_button else "Return")
     wait_for(lambda: session.feedback() == "Correct", f"'Correct' for {right} in {session.problem()!r}")
     print(f"ok   {kind:<20} {session.problem()!r} = {' '.join(right)}: Correct")
 
 
-def print_it(session, home, reached):
+def print_it(session, home, reached, press="space"):
     before = entries_in(home)[0]
     session.tab_to(session.button("Print to File"))
     reached.add("push button 'Print to File'")
-    session.key("space")
+    session.key(press)
     wait_for(lambda: entries_in(home) == (before + 1,) * 2, "the entry in both worksheet files")
 
 
@@ -140,9 +141,9 @@ def run(program):
         wait_for(lambda: text_of(session.count_field) == "3", "3 to stand in the number box")
         print("ok   picked Multiplication Only and 3 from the lists")
 
-        for kind in ("Fraction", "Decimal", "Integer"):
-            solve(session, kind, reached, by_check_button=kind == "Decimal")
-            print_it(session, home, reached)
+        for kind, press in (("Fraction", "space"), ("Decimal", "Return"), ("Integer", "KP_Enter")):
+            solve(session, kind, reached, by_check_button=kind == "Decimal", press=press)
+            print_it(session, home, reached, press)
 
         # Stepping through the operations with the arrow keys picks each in turn.
         session.tab_to(session.operation)
@@ -152,8 +153,8 @@ def run(program):
             wait_for(lambda: session.operation.name != before, f"Down to step on from {before!r}")
         wait_for(lambda: showing(session.button("Order of Operations"))
                  and not showing(session.button("Integer")), "the Order of Operations button alone")
-        solve(session, "Order of Operations", reached)
-        print_it(session, home, reached)
+        solve(session, "Order of Operations", reached, press="Return")
+        print_it(session, home, reached, "Return")
         check(entries_in(home) == (4, 4), f"the worksheet files hold {entries_in(home)} entries, expected 4")
 
         for index, (item, heading) in enumerate(HELP):

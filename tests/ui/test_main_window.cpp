@@ -63,6 +63,8 @@ private slots:
     void enterInAnswerBoxChecks_data();
     void enterInAnswerBoxChecks();
     void checkButtonChecks();
+    void returnPressesAFocusedButton_data();
+    void returnPressesAFocusedButton();
     void typedTermCountIsRead();
     void engineErrorChangesOnlyTheFeedback_data();
     void engineErrorChangesOnlyTheFeedback();
@@ -391,6 +393,44 @@ void TestMainWindow::enterInAnswerBoxChecks() {
     QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Try Again!"));
     QCOMPARE(window->State().Attempt, Integer{2});
     QCOMPARE(boxHandledEnter.count(), 1);
+}
+
+void TestMainWindow::returnPressesAFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char *button : {"cmdWhole", "cmdMedium", "cmdHard", "cmdOperations", "cmdCheck", "cmdPrint"}) {
+        QTest::addRow("%s Return", button) << QString::fromLatin1(button) << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::addRow("%s keypad Enter", button)
+            << QString::fromLatin1(button) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::addRow("%s Space", button) << QString::fromLatin1(button) << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+}
+
+void TestMainWindow::returnPressesAFocusedButton() {
+    // Return and Enter press a focused button as Space does: down with the key, clicked once as the
+    // key comes up.
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ScriptedMainWindow scripted;
+    frmMain &window = *scripted;
+    QVERIFY(ShowAndActivate(window));
+    auto *pressed = Control<PictureButton>(window, qPrintable(button));
+    pressed->show(); // the order-of-operations button is shown only for its operation
+    pressed->setFocus();
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+    // Made problems would need draws; only the click is counted.
+    pressed->disconnect(&window);
+
+    QTest::keyPress(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(pressed->isDown());
+    QCOMPARE(clicks.count(), 0);
+    QTest::keyRelease(pressed, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(!pressed->isDown());
+    QCOMPARE(QApplication::focusWidget(), pressed);
 }
 
 void TestMainWindow::checkButtonChecks() {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The four rules and help windows: their shared frame, how they hide, close and hold the focus,
-// and whether every text fits its box in the fonts that are actually installed.
+// and whether every text fits its box in the fonts that are actually installed, as laid out and as
+// drawn at the scale of the screen (the test runs at several).
 
 #include "help_windows.h"
 #include "patience.h"
@@ -19,7 +20,9 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 
+#include <algorithm>
 #include <memory>
 
 using quorvel::CreateHelpWindow;
@@ -83,6 +86,31 @@ QRect TextRect(const QLabel &label) {
 // The part of the text that the label shows, in the window's coordinates.
 QRect VisibleTextRect(const QLabel &label) {
     return TextRect(label).intersected(label.contentsRect()).translated(label.pos());
+}
+
+// What `label` draws in a box of `size`, on a transparent image at the screen's scale.
+QImage Drawn(QLabel &label, QSize size) {
+    const qreal scale = label.devicePixelRatioF();
+    label.resize(size);
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// A pixel whose ink covers at least a quarter of it; fainter edges of anti-aliased glyphs are
+// not counted.
+constexpr int kInkAlpha = 64;
+
+// The first row of device pixels, from `top` down, with ink on it; -1 when there is none.
+int FirstInkedRow(const QImage &image, int top) {
+    for (int y = std::max(top, 0); y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) >= kInkAlpha) return y;
+    }
+    return -1;
 }
 
 // One row per window: which, its object name and its client height.
@@ -286,12 +314,6 @@ private slots:
         const std::unique_ptr<QWidget> window(CreateHelpWindow(which));
         const QLabel *shown = window->findChild<QLabel *>(label);
         QVERIFY(shown);
-        // Three sentences in 12 pt need four lines, also in the font this page was made for, and
-        // four lines of 12 pt text are taller than this 73-pixel box: its last line is cut
-        // whichever face draws it.
-        if (window->objectName() == QLatin1String("frmOrderRules") && label == QLatin1String("Label3"))
-            QSKIP("the box holds three and a half lines of its four");
-
         const QRect box = shown->contentsRect();
         const QRect needed = TextRect(*shown);
         QVERIFY2(box.contains(needed), qPrintable(QStringLiteral("\"%1\" in %2 %3pt needs %4x%5 at %6,%7, box %8x%9")
@@ -305,6 +327,31 @@ private slots:
                                                       .arg(box.height())));
     }
 
+    void drawnTextsFitTheirBoxes_data() { textsFitTheirBoxes_data(); }
+
+    // The text as drawn on screen, in a box as wide as its own but taller, has no ink below its
+    // own box: no descender and no line is cut off at the bottom.
+    void drawnTextsFitTheirBoxes() {
+        QFETCH(HelpWindow, which);
+        QFETCH(QString, label);
+        const std::unique_ptr<QWidget> window(CreateHelpWindow(which));
+        auto *shown = window->findChild<QLabel *>(label);
+        QVERIFY(shown);
+        const QSize box = shown->size();
+        const QImage inBox = Drawn(*shown, box);
+        QVERIFY2(FirstInkedRow(inBox, 0) >= 0, "nothing drawn");
+        const QImage taller = Drawn(*shown, box + QSize(0, box.height() + 100));
+        const int boxBottom = qCeil(box.height() * shown->devicePixelRatioF());
+        const int below = FirstInkedRow(taller, boxBottom);
+        QVERIFY2(below < 0,
+                 qPrintable(QStringLiteral("\"%1\" in %2 %3pt at scale %4: ink at device row %5, box ends at %6")
+                                .arg(shown->text(), QFontInfo(shown->font()).family())
+                                .arg(shown->font().pointSizeF())
+                                .arg(shown->devicePixelRatioF())
+                                .arg(below)
+                                .arg(boxBottom)));
+    }
+
     void textsStayApart_data() { AddWindowRows(); }
 
     // No text runs into another, not even where two boxes overlap (the first two lines of advice
@@ -315,13 +362,6 @@ private slots:
         const auto labels = window->findChildren<QLabel *>();
         for (qsizetype i = 0; i < labels.size(); ++i) {
             for (qsizetype j = i + 1; j < labels.size(); ++j) {
-                // The box of the three-sentence explanation of exponents is too short for its four
-                // lines and reaches one pixel into the next explanation's box; its cut last line
-                // touches the next text in any face.
-                if (window->objectName() == QLatin1String("frmOrderRules") &&
-                    labels[i]->objectName() == QLatin1String("Label3") &&
-                    labels[j]->objectName() == QLatin1String("Label7"))
-                    continue;
                 QVERIFY2(!VisibleTextRect(*labels[i]).intersects(VisibleTextRect(*labels[j])),
                          qPrintable(labels[i]->objectName() + QStringLiteral(" and ") + labels[j]->objectName()));
             }

@@ -3,16 +3,22 @@
 
 // The per-user settings store: text values by application, section and key, in the user's INI file;
 // what a write does to a damaged file, and that a file that cannot be written is left alone, as is
-// anything that is not a regular file (a FIFO must not stop the program).
+// anything that is not a regular file (a FIFO must not stop the program). A file too large to hold
+// this program's settings is damaged; a lock that another program holds keeps a write out, while
+// a lock file that nobody holds any more does not.
 
 #include "main_window_fixture.h"
 
+#include "lock_holder.h"
 #include "settings_store.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <filesystem>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -42,6 +48,9 @@ private slots:
     void writeOverADamagedFile();
     void notARegularFile_data();
     void notARegularFile();
+    void fileTooLargeIsDamaged();
+    void lockAtWrite_data();
+    void lockAtWrite();
 
 private:
     std::unique_ptr<TemporarySettings> settings_;
@@ -147,6 +156,58 @@ void TestSettingsStore::notARegularFile() {
     QCOMPARE(after.isSymLink(), before.isSymLink());
     QCOMPARE(after.isDir(), before.isDir());
     QVERIFY(!after.isFile());
+}
+
+void TestSettingsStore::fileTooLargeIsDamaged() {
+    // Valid settings, then a comment line that makes the file one byte too large.
+    const QByteArray settings = "[Settings]\nMainTop=1200\n";
+    const QByteArray file = settings + ';' + QByteArray(kLargestStoreFile - settings.size() - 1 - 1, 'x') + '\n' +
+                            QByteArray(1, ';');
+    QCOMPARE(file.size(), kLargestStoreFile + 1);
+    QVERIFY(QDir().mkpath(QFileInfo(settings_->File()).path()));
+    QFile written(settings_->File());
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QCOMPARE(written.write(file), file.size());
+    written.close();
+
+    QCOMPARE(ReadSetting("Quorvel", "Settings", "MainTop", "absent"), QStringLiteral("absent"));
+    WriteSetting("Quorvel", "Settings", "MainLeft", "3000");
+    QCOMPARE(FileBytes(settings_->File()), QByteArray("[Settings]\nMainLeft=3000\n"));
+
+    // One byte less is read as it stands.
+    QVERIFY(written.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(written.write(file.chopped(1)), kLargestStoreFile);
+    written.close();
+    QCOMPARE(ReadSetting("Quorvel", "Settings", "MainTop", "absent"), QStringLiteral("1200"));
+}
+
+void TestSettingsStore::lockAtWrite_data() {
+    QTest::addColumn<QByteArray>("lockFile"); // what the lock file holds
+    QTest::addColumn<bool>("held");           // whether another program holds its lock
+    QTest::newRow("held by another program") << QByteArray("1\nQuorvel\n\n") << true;
+    QTest::newRow("left empty, held by nobody") << QByteArray() << false;
+    QTest::newRow("left by a program that ended") << QByteArray("2147483646\nQuorvel\n\n") << false;
+}
+
+void TestSettingsStore::lockAtWrite() {
+    QFETCH(QByteArray, lockFile);
+    QFETCH(bool, held);
+    WriteSetting("Quorvel", "Settings", "MainLeft", "1500");
+    const QString lockPath = settings_->File() + QStringLiteral(".lock");
+    QFile lock(lockPath);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(lockFile);
+    lock.close();
+    std::optional<LockHolder> holder;
+    if (held) {
+        holder.emplace(std::filesystem::path(lockPath.toStdString()));
+        QVERIFY(holder->IsHeld());
+    }
+
+    // Held, the write gives up after a moment and leaves the store as it was.
+    WriteSetting("Quorvel", "Settings", "MainLeft", "3000");
+    QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "absent"), held ? QStringLiteral("1500") : "3000");
+    QCOMPARE(QFileInfo::exists(lockPath), held);
 }
 
 QTEST_MAIN(TestSettingsStore)

@@ -3,9 +3,13 @@
 
 // What a student can leave behind in the window without meaning harm: the sentence of a failed
 // Print to File after the cause is gone, a bad number in the count box that "Division Only" hides,
-// a home folder whose name is not valid UTF-8, a paste of megabytes into an answer box.
+// a home folder whose name is not valid UTF-8, a paste of megabytes into an answer box. What the
+// window meets besides: a worksheet file that another program keeps locked, and the last question
+// number.
 
 #include "main_window_fixture.h"
+
+#include "lock_holder.h"
 
 #include "operation_choice.h"
 #include "worksheet_files.h"
@@ -17,6 +21,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -47,6 +53,25 @@ private:
     std::optional<std::string> earlier_;
 };
 
+QByteArray FileBytes(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+void WriteFile(const fs::path &path, const QByteArray &bytes) {
+    std::ofstream(path, std::ios::binary) << bytes.toStdString();
+}
+
+QString Feedback(const frmMain &window) { return Control<QLabel>(window, "lblfeedback")->text(); }
+
+// Makes an integer problem of two terms, `first` and `second`, with the next press of Integer.
+void ScriptIntegerProblem(ScriptedRandomSource &random, int first, int second) {
+    for (const int term : {first, second}) {
+        random.Add(SignDrawFor(term > 0 ? 1 : -1));
+        random.Add(DrawFor(std::abs(term), 100));
+    }
+}
+
 } // namespace
 
 class TestWindowFaults : public QObject {
@@ -61,6 +86,9 @@ private slots:
     void hiddenCountBoxNeverBlocksAProblem();
     void homeFolderNameNotUtf8();
     void pasteOfMegabytesIntoAnAnswerBox();
+    void worksheetLockedByAnotherProgram_data();
+    void worksheetLockedByAnotherProgram();
+    void lastQuestionNumber();
 
 private:
     std::unique_ptr<TemporarySettings> settings_;
@@ -145,6 +173,106 @@ void TestWindowFaults::pasteOfMegabytesIntoAnAnswerBox() {
     Control<AnswerBox>(window, "txtSolution")->paste();
 
     QCOMPARE(Control<AnswerBox>(window, "txtSolution")->text(), pasted.left(kAnswerBoxMaxLength));
+}
+
+void TestWindowFaults::worksheetLockedByAnotherProgram_data() {
+    QTest::addColumn<QString>("locked");
+    QTest::addColumn<bool>("letGo"); // whether the other program lets go while the press waits
+    for (const char *file : {kQuestionsFileName, kAnswersFileName}) {
+        QTest::addRow("%s, let go while waiting", file) << QString::fromLatin1(file) << true;
+        QTest::addRow("%s, held for good", file) << QString::fromLatin1(file) << false;
+    }
+}
+
+void TestWindowFaults::worksheetLockedByAnotherProgram() {
+    // The press returns at once, saying the worksheet is busy, and the window goes on answering
+    // the student while it waits; the presses are written in order once the lock is let go, or
+    // refused with nothing written when it is not.
+    QFETCH(QString, locked);
+    QFETCH(bool, letGo);
+    QTemporaryDir dir;
+    const fs::path folder(dir.path().toStdString());
+    const QByteArray questionsBefore = " 1     ( 2)=_______________\r\n\r\n\r\n\r\n";
+    const QByteArray answersBefore = " 1       2\r\n\r\n";
+    WriteFile(folder / kQuestionsFileName, questionsBefore);
+    WriteFile(folder / kAnswersFileName, answersBefore);
+    const fs::path lockedPath = folder / locked.toStdString();
+
+    auto source = std::make_unique<ScriptedRandomSource>();
+    ScriptedRandomSource *random = source.get();
+    frmMain window(PlainHelpWindow, folder, std::move(source));
+    QVERIFY(ShowAndActivate(window));
+    ScriptIntegerProblem(*random, 57, -3);
+    Control<PictureButton>(window, "cmdWhole")->click();
+    QCOMPARE(window.State().Answer, 54.0);
+    const std::string firstProblem = window.State().ProblemString;
+
+    LockHolder holder(lockedPath);
+    QVERIFY(holder.IsHeld());
+    Control<PictureButton>(window, "cmdPrint")->click();
+    const QString busy = QString::fromStdString(BusySentence(lockedPath.string()));
+    QCOMPARE(Feedback(window), busy);
+    QCOMPARE(window.State().QuestionNumber, 1);
+    // A second press waits behind the first, for the same problem.
+    Control<PictureButton>(window, "cmdPrint")->click();
+
+    // The student goes on: a new problem while the presses wait.
+    ScriptIntegerProblem(*random, 12, -5);
+    Control<PictureButton>(window, "cmdWhole")->click();
+    QVERIFY(window.State().ProblemString != firstProblem);
+    QCOMPARE(FileBytes(folder / kQuestionsFileName), questionsBefore);
+    QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore);
+
+    if (letGo) {
+        holder.Release();
+        QTRY_COMPARE_WITH_TIMEOUT(window.State().QuestionNumber, 3, kPatienceMs);
+        const QByteArray problem = QByteArray::fromStdString(firstProblem);
+        QCOMPARE(FileBytes(folder / kQuestionsFileName), questionsBefore + " 1     " + problem +
+                                                             "=_______________\r\n\r\n\r\n\r\n" + " 2     " + problem +
+                                                             "=_______________\r\n\r\n\r\n\r\n");
+        QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore + " 1       54\r\n\r\n 2       54\r\n\r\n");
+        QCOMPARE(Feedback(window), QString());
+        return;
+    }
+    const QString refused = QString::fromStdString(StayedBusySentence(lockedPath.string()));
+    QTRY_COMPARE_WITH_TIMEOUT(Feedback(window), refused, kPatienceMs);
+    QCOMPARE(window.State().QuestionNumber, 1);
+    QCOMPARE(FileBytes(folder / kQuestionsFileName), questionsBefore);
+    QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore);
+
+    // Nothing is left waiting: once the lock is let go, a new press writes its own entry at once.
+    holder.Release();
+    Control<PictureButton>(window, "cmdPrint")->click();
+    QCOMPARE(window.State().QuestionNumber, 2);
+    QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore + " 1       7\r\n\r\n");
+    QCOMPARE(Feedback(window), QString());
+}
+
+void TestWindowFaults::lastQuestionNumber() {
+    // Every number up to 32767 is written, in both files; then the numbers are used up.
+    QTemporaryDir dir;
+    const fs::path folder(dir.path().toStdString());
+    frmMain window(PlainHelpWindow, folder, std::make_unique<ScriptedRandomSource>());
+    auto *print = Control<PictureButton>(window, "cmdPrint");
+    while (window.State().QuestionNumber < 32767 && Feedback(window).isEmpty()) print->click();
+    QCOMPARE(Feedback(window), QString());
+    QCOMPARE(window.State().QuestionNumber, 32767);
+    const QByteArray questionsBefore = FileBytes(folder / kQuestionsFileName);
+    const QByteArray answersBefore = FileBytes(folder / kAnswersFileName);
+    QVERIFY(answersBefore.endsWith(" 32766       0\r\n\r\n"));
+
+    print->click();
+    const QString usedUp = QString::fromStdString(NumbersUsedUpSentence());
+    QCOMPARE(Feedback(window), usedUp);
+    QCOMPARE(FileBytes(folder / kQuestionsFileName), questionsBefore + " 32767     =_______________\r\n\r\n\r\n\r\n");
+    QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore + " 32767       0\r\n\r\n");
+
+    // No number is written twice.
+    window.ClearFeedback();
+    print->click();
+    QCOMPARE(Feedback(window), usedUp);
+    QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore + " 32767       0\r\n\r\n");
+    QCOMPARE(window.State().QuestionNumber, 32767);
 }
 
 QTEST_MAIN(TestWindowFaults)

@@ -17,6 +17,9 @@
 #include <QRandomGenerator>
 #include <QScreen>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace quorvel;
 using namespace quorvel::testing;
 
@@ -96,6 +99,7 @@ private slots:
     void damagedStoreFile();
     void unreadableStoreFile_data();
     void unreadableStoreFile();
+    void closeWritesTheFileOnce();
 
 private:
     std::unique_ptr<TemporarySettings> settings_;
@@ -391,6 +395,38 @@ void TestWindowPlacement::unreadableStoreFile() {
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), stored);
     }
+}
+
+void TestWindowPlacement::closeWritesTheFileOnce() {
+    StorePlacement(QRect(40, 30, 700, 500)); // the folder and the file exist from here on
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const QString folder = QFileInfo(settings_->File()).path();
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO) >=
+            0);
+
+    StorePlacement(QRect(13, 7, 399, 311));
+
+    // A file written in place is changed, then closed (reading it may open it for writing too, and
+    // close it unchanged); one written beside it is moved to its name.
+    int writes = 0;
+    bool changed = false;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            if (event->len == 0 || QFile::decodeName(event->name) != QFileInfo(settings_->File()).fileName()) continue;
+            if (event->mask & IN_MODIFY) changed = true;
+            if ((event->mask & IN_CLOSE_WRITE && changed) || event->mask & IN_MOVED_TO) {
+                ++writes;
+                changed = false;
+            }
+        }
+    }
+    close(watch);
+    QCOMPARE(writes, 1);
+    QCOMPARE(Stored(), UnitsOf(QRect(13, 7, 399, 311)));
 }
 
 QTEST_MAIN(TestWindowPlacement)

@@ -6,11 +6,13 @@
 // file, a full disk, a file size limit reached part way through an entry, numbering used up)
 // leaving both files as they were, after which the next press writes the entry. A file that an
 // earlier fault left ending inside an entry, a second copy of the program appending at the same
-// time and a symbolic link to a file not made yet spoil no entry.
+// time and a symbolic link to a file not made yet spoil no entry. A file locked by another program
+// makes a press busy, writing nothing; a press never waits for its own lock.
 #include "appended_file.h"
 #include "drill_error.h"
 #include "drill_event.h"
 #include "fake_drill_view.h"
+#include "lock_holder.h"
 #include "worksheet_files.h"
 
 #include <QtTest>
@@ -167,6 +169,10 @@ private slots:
     void secondCopyAppendingWhilePressesFail();
     void linkToAFileNotMadeYet_data();
     void linkToAFileNotMadeYet();
+    void lockedByAnotherProgram_data();
+    void lockedByAnotherProgram();
+    void twoNamesForOneFile_data();
+    void twoNamesForOneFile();
 
 private:
     // A fresh empty folder for every test and every row.
@@ -444,20 +450,19 @@ void TestWorksheetFiles::numberingFull() {
     DrillState state = StateWith(" 3+ 7", 10, 32766);
     quorvel::PrintToFile(state, folder);
     QCOMPARE(state.QuestionNumber, 32767);
-    const auto questions = ReadBytes(folder / "Quorvel Questions.txt");
-    const auto answers = ReadBytes(folder / "Quorvel Answers.txt");
-    QCOMPARE(answers, QByteArray(" 32766       10\r\n\r\n"));
 
+    // The last number is written to both files like any other; only then are the numbers used up.
     try {
         quorvel::PrintToFile(state, folder);
         QFAIL("expected DrillError");
     } catch (const DrillError &error) {
         QCOMPARE(error.kind(), DrillError::Kind::Overflow);
-        QVERIFY2(QString(error.what()).contains("restart"), error.what());
+        QCOMPARE(QString(error.what()), QString::fromStdString(quorvel::NumbersUsedUpSentence()));
     }
     QCOMPARE(state.QuestionNumber, 32767);
-    QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"), questions);
-    QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), answers);
+    QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"),
+             QuestionEntry(32766, " 3+ 7") + QuestionEntry(32767, " 3+ 7"));
+    QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), QByteArray(" 32766       10\r\n\r\n 32767       10\r\n\r\n"));
 }
 
 void TestWorksheetFiles::failedPressChangesOnlyTheFeedback() {
@@ -602,7 +607,8 @@ void TestWorksheetFiles::secondCopyAppendingWhilePressesFail() {
         QVERIFY(limit.IsSet());
         do {
             try {
-                quorvel::PrintToFile(state, folder_);
+                // The other copy holds its lock for a line at a time: a busy press is tried again.
+                if (quorvel::TryPrintToFile(state, folder_) == quorvel::PressOutcome::Busy) continue;
                 QFAIL("the answer found room");
             } catch (const DrillError &error) {
                 const QString message = QString::fromUtf8(error.what());
@@ -659,6 +665,82 @@ void TestWorksheetFiles::linkToAFileNotMadeYet() {
     ExpectNextPressWrites(state, folder_, " 30");
     QVERIFY(fs::is_symlink(link));
     QCOMPARE(ReadBytes(target), std::optional(QuestionEntry(1, "[ 4-(-2)] *  5")));
+}
+
+void TestWorksheetFiles::lockedByAnotherProgram_data() {
+    QTest::addColumn<QString>("locked");      // the file whose lock another program holds
+    QTest::addColumn<bool>("questionsExist"); // else the press would create the questions file
+    QTest::newRow("questions file") << QString::fromStdString(kQuestions.string()) << true;
+    QTest::newRow("answers file") << QString::fromStdString(kAnswers.string()) << true;
+    QTest::newRow("answers file, questions file not made yet") << QString::fromStdString(kAnswers.string()) << false;
+}
+
+void TestWorksheetFiles::lockedByAnotherProgram() {
+    QFETCH(QString, locked);
+    QFETCH(bool, questionsExist);
+    if (questionsExist) WriteBytes(folder_ / kQuestions, kEarlierQuestions);
+    WriteBytes(folder_ / kAnswers, kEarlierAnswers);
+    const fs::path lockedPath = folder_ / locked.toStdString();
+    DrillState state = StateWith("( 2.9)-( 7)", -4.1, 5);
+    {
+        quorvel::testing::LockHolder holder(lockedPath);
+        QVERIFY(holder.IsHeld());
+
+        // Busy, again and again while the lock is held: nothing written, nothing made.
+        for (int press = 0; press < 3; ++press) {
+            QCOMPARE(quorvel::TryPrintToFile(state, folder_), quorvel::PressOutcome::Busy);
+            QCOMPARE(QString::fromStdString(state.FileName), QString::fromStdString(lockedPath.string()));
+            QCOMPARE(int{state.QuestionNumber}, 5);
+            QCOMPARE(ReadBytes(folder_ / kQuestions), questionsExist ? std::optional(kEarlierQuestions) : std::nullopt);
+            QCOMPARE(ReadBytes(folder_ / kAnswers), std::optional(kEarlierAnswers));
+        }
+        try {
+            quorvel::PrintToFile(state, folder_);
+            QFAIL("expected DrillError");
+        } catch (const DrillError &error) {
+            QCOMPARE(error.kind(), DrillError::Kind::File);
+            QCOMPARE(QString(error.what()), QString::fromStdString(quorvel::StayedBusySentence(lockedPath.string())));
+        }
+        QCOMPARE(ReadBytes(folder_ / kAnswers), std::optional(kEarlierAnswers));
+    }
+
+    // Once the other program lets go, the press writes.
+    ExpectNextPressWrites(state, folder_, "-4.1");
+}
+
+void TestWorksheetFiles::twoNamesForOneFile_data() {
+    QTest::addColumn<bool>("symbolic"); // else a hard link
+    QTest::newRow("answers file a symbolic link to the questions file") << true;
+    QTest::newRow("answers file a hard link to the questions file") << false;
+}
+
+void TestWorksheetFiles::twoNamesForOneFile() {
+    // The press holds the lock of the questions file when it opens the answers file: a lock taken
+    // again under the second name would wait for the press itself.
+    QFETCH(bool, symbolic);
+    WriteBytes(folder_ / kQuestions, kEarlierQuestions);
+    std::error_code error;
+    if (symbolic)
+        fs::create_symlink(kQuestions, folder_ / kAnswers, error);
+    else
+        fs::create_hard_link(folder_ / kQuestions, folder_ / kAnswers, error);
+    if (error) QSKIP("links cannot be made here");
+
+    DrillState state = StateWith(" 3+ 7", 10, 4);
+    QCOMPARE(quorvel::TryPrintToFile(state, folder_), quorvel::PressOutcome::Written);
+    QCOMPARE(int{state.QuestionNumber}, 5);
+    QCOMPARE(ReadBytes(folder_ / kQuestions), kEarlierQuestions + QuestionEntry(4, " 3+ 7") + AnswerEntry(4, " 10"));
+    QCOMPARE(fs::is_symlink(folder_ / kAnswers), symbolic);
+
+    // A press that fails part way puts back both entries, the answer from behind the question.
+    const QByteArray before = ReadBytes(folder_ / kQuestions).value_or(QByteArray());
+    {
+        // Room for the question and three bytes of the answer.
+        const FileSizeLimit limit(static_cast<rlim_t>(before.size() + QuestionEntry(5, " 3+ 7").size() + 3));
+        QVERIFY(limit.IsSet());
+        ExpectFileError(state, folder_, folder_ / kAnswers, "written");
+    }
+    QCOMPARE(ReadBytes(folder_ / kQuestions), std::optional(before));
 }
 
 QTEST_APPLESS_MAIN(TestWorksheetFiles)
