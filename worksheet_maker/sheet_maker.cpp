@@ -8,6 +8,8 @@
 #include "sheet_pdf.h"
 #include "sheet_text.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QRawFont>
 
 #include <new>
@@ -35,12 +37,19 @@ SheetContent ContentOf(const SheetOptions &options) {
 }
 
 QString FontProblem() {
+    // Without any font Qt still "draws" text, as empty boxes that no PDF reader can show.
+    const QStringList installed = QFontDatabase::families();
+    if (installed.isEmpty()) return QStringLiteral("No font was found to set the sheet in");
     for (const char *family : {"MS Sans Serif", "Comic Sans MS"}) {
-        const QRawFont raw = QRawFont::fromFont(DrillFont(family, 12));
+        const QFont font = DrillFont(family, 12);
+        const QString face = QFontInfo(font).family();
+        if (face.isEmpty() || !installed.contains(face, Qt::CaseInsensitive))
+            return QStringLiteral("No font was found to set the sheet in");
+        const QRawFont raw = QRawFont::fromFont(font);
         if (!raw.isValid()) return QStringLiteral("No font was found to set the sheet in");
         for (const QChar c : QStringLiteral("0123456789+\u2212\u00d7\u00f7=()[]{}Name"))
             if (!raw.supportsCharacter(c))
-                return QStringLiteral("The font \"%1\" cannot draw \"%2\"").arg(raw.familyName(), QString(c));
+                return QStringLiteral("The font \"%1\" cannot draw \"%2\"").arg(face, QString(c));
     }
     return {};
 }

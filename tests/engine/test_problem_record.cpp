@@ -17,6 +17,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -104,6 +105,14 @@ private slots:
             print.Add(view.problem);
             AddState(print, state);
             if (!made) continue;
+            // The text is the data's rendering, and the data's exact answer is the drill's answer.
+            QCOMPARE(DrillProblemText(state.Problem), state.ProblemString);
+            QVERIFY2(state.Problem.answer.known, state.ProblemString.c_str());
+            const double exact = static_cast<double>(state.Problem.answer.numerator) /
+                                 static_cast<double>(state.Problem.answer.denominator);
+            const double slack = state.FractionMode ? 1e-12 * std::max(1.0, std::fabs(exact))
+                                                    : 0.0005 + 1e-12 * std::max(1.0, std::fabs(exact));
+            QVERIFY2(std::fabs(exact - state.Answer) <= slack, state.ProblemString.c_str());
             DrillState answering = state;
             FakeDrillView boxes = view;
             (state.FractionMode ? boxes.wholepart : boxes.solution) = std::fabs(state.Answer) >= 0.5 ? "0" : "1";

@@ -240,6 +240,30 @@ private slots:
         QCOMPARE(FilesIn(disk), (QStringList{"a.txt", "q.txt", "sheet.pdf"}));
     }
 
+    // With no font to set the sheet in, a sentence naming the packages, and nothing written (Qt
+    // would otherwise draw every letter as an empty box).
+    void noFont() {
+        QTemporaryDir folder;
+        const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + QFile::encodeName(folder.path()) +
+                   "/none</dir><cachedir>" + QFile::encodeName(folder.path()) + "/cache</cachedir></fontconfig>\n");
+        file.close();
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM), {"--seed", "1", "-o", "sheet.pdf"});
+        QVERIFY(program.waitForFinished(120000));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("fonts-liberation2")), qPrintable(err));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("sheet.pdf"))));
+    }
+
     // A replaced file keeps its mode.
     void replacedFileKeepsItsMode() {
         QTemporaryDir folder;
