@@ -333,15 +333,21 @@ private:
     }
 
     // "Version B\nPage 2 of 3": the corner of the header, at the right of the title.
+    // "Version B, page 2 of 3" in one line beside the title (the score box is on the line below);
+    // on a key page, "Version B, answer key" over "Page 1 of 1".
     static QString CornerText(const Page &page) {
-        QString above = page.version->label;
-        if (page.key) above += (above.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("Answer key");
-        const QString number = QStringLiteral("Page %1 of %2").arg(page.number).arg(page.of);
-        return above.isEmpty() ? number : above + u'\n' + number;
+        const QString &version = page.version->label;
+        if (page.key)
+            return (version.isEmpty() ? QString() : version + QStringLiteral(", ")) + QStringLiteral("Answer key\n") +
+                   QStringLiteral("Page %1 of %2").arg(page.number).arg(page.of);
+        if (version.isEmpty()) return QStringLiteral("Page %1 of %2").arg(page.number).arg(page.of);
+        return version + QStringLiteral(", page %1 of %2").arg(page.number).arg(page.of);
     }
     double CornerWidth() const {
         const QFontMetricsF label(fonts_.label, &device_);
-        return label.horizontalAdvance(QStringLiteral("Version W, Answer key")) + Mm(2);
+        return std::max(label.horizontalAdvance(QStringLiteral("Version W, page 10 of 10")),
+                        label.horizontalAdvance(QStringLiteral("Version W, Answer key"))) +
+               Mm(2);
     }
     // The title's width: the page less the corner; TitleLines measures with the same share.
     double TitleWidth() const { return area_.width() * kTitleShare; }
@@ -362,9 +368,22 @@ private:
     Block MakeBlock(const SheetProblem &problem, bool key) const {
         const Setter &setter = key ? keys_ : problems_;
         std::vector<SetPiece> pieces = key ? AnswerPieces(problem.answer) : ProblemPieces(problem.state.Problem);
-        if (!key) pieces.push_back({SetPiece::Kind::Text, QStringLiteral(" = ________"), {}, {}, true});
-        Block block{QStringLiteral("%1.").arg(problem.state.QuestionNumber),
-                    BreakIntoLines(pieces, setter, ColumnWidth(key) - NumberWidth(key) - Mm(2)), 0};
+        const double width = ColumnWidth(key) - NumberWidth(key) - Mm(2);
+        auto lines = BreakIntoLines(pieces, setter, width);
+        if (!key) {
+            // The answer line after the problem: as long as fits the last line, down to half its
+            // length; shorter than that, on a line of its own.
+            const double used = setter.Width(lines.back());
+            SetPiece blank{SetPiece::Kind::Text, QStringLiteral(" = ________"), {}, {}, true};
+            while (used + setter.Width(blank) > width && blank.text.size() > 9) blank.text.chop(1);
+            if (used + setter.Width(blank) > width) {
+                blank.text = QStringLiteral("= ________");
+                lines.push_back({blank});
+            } else {
+                lines.back().push_back(blank);
+            }
+        }
+        Block block{QStringLiteral("%1.").arg(problem.state.QuestionNumber), std::move(lines), 0};
         block.height = LinesHeight(setter, block.lines);
         return block;
     }
@@ -408,7 +427,8 @@ private:
     }
 
     void PaintPage(QPainter &painter, const Page &page) {
-        painter.setPen(Qt::black);
+        // Lines to write on and the score box: a quarter of a millimetre, as a printer draws it.
+        painter.setPen(QPen(Qt::black, Mm(0.25)));
         const QFontMetricsF titleMetrics(fonts_.title, &device_), label(fonts_.label, &device_),
             note(fonts_.note, &device_), foot(fonts_.foot, &device_);
         // Title, at most two lines, beside the page number and the version.
@@ -496,8 +516,9 @@ private:
         painter.setFont(fonts_.foot);
         painter.setPen(Qt::darkGray);
         const QRectF footBox(area_.left(), area_.bottom() - foot.height() * 2.1, area_.width(), foot.height() * 2.1);
-        painter.drawText(footBox, Qt::AlignLeft | Qt::AlignBottom | Qt::TextWrapAnywhere,
-                         QStringLiteral("Made again with: ") + content_.command);
+        QTextOption footOption = Wrapping();
+        footOption.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        painter.drawText(footBox, QStringLiteral("Made again with: ") + content_.command, footOption);
         painter.setPen(Qt::black);
     }
 
