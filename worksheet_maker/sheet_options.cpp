@@ -218,17 +218,20 @@ QStringList ValidateSheetOptions(const SheetOptions &o) {
         const QString what =
             order ? QStringLiteral("order-of-operations problems")
                   : QStringLiteral("%1 problems with --operation %2").arg(KindWords(o.kind, false), o.operation);
+        const QString noun = *o.numbers == 1 ? QStringLiteral("number") : QStringLiteral("numbers");
         wrong << (range.fewest == range.most
-                      ? QStringLiteral("--numbers: %1 cannot have %2 numbers; they always have %3, so give %3 or "
+                      ? QStringLiteral("--numbers: %1 cannot have %2 %5; they always have %3, so give %3 or "
                                        "leave --numbers out.")
                             .arg(what)
                             .arg(*o.numbers)
                             .arg(range.fewest)
-                      : QStringLiteral("--numbers: %1 cannot have %2 numbers; give a whole number from %3 to %4.")
+                            .arg(noun)
+                      : QStringLiteral("--numbers: %1 cannot have %2 %5; give a whole number from %3 to %4.")
                             .arg(what)
                             .arg(*o.numbers)
                             .arg(range.fewest)
-                            .arg(range.most));
+                            .arg(range.most)
+                            .arg(noun));
     }
     if (o.problems < 1 || o.problems > 1000)
         wrong << QStringLiteral("--problems: %1 is not accepted; give a whole number from 1 to 1000.").arg(o.problems);

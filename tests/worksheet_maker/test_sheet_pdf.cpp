@@ -184,11 +184,20 @@ private slots:
         QTemporaryDir folder;
         const auto pages = WriteAndRead(ContentOf(options), SheetPart::Both, folder);
         QVERIFY(pages.size() > 4);
-        for (const auto &page : pages)
+        for (const auto &page : pages) {
             for (const auto &w : page.words) {
                 QVERIFY2(w.x0 >= 15 * 72 / 25.4 - 1 && w.x1 <= (210 - 15) * 72 / 25.4 + 1, qPrintable(w.text));
                 QVERIFY2(w.y0 >= 12 * 72 / 25.4 - 1 && w.y1 <= (297 - 12) * 72 / 25.4 + 1, qPrintable(w.text));
             }
+            // No two words overlap (a hair of the glyph boxes aside).
+            for (std::size_t i = 0; i < page.words.size(); ++i)
+                for (std::size_t j = i + 1; j < page.words.size(); ++j) {
+                    const PdfWord &a = page.words[i], &b = page.words[j];
+                    const double across = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                    const double down = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                    QVERIFY2(across <= 0.5 || down <= 0.5, qPrintable(a.text + QStringLiteral(" over ") + b.text));
+                }
+        }
     }
 
     // Brackets by depth, the operators of school, squares raised.

@@ -20,6 +20,8 @@
 
 #include <QtTest>
 
+#include <set>
+
 using namespace quorvel;
 using quorvel::testing::FakeDrillView;
 
@@ -126,6 +128,59 @@ private slots:
                                     .arg(QString::fromStdString(a.decimal + a.whole + " " + a.numerator + "/" +
                                                                 a.denominator))));
         }
+    }
+
+    // A teacher's limits: no whole number above --largest on the sheet, whole quotients, and under
+    // --operation any every one of the four operations.
+    void limits_data() {
+        QTest::addColumn<ProblemKind>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("largest");
+        QTest::addColumn<bool>("wholeQuotients");
+        QTest::newRow("integers up to 10")
+            << ProblemKind::Integers << QString::fromLatin1(kAddSubtractCombination) << 10 << false;
+        QTest::newRow("whole quotients") << ProblemKind::Integers << QString::fromLatin1(kDivisionOnly) << 0 << true;
+        QTest::newRow("whole quotients up to 12")
+            << ProblemKind::Integers << QString::fromLatin1(kDivisionOnly) << 12 << true;
+        QTest::newRow("decimals up to 3")
+            << ProblemKind::Decimals << QString::fromLatin1(kMultiplicationOnly) << 3 << false;
+        QTest::newRow("fractions up to 1")
+            << ProblemKind::Fractions << QString::fromLatin1(kSubtractionOnly) << 1 << false;
+        QTest::newRow("order up to 2") << ProblemKind::OrderOfOperations << QString::fromLatin1(kOrderOfOperations) << 2
+                                       << false;
+        QTest::newRow("any operation") << ProblemKind::Integers << QString() << 0 << false;
+    }
+    void limits() {
+        QFETCH(ProblemKind, kind);
+        QFETCH(QString, operation);
+        QFETCH(int, largest);
+        QFETCH(bool, wholeQuotients);
+        SheetRequest request;
+        request.kind = kind;
+        request.operationChoice = operation.isEmpty() ? kAdditionOnly : operation.toStdString();
+        request.anyOperation = operation.isEmpty();
+        request.termCountText = kind == ProblemKind::OrderOfOperations ? "6" : "2";
+        request.problems = 400;
+        request.seed = 11;
+        request.limits = {largest, wholeQuotients};
+        const int most = largest > 0 ? largest : DrillLargest(kind);
+        std::set<char> operators;
+        int sawLargest = 0;
+        for (const auto &problem : MakeSheetProblems(request)) {
+            for (const auto &token : problem.state.Problem.tokens) {
+                if (token.kind == ProblemToken::Kind::Operator) operators.insert(token.symbol);
+                if (token.kind != ProblemToken::Kind::Term) continue;
+                QVERIFY2(token.term.whole <= most, problem.state.ProblemString.c_str());
+                sawLargest += token.term.whole == most;
+            }
+            if (wholeQuotients) {
+                QCOMPARE(problem.state.Problem.answer.denominator, ExactWhole{1});
+                QVERIFY2(std::fabs(problem.state.Answer - std::round(problem.state.Answer)) == 0,
+                         problem.state.ProblemString.c_str());
+            }
+        }
+        QVERIFY(sawLargest > 0);
+        if (request.anyOperation) QCOMPARE(operators, (std::set<char>{'+', '-', '*', '/'}));
     }
 
     void sameSeedSameSheet() {
