@@ -352,14 +352,17 @@ private:
     // The title's width: the page less the corner; TitleLines measures with the same share.
     double TitleWidth() const { return area_.width() * kTitleShare; }
 
-    double HeaderHeight(bool first) const {
+    // The header: the title (one or two lines) beside the corner; on a problem page the Name line
+    // (with Class and the score box on the first), and there the instructions; then a rule.
+    double HeaderHeight(bool first, bool key = false) const {
         const QFontMetricsF title(fonts_.title, &device_), label(fonts_.label, &device_), note(fonts_.note, &device_);
-        const int titleLines = std::min(
-            2, std::max(1, LinesOf(content_.title, fonts_.title, area_.width() * 0.8 / device_.logicalDpiX() * 96)));
+        const double toScreen = 96.0 / device_.logicalDpiX();
+        const int titleLines = std::min(2, std::max(1, LinesOf(content_.title, fonts_.title, TitleWidth() * toScreen)));
+        if (key) return std::max(title.height() * titleLines, label.height() * 2) + Mm(2) + Mm(5);
         double height = title.height() * titleLines + Mm(2) + label.height() + Mm(3);
         if (first && !content_.instructions.isEmpty())
-            height += note.height() * std::max(1, LinesOf(content_.instructions, fonts_.note,
-                                                          area_.width() / device_.logicalDpiX() * 96)) +
+            height += note.height() *
+                          std::max(1, LinesOf(content_.instructions, fonts_.note, area_.width() * toScreen)) +
                       Mm(1.5);
         return height + Mm(5);
     }
@@ -395,7 +398,7 @@ private:
         const double room = key ? Mm(3) : Mm(WorkSpaceMm(content_.space));
         const std::size_t firstPage = pages_.size();
         Page page{&version, key, !key, 0, 0, 0, 0, {}};
-        double y = HeaderHeight(page.first);
+        double y = HeaderHeight(page.first, key);
         for (std::size_t row = 0; row < blocks.size(); row += static_cast<std::size_t>(columns)) {
             const std::size_t end = std::min(blocks.size(), row + static_cast<std::size_t>(columns));
             const Setter &setter = key ? keys_ : problems_;
@@ -412,7 +415,7 @@ private:
                 page.endBlock = row;
                 pages_.push_back(page);
                 page = Page{&version, key, false, 0, 0, row, 0, {}};
-                y = HeaderHeight(false);
+                y = HeaderHeight(false, key);
             }
             page.rowTops.push_back(y);
             y += height + room;
@@ -474,7 +477,7 @@ private:
             painter.drawText(box, content_.instructions, Wrapping());
             y = usedNote.bottom() + Mm(1.5);
         }
-        const double ruleY = HeaderHeight(page.first) - Mm(2.5);
+        const double ruleY = HeaderHeight(page.first, page.key) - Mm(2.5);
         painter.setPen(QPen(Qt::gray, Mm(0.25)));
         painter.drawLine(QPointF(area_.left(), ruleY), QPointF(area_.right(), ruleY));
         painter.setPen(Qt::black);
