@@ -24,7 +24,7 @@ const QString kDivide = QStringLiteral("\u00f7");
 const QString kAbout = QStringLiteral("\u2248");
 
 constexpr double kMarginMm = 12;
-constexpr double kFootMm = 9;
+constexpr double kFootMm = 4;
 // The share of the page's width that the title may take; the rest is the corner with the page number.
 constexpr double kTitleShare = 0.74;
 
@@ -366,7 +366,24 @@ private:
                       Mm(1.5);
         return height + Mm(5);
     }
-    double AreaBottom() const { return area_.bottom() - Mm(kFootMm); }
+    // The command at the foot, broken at blanks only, so that no option is split at its dashes.
+    QStringList FootLines() const {
+        const QFontMetricsF foot(fonts_.foot, &device_);
+        QStringList lines{QString()};
+        for (const QString &word : (QStringLiteral("Made again with: ") + content_.command).split(u' ')) {
+            const QString longer = lines.back().isEmpty() ? word : lines.back() + u' ' + word;
+            if (!lines.back().isEmpty() && foot.horizontalAdvance(longer) > area_.width())
+                lines << word;
+            else
+                lines.back() = longer;
+        }
+        return lines;
+    }
+    // The problems end above the foot and a gap of kFootMm.
+    double AreaBottom() const {
+        const QFontMetricsF foot(fonts_.foot, &device_);
+        return area_.bottom() - foot.lineSpacing() * static_cast<double>(FootLines().size()) - Mm(kFootMm);
+    }
 
     Block MakeBlock(const SheetProblem &problem, bool key) const {
         const Setter &setter = key ? keys_ : problems_;
@@ -518,10 +535,12 @@ private:
         // The foot: the command that makes this sheet again.
         painter.setFont(fonts_.foot);
         painter.setPen(Qt::darkGray);
-        const QRectF footBox(area_.left(), area_.bottom() - foot.height() * 2.1, area_.width(), foot.height() * 2.1);
-        QTextOption footOption = Wrapping();
-        footOption.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        painter.drawText(footBox, QStringLiteral("Made again with: ") + content_.command, footOption);
+        const QStringList lines = FootLines();
+        double baseline = area_.bottom() - foot.descent() - foot.lineSpacing() * static_cast<double>(lines.size() - 1);
+        for (const QString &line : lines) {
+            painter.drawText(QPointF(area_.left(), baseline), line);
+            baseline += foot.lineSpacing();
+        }
         painter.setPen(Qt::black);
     }
 
