@@ -302,6 +302,10 @@ public:
 
     int Paint(SheetPart part) {
         keyColumns_ = FitKeyColumns();
+        footLines_ = FootLines();
+        areaBottom_ = area_.bottom() -
+                      QFontMetricsF(fonts_.foot, &device_).lineSpacing() * static_cast<double>(footLines_.size()) -
+                      Mm(kFootMm);
         if (part != SheetPart::Key)
             for (const auto &version : content_.versions) Paginate(version, false);
         if (part != SheetPart::Problems)
@@ -380,10 +384,7 @@ private:
         return lines;
     }
     // The problems end above the foot and a gap of kFootMm.
-    double AreaBottom() const {
-        const QFontMetricsF foot(fonts_.foot, &device_);
-        return area_.bottom() - foot.lineSpacing() * static_cast<double>(FootLines().size()) - Mm(kFootMm);
-    }
+    double AreaBottom() const { return areaBottom_; }
 
     Block MakeBlock(const SheetProblem &problem, bool key) const {
         const Setter &setter = key ? keys_ : problems_;
@@ -535,7 +536,7 @@ private:
         // The foot: the command that makes this sheet again.
         painter.setFont(fonts_.foot);
         painter.setPen(Qt::darkGray);
-        const QStringList lines = FootLines();
+        const QStringList &lines = footLines_;
         double baseline = area_.bottom() - foot.descent() - foot.lineSpacing() * static_cast<double>(lines.size() - 1);
         for (const QString &line : lines) {
             painter.drawText(QPointF(area_.left(), baseline), line);
@@ -551,6 +552,8 @@ private:
     QRectF area_;
     Setter problems_, keys_;
     int keyColumns_ = 4;
+    QStringList footLines_;
+    double areaBottom_ = 0;
     std::vector<Page> pages_;
     std::map<std::pair<const SheetVersion *, bool>, std::vector<Block>> blocks_;
 };
