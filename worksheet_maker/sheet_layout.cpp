@@ -31,6 +31,15 @@ constexpr double kTitleShare = 0.74;
 QMarginsF Margins() { return {15, kMarginMm, 15, kMarginMm}; }
 
 struct Fonts {
+    Fonts() = default;
+    // Three or four columns are narrow: their problems are set a size smaller.
+    explicit Fonts(int columns) {
+        if (columns < 3) return;
+        problem = DrillFont("MS Sans Serif", 11.5);
+        fraction = DrillFont("MS Sans Serif", 10);
+        exponent = DrillFont("MS Sans Serif", 7.5);
+    }
+
     QFont title = DrillFont("Comic Sans MS", 16, true);
     QFont label = DrillFont("Comic Sans MS", 11);
     QFont note = DrillFont("Comic Sans MS", 10);
@@ -547,7 +556,7 @@ private:
 
     QPagedPaintDevice &device_;
     const SheetContent &content_;
-    Fonts fonts_;
+    Fonts fonts_{content_.columns};
     double unitsPerMm_;
     QRectF area_;
     Setter problems_, keys_;
