@@ -3,6 +3,7 @@
 
 // quorvel-worksheet's work for a class set: 1000 problems made by the engine and set as a PDF with
 // its answer key, for each kind of problem at its longest.
+#include "sheet_maker.h"
 #include "sheet_pdf.h"
 #include "sheet_problems.h"
 
@@ -12,23 +13,23 @@
 
 namespace {
 
-quorvel::SheetRequest ClassSet(std::int64_t kind) {
-    quorvel::SheetRequest request;
-    request.problems = 1000;
-    request.seed = 20261213;
+quorvel::SheetOptions ClassSet(std::int64_t kind) {
+    quorvel::SheetOptions options;
+    options.problems = 1000;
+    options.seed = 20261213;
     switch (kind) {
-    case 0: request.kind = quorvel::ProblemKind::Integers, request.termCountText = "10"; break;
-    case 1: request.kind = quorvel::ProblemKind::Decimals, request.termCountText = "10"; break;
+    case 0: options.kind = quorvel::ProblemKind::Integers, options.numbers = 10; break;
+    case 1: options.kind = quorvel::ProblemKind::Decimals, options.numbers = 10; break;
     case 2:
-        request.kind = quorvel::ProblemKind::Fractions, request.termCountText = "5";
-        request.operationChoice = quorvel::kAddSubtractCombination;
+        options.kind = quorvel::ProblemKind::Fractions, options.numbers = 5;
+        options.operation = QStringLiteral("mixed");
         break;
     default:
-        request.kind = quorvel::ProblemKind::OrderOfOperations, request.termCountText = "11";
-        request.operationChoice = quorvel::kOrderOfOperations;
+        options.kind = quorvel::ProblemKind::OrderOfOperations, options.numbers = 11;
+        options.operation = QStringLiteral("order");
         break;
     }
-    return request;
+    return options;
 }
 
 void SetKindLabel(benchmark::State &bench) {
@@ -37,20 +38,19 @@ void SetKindLabel(benchmark::State &bench) {
     bench.SetLabel(names[bench.range(0)]);
 }
 
-// The problems alone: generator, two misses for the answer sentence, the key answer checked back.
+// The problems alone: generator, exact key answer, each key entry checked by the drill's checker.
 void MakeProblems(benchmark::State &bench) {
-    const quorvel::SheetRequest request = ClassSet(bench.range(0));
+    const quorvel::SheetRequest request = quorvel::RequestOf(ClassSet(bench.range(0)));
     for (auto _ : bench) benchmark::DoNotOptimize(quorvel::MakeSheetProblems(request));
     SetKindLabel(bench);
 }
 
 // The whole sheet as the program makes it: problems, then the PDF in memory.
 void MakeProblemsAndPdf(benchmark::State &bench) {
-    const quorvel::SheetRequest request = ClassSet(bench.range(0));
+    const quorvel::SheetOptions options = ClassSet(bench.range(0));
     std::int64_t bytes = 0;
     for (auto _ : bench) {
-        const QByteArray pdf = quorvel::MakePdfSheet(quorvel::MakeSheetProblems(request),
-                                                     {QStringLiteral("Class set"), QPageSize::A4, request.seed});
+        const QByteArray pdf = quorvel::MakePdfSheet(quorvel::ContentOf(options), quorvel::SheetPart::Both);
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf.constData());
     }

@@ -16,5 +16,8 @@ namespace quorvel {
 // A negative or out-of-range number of numbers, or a product too large for a Double, raises
 // DrillError.
 void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random);
+// The same with whole parts of at most `limits.largest` (1 to 20); the defaults make exactly the
+// drill's problems.
+void MakeDecimalProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits);
 
 } // namespace quorvel

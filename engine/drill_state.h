@@ -6,6 +6,7 @@
 // The record of the problem on screen, and the operations the engine performs on the window.
 
 #include "number_rules.h"
+#include "problem_data.h"
 
 #include <string>
 
@@ -49,6 +50,9 @@ struct DrillState {
     // 0 for every other answer; each new problem starts with it 0.
     Integer QuotientDividend = 0;
     Integer QuotientDivisor = 0;
+    // The problem on screen as data: its terms, operators, groups and squares, and its exact
+    // answer. ProblemString is the drill's rendering of it (DrillProblemText).
+    ProblemData Problem;
 
     bool operator==(const DrillState &) const = default;
 };

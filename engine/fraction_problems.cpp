@@ -25,21 +25,26 @@ std::string FractionWholeText(const DrillState &state) {
     return state.Sign == -1 ? "-" : "";
 }
 
-// "( 3  2/ 5)", "(-  2/ 5)", "(  2/ 5)".
-std::string FractionTermText(const DrillState &state) {
-    return state.OpenParen + state.WholeText + " " + NumberText(state.Numerator) + "/" + NumberText(state.Denominator) +
-           state.CloseParen;
+// The term just drawn, as data; its text is "( 3  2/ 5)", "(-  2/ 5)", "(  2/ 5)".
+ProblemTerm FractionTerm(const DrillState &state) {
+    ProblemTerm term;
+    term.form = ProblemTerm::Form::Fraction;
+    term.negative = state.Sign == -1;
+    term.whole = std::abs(int{state.WholePart});
+    term.numerator = state.Numerator;
+    term.denominator = state.Denominator;
+    return term;
 }
 
 // Four draws and a reduction, in this order: the denominator 2 to 12, a numerator 1 to one below
 // it (both reduced together), the sign, and a whole part 0 to 9 that carries the sign. Returns the
 // term exactly.
-ExactFraction DrawFractionTerm(DrillState &state, RandomSource &random) {
+ExactFraction DrawFractionTerm(DrillState &state, RandomSource &random, int largest) {
     state.Denominator = CheckedInteger(DrawBelow(random, 11) + 2);
     state.Numerator = CheckedInteger(DrawBelow(random, state.Denominator - 1) + 1);
     Reducing(state.Denominator, state.Numerator);
     state.Sign = CheckedInteger(SignDraw(random, 10));
-    state.WholePart = ToInteger(DrawBelow(random, 10) * state.Sign);
+    state.WholePart = ToInteger(DrawBelow(random, largest + 1) * state.Sign);
     state.TermValue = static_cast<double>(state.Numerator * state.Sign) / state.Denominator + state.WholePart;
     state.WholeText = FractionWholeText(state);
     return {state.Sign * (std::abs(state.WholePart) * state.Denominator + state.Numerator), state.Denominator};
@@ -74,36 +79,53 @@ void HoldAnswerAsMixedNumber(DrillState &state, const ExactFraction &answer) {
 } // namespace
 
 void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &random) {
+    MakeFractionProblemWithin(state, view, random, ProblemLimits{});
+}
+
+void MakeFractionProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits) {
     StartNewProblem(state, view, random, true);
     state.CommonDenominator = 1;
 
     SetTermCount(state, view, kFractionTermCount);
+    const int largest = limits.largest > 0 ? limits.largest : DrillLargest(ProblemKind::Fractions);
+    state.Problem = ProblemData{ProblemKind::Fractions, {}, {}, AnswerRounding::Exact};
 
-    ExactFraction answer = DrawFractionTerm(state, random);
+    ExactFraction answer = DrawFractionTerm(state, random, largest);
     state.CommonDenominator = CheckedInteger(state.CommonDenominator * state.Denominator);
     Integer leastDenominator = state.Denominator;
-    state.ProblemString = FractionTermText(state);
+    AppendTerm(state.Problem, FractionTerm(state));
+    state.ProblemString = DrillProblemText(state.Problem);
     state.Answer = state.TermValue;
     state.TermIndex = 1;
     while (state.TermIndex != state.TermCount) {
         // Chosen afresh for every term, so a mixed problem starts each term from "#" again.
         SelectOperationSymbol(state, view);
         AddFractionNumber(state, random, state.ProblemString, answer, state.CommonDenominator, state.OperationSymbol,
-                          leastDenominator);
+                          leastDenominator, largest);
         NextTerm(state);
     }
+    state.Problem.answer = ExactValue(state.Problem.tokens);
     view.SetProblem(state.ProblemString);
     HoldAnswerAsMixedNumber(state, answer);
 }
 
 void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, ExactFraction &answer,
                        Integer &n, std::string &Operation, Integer &leastDenominator) {
-    const ExactFraction term = DrawFractionTerm(state, random);
+    AddFractionNumber(state, random, ProblemString, answer, n, Operation, leastDenominator,
+                      DrillLargest(ProblemKind::Fractions));
+}
+
+void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, ExactFraction &answer,
+                       Integer &n, std::string &Operation, Integer &leastDenominator, int largest) {
+    const ExactFraction term = DrawFractionTerm(state, random, largest);
     if (Operation == "#") Operation = SignDraw(random, 10) == -1 ? "+" : "-";
 
     answer = ApplyTerm(answer, Operation, term);
 
-    ProblemString += Operation + FractionTermText(state);
+    const std::size_t first = state.Problem.tokens.size();
+    AppendOperator(state.Problem, Operation);
+    AppendTerm(state.Problem, FractionTerm(state));
+    ProblemString += DrillProblemText(state.Problem, first);
     // Dividing multiplies by the reciprocal, whose denominator is the divisor's improper numerator.
     const int factor = Operation == "/" ? state.Denominator * std::abs(int{state.WholePart}) + state.Numerator
                                         : int{state.Denominator};

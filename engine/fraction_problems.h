@@ -19,6 +19,9 @@ namespace quorvel {
 // CommonDenominator; Answer is the Double nearest to it. A negative or out-of-range number of
 // numbers raises DrillError.
 void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &random);
+// The same with whole parts of at most `limits.largest` (1 to 9); the defaults make exactly the
+// drill's problems.
+void MakeFractionProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits);
 
 // Draws one further term, applies it exactly to `answer`, appends it to `ProblemString` and widens the
 // common denominator `n` so that the answer's fraction part stays whole over it. `Operation` is
@@ -30,7 +33,10 @@ void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &rando
 // term's denominator. When the product would pass 32767, `n` continues from it instead, so the
 // answer converts to the same mixed number; when even that passes 32767, DrillError.
 // Also writes Denominator, Numerator, Sign, WholePart, TermValue and WholeText.
+// The operator and the term are appended to state.Problem too; ProblemString grows by their rendering.
 void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, ExactFraction &answer,
                        Integer &n, std::string &Operation, Integer &leastDenominator);
+void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, ExactFraction &answer,
+                       Integer &n, std::string &Operation, Integer &leastDenominator, int largest);
 
 } // namespace quorvel

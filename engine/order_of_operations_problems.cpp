@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 
@@ -20,7 +22,7 @@ constexpr Integer kTermTableSize = kOrderOfOperationsTermCount.most;
 // code that picks how the term joins the expression (the code of position 0 is never used).
 struct TermTable {
     std::array<double, kTermTableSize> value{};
-    std::array<std::string, kTermTableSize> text{};
+    std::array<ProblemTerm, kTermTableSize> term{};
     std::array<Integer, kTermTableSize> code{};
 };
 
@@ -40,15 +42,16 @@ constexpr Integer kFirstCoreMinus = 40;
 
 // Sign, magnitude and code of position TermIndex, in that order of draws. A drawn magnitude of 0
 // becomes the term -1, whatever its sign.
-void DrawTerm(DrillState &state, RandomSource &random, TermTable &terms) {
+void DrawTerm(DrillState &state, RandomSource &random, TermTable &terms, int largest) {
     const auto t = static_cast<std::size_t>(state.TermIndex);
     const int sign = SignDraw(random, 10);
-    double value = DrawBelow(random, 10) * sign;
+    double value = DrawBelow(random, largest + 1) * sign;
     if (value == 0) value = -1;
     state.WholeText = NumberText(value);
     if (value < 0) state.WholeText = state.OpenParen + state.WholeText + state.CloseParen;
     terms.value[t] = value;
-    terms.text[t] = state.WholeText;
+    terms.term[t].negative = value < 0;
+    terms.term[t].whole = static_cast<int>(std::fabs(value));
     terms.code[t] = CheckedInteger(DrawBelow(random, 100));
 }
 
@@ -62,36 +65,59 @@ Integer DrawSplitPoint(const DrillState &state, RandomSource &random) {
 // Joins the term T (value x) to the expression E (value v) in the shape of the wrapping code.
 // Every shape reads, with the usual precedence, as the new value: brackets group the whole of E
 // wherever E would otherwise bind wrongly.
-void JoinTerm(std::string &E, double &v, const std::string &T, double x, Integer code) {
-    if (code >= kTermOverGroup) {
-        E = T + " / {" + E + "}";
-        v = x / v;
-    } else if (code >= kPlusSquare) {
-        E = E + "+" + T + "^2";
-        v = x * x + v;
-    } else if (code >= kMinusSquare) {
-        E = E + "-" + T + "^2";
-        v = v - x * x;
-    } else if (code >= kGroupOverTerm) {
-        E = "{" + E + "} /" + T;
-        v = v / x;
-    } else if (code >= kTermTimesGroup) {
-        E = T + " * [" + E + "]";
-        v = x * v;
-    } else if (code >= kGroupTimesTerm) {
-        E = "[" + E + "] * " + T;
-        v = x * v;
-    } else if (code >= kTermMinusGroup) {
-        E = T + " - (" + E + ")";
-        v = x - v;
-    } else if (code >= kMinusTerm) {
-        E = E + "-" + T;
-        v = v - x;
-    } else {
-        E = E + "+" + T;
-        v = x + v;
+class Expression {
+public:
+    explicit Expression(std::vector<ProblemToken> &E) : E_(E) {}
+
+    void Join(const ProblemTerm &T, double x, double &v, Integer code) {
+        if (code >= kTermOverGroup) { // T / {E}
+            Wrap('{', '}');
+            Prepend({Term(T), Operator('/')});
+            v = x / v;
+        } else if (code >= kPlusSquare) { // E+T^2
+            Append({Operator('+'), Term(T), Square()});
+            v = x * x + v;
+        } else if (code >= kMinusSquare) { // E-T^2
+            Append({Operator('-'), Term(T), Square()});
+            v = v - x * x;
+        } else if (code >= kGroupOverTerm) { // {E} /T
+            Wrap('{', '}');
+            Append({Operator('/'), Term(T)});
+            v = v / x;
+        } else if (code >= kTermTimesGroup) { // T * [E]
+            Wrap('[', ']');
+            Prepend({Term(T), Operator('*')});
+            v = x * v;
+        } else if (code >= kGroupTimesTerm) { // [E] * T
+            Wrap('[', ']');
+            Append({Operator('*'), Term(T)});
+            v = x * v;
+        } else if (code >= kTermMinusGroup) { // T - (E)
+            Wrap('(', ')');
+            Prepend({Term(T), Operator('-')});
+            v = x - v;
+        } else if (code >= kMinusTerm) { // E-T
+            Append({Operator('-'), Term(T)});
+            v = v - x;
+        } else { // E+T
+            Append({Operator('+'), Term(T)});
+            v = x + v;
+        }
     }
-}
+
+private:
+    static ProblemToken Term(const ProblemTerm &T) { return {ProblemToken::Kind::Term, T, 0}; }
+    static ProblemToken Operator(char symbol) { return {ProblemToken::Kind::Operator, {}, symbol}; }
+    static ProblemToken Square() { return {ProblemToken::Kind::Square, {}, 0}; }
+    void Wrap(char open, char close) {
+        E_.insert(E_.begin(), {ProblemToken::Kind::Open, {}, open});
+        E_.push_back({ProblemToken::Kind::Close, {}, close});
+    }
+    void Prepend(std::initializer_list<ProblemToken> tokens) { E_.insert(E_.begin(), tokens); }
+    void Append(std::initializer_list<ProblemToken> tokens) { E_.insert(E_.end(), tokens); }
+
+    std::vector<ProblemToken> &E_;
+};
 
 // A core term is a sum or a difference; its code splits them at another point.
 Integer CoreShape(Integer code) { return code < kFirstCoreMinus ? kPlusTerm : kMinusTerm; }
@@ -105,23 +131,34 @@ Integer WrappingShape(Integer code, double runningValue) {
 } // namespace
 
 void MakeOrderOfOperationsProblem(DrillState &state, DrillView &view, RandomSource &random) {
+    MakeOrderOfOperationsProblemWithin(state, view, random, ProblemLimits{});
+}
+
+void MakeOrderOfOperationsProblemWithin(DrillState &state, DrillView &view, RandomSource &random,
+                                        const ProblemLimits &limits) {
     StartNewProblem(state, view, random, false);
     state.DecimalWhole = 0;
 
     SetTermCount(state, view, kOrderOfOperationsTermCount);
+    const int largest = limits.largest > 0 ? limits.largest : DrillLargest(ProblemKind::OrderOfOperations);
+    state.Problem = ProblemData{ProblemKind::OrderOfOperations, {}, {}, AnswerRounding::ToThousandths};
 
     TermTable terms;
-    for (state.TermIndex = 0; state.TermIndex < state.TermCount; NextTerm(state)) DrawTerm(state, random, terms);
+    for (state.TermIndex = 0; state.TermIndex < state.TermCount; NextTerm(state))
+        DrawTerm(state, random, terms, largest);
     const Integer splitPoint = DrawSplitPoint(state, random);
 
-    state.ProblemString = terms.text[0];
+    AppendTerm(state.Problem, terms.term[0]);
+    Expression expression(state.Problem.tokens);
     double runningValue = terms.value[0];
     for (state.TermIndex = 1; state.TermIndex < state.TermCount; NextTerm(state)) {
         const auto t = static_cast<std::size_t>(state.TermIndex);
         const Integer shape = state.TermIndex < splitPoint ? CoreShape(terms.code[t])
                                                            : WrappingShape(terms.code[t], runningValue);
-        JoinTerm(state.ProblemString, runningValue, terms.text[t], terms.value[t], shape);
+        expression.Join(terms.term[t], terms.value[t], runningValue, shape);
     }
+    state.ProblemString = DrillProblemText(state.Problem);
+    state.Problem.answer = ExactValue(state.Problem.tokens);
 
     view.SetProblem(state.ProblemString);
     state.Answer = RoundTo(runningValue, 3);

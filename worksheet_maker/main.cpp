@@ -9,48 +9,63 @@
 #include <QHashFunctions>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
+#include <new>
 
 int main(int argc, char *argv[]) {
-    // The PDF writer keeps its fonts in a hash; with the hash seed fixed they are written in the same
-    // order every run, which keeps a seeded sheet byte for byte the same.
-    QHashSeed::setDeterministicGlobalSeed();
-    // The PDF's stamp of time is fixed afterwards; its time zone would still show in its length.
-    qputenv("TZ", "UTC");
-    // Fonts and the PDF need Qt GUI, never a screen: the sheet is made the same way on a desktop,
-    // over ssh and in a script.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt GUI looks up the session's runtime folder, which a sheet never uses; run from cron, ssh or
-    // sudo, where it is unset, Qt would warn about it on every run.
-    static const QtMessageHandler qtHandler = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-            qtHandler(type, context, message);
-        });
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+#ifdef SIGXFSZ
+    // A size limit (ulimit -f) is then an ordinary write error, told in a sentence, not a kill.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+    try {
+        // The PDF writer keeps its fonts in a hash; with the hash seed fixed they are written in the same
+        // order every run, which keeps a seeded sheet byte for byte the same.
+        QHashSeed::setDeterministicGlobalSeed();
+        // The PDF's stamp of time is fixed afterwards; its time zone would still show in its length.
+        qputenv("TZ", "UTC");
+        // Fonts and the PDF need Qt GUI, never a screen: the sheet is made the same way on a desktop,
+        // over ssh and in a script.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt GUI looks up the session's runtime folder, which a sheet never uses; run from cron, ssh or
+        // sudo, where it is unset, Qt would warn about it on every run.
+        static const QtMessageHandler qtHandler = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+                qtHandler(type, context, message);
+            });
+        QGuiApplication application(argc, argv);
+        QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
+        QGuiApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(QGuiApplication::arguments());
-    switch (command.outcome) {
-    case quorvel::ParsedCommandLine::Outcome::ShowHelp: out << command.text; return 0;
-    case quorvel::ParsedCommandLine::Outcome::ShowVersion:
-        out << "quorvel-worksheet " << QGuiApplication::applicationVersion() << '\n';
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(QGuiApplication::arguments());
+        switch (command.outcome) {
+        case quorvel::ParsedCommandLine::Outcome::ShowHelp: out << command.text; return 0;
+        case quorvel::ParsedCommandLine::Outcome::ShowVersion:
+            out << "quorvel-worksheet " << QGuiApplication::applicationVersion() << '\n';
+            return 0;
+        case quorvel::ParsedCommandLine::Outcome::Refuse:
+            for (const QString &sentence : command.text.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
+            return 2;
+        case quorvel::ParsedCommandLine::Outcome::Make: break;
+        }
+
+        const quorvel::SheetOptions &options = command.options;
+        const quorvel::SheetRun run = quorvel::MakeSheet(options);
+        if (run.exitCode != 0) {
+            for (const QString &sentence : run.message.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
+            return run.exitCode;
+        }
+        if (!options.seedGiven)
+            out << "Seed " << options.seed << ": give --seed " << options.seed
+                << " with the same options to make this worksheet again.\n";
         return 0;
-    case quorvel::ParsedCommandLine::Outcome::Refuse: err << "quorvel-worksheet: " << command.text << '\n'; return 2;
-    case quorvel::ParsedCommandLine::Outcome::Make: break;
+    } catch (const std::bad_alloc &) {
+        std::fputs("quorvel-worksheet: There was not enough memory to make the sheet; ask for fewer problems or "
+                   "versions. Nothing was written.\n",
+                   stderr);
+        return 1;
     }
-
-    const quorvel::SheetOptions &options = command.options;
-    const quorvel::SheetRun run = quorvel::MakeSheet(options);
-    if (run.exitCode != 0) {
-        err << "quorvel-worksheet: " << run.message << '\n';
-        return run.exitCode;
-    }
-    if (!options.seedGiven)
-        out << "Seed " << options.request.seed << ": give --seed " << options.request.seed
-            << " with the same options to make this worksheet again.\n";
-    return 0;
 }

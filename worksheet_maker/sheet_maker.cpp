@@ -3,43 +3,89 @@
 
 #include "sheet_maker.h"
 
+#include "fonts.h"
 #include "sheet_files.h"
 #include "sheet_pdf.h"
 #include "sheet_text.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
+
+#include <new>
+
 namespace quorvel {
 
-QString DefaultTitle(const SheetRequest &request) {
-    switch (request.kind) {
-    case ProblemKind::OrderOfOperations: return QStringLiteral("Order of Operations");
-    case ProblemKind::Decimals:
-        return QStringLiteral("Decimal problems: %1").arg(QString::fromStdString(request.operationChoice));
-    case ProblemKind::Fractions:
-        return QStringLiteral("Fraction problems: %1").arg(QString::fromStdString(request.operationChoice));
-    case ProblemKind::Integers: break;
+SheetContent ContentOf(const SheetOptions &options) {
+    SheetContent content;
+    content.title = options.title.isEmpty() ? DefaultTitle(options) : options.title;
+    content.command = CommandOf(options);
+    content.paper = options.paper;
+    content.columns = options.columns;
+    content.space = options.space;
+    for (int v = 0; v < options.versions; ++v) {
+        SheetVersion version;
+        if (options.versions > 1) version.label = QStringLiteral("Version %1").arg(QChar(u'A' + v));
+        version.problems = MakeSheetProblems(RequestOf(options, v));
+        content.versions.push_back(std::move(version));
     }
-    return QStringLiteral("Integer problems: %1").arg(QString::fromStdString(request.operationChoice));
+    content.instructions = AnswerRule(content.versions);
+    if (!options.instructions.isEmpty())
+        content.instructions = (content.instructions.isEmpty() ? QString() : content.instructions + u' ') +
+                               options.instructions;
+    return content;
+}
+
+QString FontProblem() {
+    // Without any font Qt still "draws" text, as empty boxes that no PDF reader can show.
+    const QStringList installed = QFontDatabase::families();
+    if (installed.isEmpty()) return QStringLiteral("No font was found to set the sheet in");
+    for (const char *family : {"MS Sans Serif", "Comic Sans MS"}) {
+        const QFont font = DrillFont(family, 12);
+        const QString face = QFontInfo(font).family();
+        if (face.isEmpty() || !installed.contains(face, Qt::CaseInsensitive))
+            return QStringLiteral("No font was found to set the sheet in");
+        const QRawFont raw = QRawFont::fromFont(font);
+        if (!raw.isValid()) return QStringLiteral("No font was found to set the sheet in");
+        for (const QChar c : QStringLiteral("0123456789+\u2212\u00d7\u00f7=()[]{}Name"))
+            if (!raw.supportsCharacter(c))
+                return QStringLiteral("The font \"%1\" cannot draw \"%2\"").arg(face, QString(c));
+    }
+    return {};
 }
 
 SheetRun MakeSheet(const SheetOptions &options) {
+    // Options filled by a form rather than the command line meet the same validation.
+    if (const QStringList wrong = ValidateSheetOptions(options); !wrong.isEmpty()) return {2, wrong.join(u'\n')};
     std::vector<std::pair<QString, QByteArray>> files;
     try {
-        const std::vector<SheetProblem> problems = MakeSheetProblems(options.request);
         if (options.format == SheetFormat::Text) {
-            const TextSheet sheet = MakeTextSheet(problems);
+            const TextSheet sheet = MakeTextSheet(MakeSheetProblems(RequestOf(options)));
             files.emplace_back(options.output, QByteArray::fromStdString(sheet.questions));
             files.emplace_back(options.answers, QByteArray::fromStdString(sheet.answers));
         } else {
-            const QString title = options.title.isEmpty() ? DefaultTitle(options.request) : options.title;
-            files.emplace_back(options.output, MakePdfSheet(problems, {title, options.paper, options.request.seed}));
+            if (const QString problem = FontProblem(); !problem.isEmpty())
+                return {1, problem + QStringLiteral("; install the packages fonts-liberation2 and fonts-comic-neue "
+                                                    "(Debian, Ubuntu) and try again. Nothing was written.")};
+            const SheetContent content = ContentOf(options);
+            if (!options.keyFile.isEmpty()) {
+                files.emplace_back(options.output, MakePdfSheet(content, SheetPart::Problems));
+                files.emplace_back(options.keyFile, MakePdfSheet(content, SheetPart::Key));
+            } else {
+                files.emplace_back(options.output,
+                                   MakePdfSheet(content, options.noKey ? SheetPart::Problems : SheetPart::Both));
+            }
         }
     } catch (const SheetError &error) {
-        // Every refusal comes down to how many numbers a problem has.
-        return {2, QStringLiteral("--numbers: no worksheet can be made with these options: %1 (--numbers takes how "
-                                  "many numbers a problem has, as in the drill's list: 2 to 10)")
+        return {2, QStringLiteral("--numbers: no worksheet can be made with these options: %1")
                        .arg(QString::fromStdString(error.what()))};
+    } catch (const std::bad_alloc &) {
+        return {1, QStringLiteral("There was not enough memory to make the sheet; ask for fewer problems or "
+                                  "versions. Nothing was written.")};
     }
-    if (QString sentence = WriteFilesWhole(files); !sentence.isEmpty()) return {1, sentence};
+    FileWriteRules rules;
+    rules.replaceExisting = options.format != SheetFormat::Text || options.force;
+    if (QString sentence = WriteFilesWhole(files, rules); !sentence.isEmpty()) return {1, sentence};
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 // The whole run of quorvel-worksheet after its command line is read.
 
+#include "sheet_layout.h"
 #include "sheet_options.h"
 
 #include <QString>
@@ -16,10 +17,13 @@ struct SheetRun {
     QString message;  // for standard error; empty when made
 };
 
-// The default title for the options: "Fraction problems: Add Subtract Combination".
-QString DefaultTitle(const SheetRequest &request);
+// The versions' problems and everything the page painter needs, from valid options.
+SheetContent ContentOf(const SheetOptions &options);
 
-// Makes the problems and writes the PDF or the two text files.
+// Empty when the fonts the sheet is set in can draw it; otherwise a sentence naming the packages.
+QString FontProblem();
+
+// Makes the problems and writes the PDF (and the key's PDF) or the two text files.
 SheetRun MakeSheet(const SheetOptions &options);
 
 } // namespace quorvel

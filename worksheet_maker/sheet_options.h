@@ -3,7 +3,8 @@
 
 #pragma once
 
-// The command line of quorvel-worksheet.
+// The options of a worksheet, as the command line (and later the teachers' window) fills them,
+// and their one validation, whose sentences both show.
 
 #include "sheet_problems.h"
 
@@ -16,25 +17,61 @@
 namespace quorvel {
 
 enum class SheetFormat { Pdf, Text };
+enum class WorkSpace { Small, Normal, Large };
 
 struct SheetOptions {
-    SheetRequest request;
-    bool seedGiven = false; // false: request.seed is a fresh one, to be told to the teacher
-    QString title;
+    ProblemKind kind = ProblemKind::Integers;
+    QString operation = QStringLiteral("add"); // add subtract mixed multiply divide order any
+    std::optional<int> numbers;                // none: 2, or 3 for order of operations
+    int problems = 20;
+    std::uint64_t seed = 0;
+    bool seedGiven = false; // false: a fresh seed, to be told to the teacher
+    std::optional<int> largest;
+    bool wholeQuotients = false;
+    int versions = 1;
+    QString title; // empty: DefaultTitle
+    QString instructions;
+    int columns = 2;
+    WorkSpace space = WorkSpace::Normal;
     QPageSize::PageSizeId paper = QPageSize::A4;
     SheetFormat format = SheetFormat::Pdf;
     QString output;  // the PDF, or the questions file
     QString answers; // the answers file (text only)
+    QString keyFile; // the key's own PDF; empty: the key follows the sheets
+    bool noKey = false;
+    bool force = false; // text: replace existing files
 };
+
+// The sentences that say what is wrong with the options (empty: they can be made). Each begins
+// with the option it is about ("--numbers: ...") and gives what is accepted. Needs a
+// QGuiApplication (the title is measured in its font).
+QStringList ValidateSheetOptions(const SheetOptions &options);
+
+// What the engine is asked for, from valid options (the seed of version 0, A).
+SheetRequest RequestOf(const SheetOptions &options, int version = 0);
+
+// The default title: "Adding integers", "Adding and subtracting fractions", "Order of operations".
+QString DefaultTitle(const SheetOptions &options);
+
+// The command that makes the same sheet again: every option that differs from its default, and
+// the seed.
+QString CommandOf(const SheetOptions &options);
+
+// The allowed numbers per problem for the kind and operation.
+struct NumberRange {
+    int fewest = 2, most = 10;
+};
+NumberRange NumbersAllowed(ProblemKind kind, const QString &operation);
 
 struct ParsedCommandLine {
     enum class Outcome { Make, ShowHelp, ShowVersion, Refuse };
     Outcome outcome = Outcome::Make;
     SheetOptions options;
-    QString text; // the help, the version line, or the one-line refusal
+    QString text; // the help, the version line, or the refusal (one sentence a line)
 };
 
-// Reads `arguments` (the program's name first). A fresh seed is drawn when none is given.
+// Reads `arguments` (the program's name first), then validates. A fresh seed is drawn when none
+// is given.
 ParsedCommandLine ParseCommandLine(const QStringList &arguments);
 
 // A4, or Letter where the locale's people use it.

@@ -12,8 +12,8 @@
 #include "order_of_operations_problems.h"
 #include "random_source.h"
 
-#include <cmath>
-#include <sstream>
+#include <algorithm>
+#include <array>
 
 namespace quorvel {
 
@@ -23,9 +23,10 @@ namespace {
 // boxes as the sheet maker types into them.
 class SheetView final : public DrillView {
 public:
-    SheetView(std::string operationChoice, std::string termCount)
-        : operationChoice_(std::move(operationChoice)), termCount_(std::move(termCount)) {}
+    SheetView(std::string choice, std::string termCount)
+        : operationChoice(std::move(choice)), termCount_(std::move(termCount)) {}
 
+    std::string operationChoice;
     std::string feedback, problem, solution, wholepart, numerator, denominator;
 
     void ClearFeedback() override { feedback.clear(); }
@@ -33,7 +34,7 @@ public:
     void SetProblem(const std::string &text) override { problem = text; }
     void ShowSingleAnswerLayout() override { solution.clear(); }
     void ShowFractionAnswerLayout() override { wholepart.clear(), numerator.clear(), denominator.clear(); }
-    std::string OperationChoiceText() const override { return operationChoice_; }
+    std::string OperationChoiceText() const override { return operationChoice; }
     std::string TermCountText() const override { return termCount_; }
     std::string SolutionText() const override { return solution; }
     std::string WholepartText() const override { return wholepart; }
@@ -41,113 +42,156 @@ public:
     std::string DenominatorText() const override { return denominator; }
 
 private:
-    std::string operationChoice_, termCount_;
+    std::string termCount_;
 };
 
-ProblemMaker MakerOf(ProblemKind kind) {
+using LimitedMaker = void (*)(DrillState &, DrillView &, RandomSource &, const ProblemLimits &);
+
+LimitedMaker MakerOf(ProblemKind kind) {
     switch (kind) {
-    case ProblemKind::Decimals: return MakeDecimalProblem;
-    case ProblemKind::Fractions: return MakeFractionProblem;
-    case ProblemKind::OrderOfOperations: return MakeOrderOfOperationsProblem;
+    case ProblemKind::Decimals: return MakeDecimalProblemWithin;
+    case ProblemKind::Fractions: return MakeFractionProblemWithin;
+    case ProblemKind::OrderOfOperations: return MakeOrderOfOperationsProblemWithin;
     case ProblemKind::Integers: break;
     }
-    return MakeIntegerProblem;
+    return MakeIntegerProblemWithin;
 }
 
 // A draw the drill refuses every time is a choice of options it cannot work with; this many
 // refusals in a row end the sheet.
 constexpr int kRefusalsInARow = 1000;
 
-std::string Trimmed(const std::string &text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+ExactWhole Magnitude(ExactWhole n) { return n < 0 ? -n : n; }
+
+// The number of decimal places that `denominator` needs (it divides 10^places), or -1.
+int DecimalPlaces(ExactWhole denominator) {
+    ExactWhole power = 1;
+    for (int places = 0; places <= 30; ++places, power *= 10)
+        if (power % denominator == 0) return places;
+    return -1;
 }
 
-// Answers wrongly twice, as a student who gives up would: the drill then shows its sentence.
-// A wrong answer lies at least half a unit away from the right one.
-std::string SentenceAfterTwoMisses(const DrillState &made, SheetView view) {
-    DrillState state = made;
-    const std::string wrong = std::fabs(made.Answer) >= 0.5 ? "0" : "1";
-    const auto missTwice = [&](DrillState &s, DrillView &v) {
-        CheckAnswer(s, v);
-        CheckAnswer(s, v);
-    };
-    if (made.FractionMode) {
-        view.wholepart = wrong;
-        view.numerator = "0";
-        view.denominator = "1";
-    } else {
-        view.solution = wrong;
+// magnitude / 10^places as digits with a leading zero and, unless `keepZeros`, no trailing zeros
+// after the point.
+std::string WithPoint(ExactWhole magnitude, int places, bool negative, bool keepZeros = false) {
+    std::string digits = WholeDigits(magnitude);
+    if (places > 0) {
+        if (static_cast<int>(digits.size()) <= places)
+            digits.insert(0, static_cast<std::size_t>(places + 1) - digits.size(), '0');
+        digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
+        while (!keepZeros && digits.back() == '0') digits.pop_back();
+        if (digits.back() == '.') digits.pop_back();
     }
-    if (!RunDrillEvent(state, view, missTwice)) return {};
-    return view.feedback;
+    return (negative && digits != "0" ? "-" : "") + digits;
 }
 
-// Whether the drill takes the key's answer, typed into its boxes, as correct.
-bool DrillTakesAnswer(const DrillState &made, SheetView view, const SheetAnswer &answer) {
+bool HasDivision(const ProblemData &problem) {
+    return std::any_of(problem.tokens.begin(), problem.tokens.end(),
+                       [](const ProblemToken &t) { return t.kind == ProblemToken::Kind::Operator && t.symbol == '/'; });
+}
+
+// Whether the drill takes `typed` as correct for the problem, in the single box or in the three.
+bool DrillTakes(const DrillState &made, SheetView view, const std::string &whole, const std::string &numerator,
+                const std::string &denominator) {
     DrillState state = made;
     if (made.FractionMode) {
-        view.wholepart = answer.whole;
-        view.numerator = answer.numerator;
-        view.denominator = answer.denominator;
+        view.wholepart = whole;
+        view.numerator = numerator;
+        view.denominator = denominator;
     } else {
-        view.solution = answer.text;
+        view.solution = whole;
     }
     return RunDrillEvent(state, view, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); }) &&
            view.feedback == "Correct";
 }
 
+// Every entry of the key, typed as a student would copy it, is right by the drill's checker.
+bool DrillTakesKey(const DrillState &made, const SheetView &view, const SheetAnswer &answer) {
+    if (made.FractionMode) {
+        const std::string whole = (answer.negative ? "-" : "") + answer.whole;
+        return DrillTakes(made, view, whole, answer.numerator, answer.denominator);
+    }
+    // The answer the sheet asks for: rounded to thousandths where the key shows a rounding (the
+    // drill takes an exact decimal of more than 15 digits only as it shows it, to 15), else exact.
+    int typed = 0;
+    for (const std::string *form : {&answer.approximate, &answer.equalDecimal}) {
+        if (form->empty()) continue;
+        ++typed;
+        if (!DrillTakes(made, view, *form, {}, {})) return false;
+    }
+    if (typed == 0 && !answer.decimal.empty()) return DrillTakes(made, view, answer.decimal, {}, {});
+    return typed > 0;
+}
+
+// The seed of each problem's operation under --operation any, apart from the drill's draws.
+constexpr std::uint64_t kOperationSeedMix = 0x9e3779b97f4a7c15ULL;
+
 } // namespace
 
-SheetAnswer ReadAnswerSentence(const std::string &sentence, bool fraction) {
-    static const std::string kOpening = "The correct answer is";
-    static const std::string kClosing = "Check the rules again.";
-    SheetAnswer answer;
-    answer.sentence = sentence;
-    answer.text = sentence;
-    if (sentence.rfind(kOpening, 0) != 0 || sentence.size() < kOpening.size() + kClosing.size() ||
-        sentence.compare(sentence.size() - kClosing.size(), kClosing.size(), kClosing) != 0)
-        return answer;
-    answer.text = Trimmed(sentence.substr(kOpening.size(), sentence.size() - kOpening.size() - kClosing.size()));
-    if (!fraction) return answer;
+std::string RoundedDecimal(const ExactRatio &value, int places) {
+    ExactWhole scale = 1;
+    for (int k = 0; k < places; ++k) scale *= 10;
+    const ExactWhole scaled = Magnitude(value.numerator) * scale;
+    ExactWhole rounded = scaled / value.denominator;
+    if (2 * (scaled % value.denominator) >= value.denominator) ++rounded;
+    // "1.130": a rounding to thousandths shows all three places.
+    return WithPoint(rounded, places, value.numerator < 0 && rounded != 0, true);
+}
 
-    const auto bar = answer.text.find('/');
-    if (bar == std::string::npos) {
-        answer.whole = answer.text;
+SheetAnswer KeyAnswerOf(const DrillState &state) {
+    const ExactRatio &value = state.Problem.answer;
+    SheetAnswer answer;
+    answer.negative = value.numerator < 0;
+    const ExactWhole magnitude = Magnitude(value.numerator);
+    const ExactWhole whole = magnitude / value.denominator, rest = magnitude % value.denominator;
+    const auto mixed = [&] {
+        if (whole != 0 || rest == 0) answer.whole = WholeDigits(whole);
+        if (rest != 0) answer.numerator = WholeDigits(rest), answer.denominator = WholeDigits(value.denominator);
+    };
+    if (state.FractionMode) {
+        mixed();
         return answer;
     }
-    answer.denominator = Trimmed(answer.text.substr(bar + 1));
-    std::istringstream before(answer.text.substr(0, bar));
-    std::vector<std::string> words;
-    for (std::string word; before >> word;) words.push_back(word);
-    if (!words.empty()) {
-        answer.numerator = words.back();
-        words.pop_back();
+    const int places = DecimalPlaces(value.denominator);
+    const auto decimal = [&] {
+        ExactWhole scale = 1;
+        for (int k = 0; k < places; ++k) scale *= 10;
+        return WithPoint(magnitude * (scale / value.denominator), places, answer.negative);
+    };
+    if (value.denominator == 1 || (places >= 0 && !HasDivision(state.Problem))) {
+        answer.decimal = decimal();
+        if (places > 3) answer.approximate = RoundedDecimal(value, 3);
+        return answer;
     }
-    for (const auto &word : words) answer.whole += word;
+    mixed();
+    if (places >= 0 && places <= 3)
+        answer.equalDecimal = decimal();
+    else
+        answer.approximate = RoundedDecimal(value, 3);
     return answer;
 }
 
 std::vector<SheetProblem> MakeSheetProblems(const SheetRequest &request) {
     SeededRandomSource random(request.seed);
+    SeededRandomSource operations(request.seed ^ kOperationSeedMix);
     SheetView view(request.operationChoice, request.termCountText);
-    const ProblemMaker make = MakerOf(request.kind);
-    const auto event = [&](DrillState &s, DrillView &v) { make(s, v, random); };
+    const LimitedMaker make = MakerOf(request.kind);
+    const auto event = [&](DrillState &s, DrillView &v) { make(s, v, random, request.limits); };
+    static const std::array<const char *, 4> kFour = {kAdditionOnly, kSubtractionOnly, kMultiplicationOnly,
+                                                      kDivisionOnly};
 
     std::vector<SheetProblem> sheet;
     sheet.reserve(static_cast<std::size_t>(request.problems));
     DrillState state;
     int refusals = 0;
     while (static_cast<int>(sheet.size()) < request.problems) {
-        bool taken = RunDrillEvent(state, view, event);
+        if (request.anyOperation) view.operationChoice = kFour[static_cast<std::size_t>(DrawBelow(operations, 4))];
+        bool taken = RunDrillEvent(state, view, event) && state.Problem.answer.known;
         SheetAnswer answer;
         if (taken) {
-            answer = ReadAnswerSentence(SentenceAfterTwoMisses(state, view), state.FractionMode);
-            taken = DrillTakesAnswer(state, view, answer);
-            if (!taken)
-                view.feedback = "The drill's answer sentence for " + state.ProblemString +
-                                " is not taken back as correct.";
+            answer = KeyAnswerOf(state);
+            taken = DrillTakesKey(state, view, answer);
+            if (!taken) view.feedback = "The key's answer to " + state.ProblemString + " is not taken as correct.";
         }
         if (!taken) {
             if (++refusals == kRefusalsInARow) throw SheetError(view.feedback);

@@ -4,9 +4,10 @@
 #pragma once
 
 // The problems of one worksheet, made one after another the way the drill makes them when its
-// problem button is pressed again and again, each with its answer as the drill gives it.
+// problem button is pressed again and again, each with its exact answer from the engine's data.
 
 #include "drill_state.h"
+#include "problem_data.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -15,29 +16,35 @@
 
 namespace quorvel {
 
-enum class ProblemKind { Integers, Decimals, Fractions, OrderOfOperations };
-
 // What a sheet is made of: the drill's problem button, the texts of its operation list and of
-// its count box, how many problems and the seed of the draws.
+// its count box, how many problems, the seed of the draws, and the teacher's limits.
 struct SheetRequest {
     ProblemKind kind = ProblemKind::Integers;
     std::string operationChoice = kAdditionOnly;
     std::string termCountText;
     int problems = 20;
     std::uint64_t seed = 0;
+    ProblemLimits limits;      // the drill's own by default
+    bool anyOperation = false; // each problem takes add, subtract, multiply or divide at random
 };
 
-// The correct answer as the drill's answer sentence (after a second miss) gives it, in its parts.
+// An exact answer as the key prints it, in its parts. A mixed number: `negative`, `whole` (digits,
+// or empty for none), `numerator` and `denominator` (empty for none). A decimal: `decimal`
+// ("-0.75", "12345678901234567890"), when the answer is written as one. `approximate`: the answer
+// rounded to thousandths when the drill also takes that and it differs from the exact answer
+// ("-106.667"); `equalDecimal`: the exact answer as a decimal of at most three places beside a
+// fraction ("1.75").
 struct SheetAnswer {
-    std::string sentence; // the whole sentence
-    std::string text;     // the answer alone: "-6.429", "-3  1/ 4"
-    // A fraction answer: the whole part as the sentence shows it ("-3", "-" or empty), and the
-    // fraction part (both empty when the answer has none).
+    bool negative = false;
     std::string whole, numerator, denominator;
+    std::string decimal;
+    std::string approximate;
+    std::string equalDecimal;
+    bool fractionForm() const { return decimal.empty(); }
 };
 
 struct SheetProblem {
-    DrillState state; // as the generator left it: ProblemString, Answer, QuestionNumber ...
+    DrillState state; // as the generator left it: ProblemString, Answer, Problem, QuestionNumber ...
     SheetAnswer answer;
 };
 
@@ -49,13 +56,16 @@ public:
 };
 
 // Makes request.problems problems with a SeededRandomSource of request.seed, numbered from 1.
-// A draw the drill refuses (a DrillError, such as a product too large) or whose answer its
-// checker would not take back as typed from the key is passed over, as the student would press
-// the button again; the same request always gives the same problems.
+// A draw the drill refuses (a DrillError, such as a product too large), one whose exact answer is
+// unknown, or one whose key answer its checker would not take back as typed, is passed over, as
+// the student would press the button again; the same request always gives the same problems.
 std::vector<SheetProblem> MakeSheetProblems(const SheetRequest &request);
 
-// Splits the drill's answer sentence into its parts; a sentence of an unknown shape is kept whole
-// as the answer text.
-SheetAnswer ReadAnswerSentence(const std::string &sentence, bool fraction);
+// The key's answer to a problem from its exact value (no text is read back).
+SheetAnswer KeyAnswerOf(const DrillState &state);
+
+// The digits of `value` rounded to `places` decimal places, halves away from zero, with a leading
+// zero and every place shown: "-0.899", "1.130", "0.000".
+std::string RoundedDecimal(const ExactRatio &value, int places);
 
 } // namespace quorvel

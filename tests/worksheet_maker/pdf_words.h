@@ -28,8 +28,7 @@ struct PdfWord {
 struct PdfPage {
     std::vector<PdfWord> words;
     bool IsAnswerKey() const {
-        return std::any_of(words.begin(), words.end(),
-                           [](const PdfWord &w) { return w.text == QLatin1String("key:"); });
+        return std::any_of(words.begin(), words.end(), [](const PdfWord &w) { return w.text == QLatin1String("key"); });
     }
 };
 
@@ -74,7 +73,7 @@ inline std::map<int, PdfItem> ReadNumberedItems(const PdfPage &page) {
     std::vector<PdfWord> rest;
     double footTop = 1e9;
     for (const auto &w : page.words) {
-        if (w.text == QLatin1String("Seed")) footTop = std::min(footTop, w.y0);
+        if (w.text == QLatin1String("Made")) footTop = std::min(footTop, w.y0);
         if (const auto m = number.match(w.text); m.hasMatch()) labels.emplace_back(m.captured(1).toInt(), w);
     }
     std::map<int, PdfItem> items;

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -102,7 +105,7 @@ private slots:
         QTemporaryDir folder;
         const Run run = RunProgram(arguments + QStringList{"--seed", "1"}, folder.path());
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("could not be written")) && run.err.count(u'\n') == 1,
+        QVERIFY2(run.err.contains(QStringLiteral("Nothing was written")) && run.err.count(u'\n') == 1,
                  qPrintable(run.err));
         QCOMPARE(FilesIn(folder.path()), QStringList());
     }
@@ -140,6 +143,162 @@ private slots:
                 Bytes(folder.filePath(QStringLiteral("again.pdf"))));
     }
 
+    // Each write fault of the issue: the old files keep every byte, the program says so and exits 1.
+    void writeFaults_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("sentence");
+        for (const char *fault : {"fifo", "symlinked answers", "hard-linked key", "read-only", "text without force",
+                                  "size limit", "folder"})
+            QTest::newRow(fault) << QString::fromLatin1(fault) << "";
+    }
+    void writeFaults() {
+        QFETCH(QString, fault);
+        QTemporaryDir folder;
+        const auto path = [&](const char *name) { return folder.filePath(QLatin1String(name)); };
+        const QByteArray old = "an earlier sheet\r\n";
+        for (const char *name : {"old.pdf", "q.txt", "a.txt"}) {
+            QFile file(path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        QStringList arguments{"--seed", "3"};
+        QString program = QStringLiteral(QUORVEL_WORKSHEET_PROGRAM);
+        if (fault == QLatin1String("fifo")) {
+            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path("pipe")}), 0);
+            arguments << "-o"
+                      << "pipe";
+        } else if (fault == QLatin1String("symlinked answers")) {
+            QVERIFY(QFile::link(path("q.txt"), path("link.txt")));
+            arguments << "--format"
+                      << "text"
+                      << "--force"
+                      << "-o"
+                      << "q.txt"
+                      << "--answers"
+                      << "link.txt";
+        } else if (fault == QLatin1String("hard-linked key")) {
+            QCOMPARE(QProcess::execute(QStringLiteral("ln"), {path("old.pdf"), path("key.pdf")}), 0);
+            arguments << "-o"
+                      << "old.pdf"
+                      << "--key"
+                      << "key.pdf";
+        } else if (fault == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(path("old.pdf"), QFile::ReadOwner | QFile::ReadGroup));
+            arguments << "-o"
+                      << "old.pdf";
+        } else if (fault == QLatin1String("text without force")) {
+            arguments << "--format"
+                      << "text"
+                      << "-o"
+                      << "q.txt"
+                      << "--answers"
+                      << "a.txt";
+        } else if (fault == QLatin1String("size limit")) {
+            // A limit of 4 KiB: the PDF is larger, so the write fails part way, as on a full disk.
+            arguments = QStringList{"-c", "ulimit -f 8 && exec \"$0\" \"$@\"", program} + arguments +
+                        QStringList{"--problems", "400", "-o", "old.pdf"};
+            program = QStringLiteral("sh");
+        } else if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+            arguments << "-o"
+                      << "sub";
+        }
+        QProcess run;
+        run.setWorkingDirectory(folder.path());
+        run.start(program, arguments);
+        QVERIFY(run.waitForFinished(120000));
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(run.exitCode() == 1, qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("Nothing was written")) && err.count(u'\n') == 1, qPrintable(err));
+        for (const char *name : {"old.pdf", "q.txt", "a.txt"}) QCOMPARE(Bytes(path(name)), old);
+        for (const QString &name : FilesIn(folder.path()))
+            QVERIFY2(!name.startsWith(QLatin1String(".quorvel")), qPrintable(name));
+        if (fault == QLatin1String("fifo")) QVERIFY(QFileInfo(path("pipe")).isFile() == false);
+    }
+
+    // A full disk (a small tmpfs, where the test may mount one): exit 1, the old file whole.
+    void fullDisk() {
+        QTemporaryDir folder;
+        const QString disk = folder.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("disk")));
+        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) != 0)
+            QSKIP("a tmpfs cannot be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+        const QByteArray old(20000, 'x');
+        for (const char *name : {"sheet.pdf", "q.txt", "a.txt"}) {
+            QFile file(disk + u'/' + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        const Run pdf = RunProgram({"--seed", "2", "--problems", "300", "-o", "sheet.pdf"}, disk);
+        QCOMPARE(pdf.status, 1);
+        QVERIFY2(pdf.err.contains(QStringLiteral("the disk is full")), qPrintable(pdf.err));
+        const Run text = RunProgram({"--seed", "2", "--problems", "1000", "--numbers", "10", "--format", "text",
+                                     "--force", "-o", "q.txt", "--answers", "a.txt"},
+                                    disk);
+        QCOMPARE(text.status, 1);
+        for (const char *name : {"sheet.pdf", "q.txt", "a.txt"})
+            QCOMPARE(Bytes(disk + u'/' + QLatin1String(name)), old);
+        QCOMPARE(FilesIn(disk), (QStringList{"a.txt", "q.txt", "sheet.pdf"}));
+    }
+
+    // With no font to set the sheet in, a sentence naming the packages, and nothing written (Qt
+    // would otherwise draw every letter as an empty box).
+    void noFont() {
+        QTemporaryDir folder;
+        const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>" + QFile::encodeName(folder.path()) +
+                   "/none</dir><cachedir>" + QFile::encodeName(folder.path()) + "/cache</cachedir></fontconfig>\n");
+        file.close();
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM), {"--seed", "1", "-o", "sheet.pdf"});
+        QVERIFY(program.waitForFinished(120000));
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("fonts-liberation2")), qPrintable(err));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("sheet.pdf"))));
+    }
+
+    // Replaced by root, another user's file keeps its owner and group.
+    void replacedFileKeepsItsOwner() {
+        if (::geteuid() != 0) QSKIP("only root can make another user's file to replace");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        QCOMPARE(RunProgram({"--seed", "1", "-o", "sheet.pdf"}, folder.path()).status, 0);
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_uid, uid_t{65534});
+        QCOMPARE(after.st_gid, gid_t{65534});
+        QVERIFY(Bytes(path).startsWith("%PDF-"));
+    }
+
+    // A replaced file keeps its mode.
+    void replacedFileKeepsItsMode() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        QCOMPARE(RunProgram({"--seed", "1", "-o", "sheet.pdf"}, folder.path()).status, 0);
+        QCOMPARE(QFile::permissions(path) & 0x0fff & ~QFile::ExeUser,
+                 (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::ReadUser | QFile::WriteUser) &
+                     0x0fff & ~QFile::ExeUser);
+        QVERIFY(Bytes(path).startsWith("%PDF-"));
+    }
+
     // The two text files hold exactly the drill's entries for the sheet, replacing what was there.
     void textFilesAreMadeWhole() {
         QTemporaryDir folder;
@@ -149,8 +308,8 @@ private slots:
             old.write("an earlier sheet\r\n");
         }
         const QStringList arguments{
-            "--format", "text", "--operation", "Subtraction Only", "--numbers", "3", "--problems", "12", "--seed",
-            "8",        "-o",   "q.txt",       "--answers",        "a.txt"};
+            "--format", "text", "--operation", "Subtraction Only", "--numbers", "3",      "--problems", "12", "--seed",
+            "8",        "-o",   "q.txt",       "--answers",        "a.txt",     "--force"};
         QCOMPARE(RunProgram(arguments, folder.path()).status, 0);
 
         quorvel::SheetRequest request;

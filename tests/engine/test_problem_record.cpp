@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The drill's problems, byte for byte, as they were before the generators handed out their
+// problems as data: for every kind, operation and count, thousands of seeded presses of the
+// problem button, each press's whole state record, texts and feedback after two misses folded into
+// one fingerprint. The fingerprints were taken from the generators that built their texts by
+// joining strings; a generator that now renders its text from its data must give the same.
+#include "answer_checker.h"
+#include "decimal_problems.h"
+#include "drill_event.h"
+#include "fake_drill_view.h"
+#include "fraction_problems.h"
+#include "integer_problems.h"
+#include "new_problem.h"
+#include "order_of_operations_problems.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+using namespace quorvel;
+using quorvel::testing::FakeDrillView;
+
+namespace {
+
+class Fingerprint {
+public:
+    void Add(const std::string &text) {
+        for (const char c : text) value_ = (value_ ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+        value_ = (value_ ^ 0xffU) * 0x100000001b3ULL; // ends every piece
+    }
+    void Add(double x) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", x);
+        Add(std::string(text));
+    }
+    void Add(long long n) { Add(std::to_string(n)); }
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 0xcbf29ce484222325ULL;
+};
+
+void AddState(Fingerprint &print, const DrillState &s) {
+    print.Add(s.ProblemString);
+    print.Add(s.Answer);
+    print.Add(s.TermValue);
+    for (const Integer n :
+         {s.WholePart, s.DecimalWhole, s.CommonDenominator, s.Denominator, s.Numerator, s.EnteredDenominator, s.Sign,
+          s.TermIndex, s.TermCount, s.Attempt, s.QuestionNumber, s.QuotientDividend, s.QuotientDivisor})
+        print.Add(static_cast<long long>(n));
+    print.Add(static_cast<long long>(s.FractionMode));
+    print.Add(static_cast<long long>(s.AnswerIsCorrect));
+    print.Add(s.WholeText);
+    print.Add(s.OperationSymbol);
+    print.Add(s.OpenParen);
+    print.Add(s.CloseParen);
+}
+
+ProblemMaker MakerOf(int kind) {
+    switch (kind) {
+    case 1: return MakeDecimalProblem;
+    case 2: return MakeFractionProblem;
+    case 3: return MakeOrderOfOperationsProblem;
+    default: return MakeIntegerProblem;
+    }
+}
+
+constexpr int kPresses = 1500;
+
+} // namespace
+
+class TestProblemRecord : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameAsBefore_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("fingerprint");
+        // Filled from the generators before the change; see the file's opening comment.
+#include "problem_record_fingerprints.inc"
+    }
+    void sameAsBefore() {
+        QFETCH(int, kind);
+        QFETCH(QString, operation);
+        QFETCH(QString, count);
+        QFETCH(QString, fingerprint);
+        SeededRandomSource random(static_cast<std::uint64_t>(qHash(operation) ^ qHash(count)) + 97u * unsigned(kind));
+        FakeDrillView view;
+        view.operationChoice = operation.toStdString();
+        view.termCount = count.toStdString();
+        DrillState state;
+        Fingerprint print;
+        const ProblemMaker make = MakerOf(kind);
+        for (int i = 0; i < kPresses; ++i) {
+            view.log.clear(); // the window's log of calls is no part of the fingerprint, and copied below
+            const bool made = RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); });
+            print.Add(static_cast<long long>(made));
+            print.Add(view.feedback);
+            print.Add(view.problem);
+            AddState(print, state);
+            if (!made) continue;
+            // The text is the data's rendering, and the data's exact answer is the drill's answer.
+            QCOMPARE(DrillProblemText(state.Problem), state.ProblemString);
+            QVERIFY2(state.Problem.answer.known, state.ProblemString.c_str());
+            const double exact = static_cast<double>(state.Problem.answer.numerator) /
+                                 static_cast<double>(state.Problem.answer.denominator);
+            const double slack = state.FractionMode ? 1e-12 * std::max(1.0, std::fabs(exact))
+                                                    : 0.0005 + 1e-12 * std::max(1.0, std::fabs(exact));
+            QVERIFY2(std::fabs(exact - state.Answer) <= slack, state.ProblemString.c_str());
+            DrillState answering = state;
+            FakeDrillView boxes = view;
+            (state.FractionMode ? boxes.wholepart : boxes.solution) = std::fabs(state.Answer) >= 0.5 ? "0" : "1";
+            boxes.numerator = "0";
+            boxes.denominator = "1";
+            RunDrillEvent(answering, boxes, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); });
+            RunDrillEvent(answering, boxes, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); });
+            print.Add(boxes.feedback);
+        }
+        const QString got = QString::number(print.value(), 16);
+        if (qEnvironmentVariableIsSet("QUORVEL_PRINT_FINGERPRINTS"))
+            std::printf("ROW %d|%s|%s|%s\n", kind, qPrintable(operation), qPrintable(count), qPrintable(got));
+        QCOMPARE(got, fingerprint);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestProblemRecord)
+#include "test_problem_record.moc"

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The page painter of the worksheets: one painter for the PDF, the printer and a preview, driven
+// by the problems' data (school notation: x and the division sign, the minus sign, brackets by
+// depth, raised squares, stacked fractions, leading zeros), never by their texts.
+
+#include "sheet_options.h"
+#include "sheet_problems.h"
+
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QString>
+
+#include <vector>
+
+namespace quorvel {
+
+struct SheetVersion {
+    QString label; // "Version A", or empty for a sheet of one version
+    std::vector<SheetProblem> problems;
+};
+
+struct SheetContent {
+    QString title;
+    QString instructions; // the line under the title on the first page: the rules of the answers and the teacher's
+    QString command;      // the command that makes the sheet again, at the foot of every page
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    int columns = 2;
+    WorkSpace space = WorkSpace::Normal;
+    std::vector<SheetVersion> versions;
+};
+
+enum class SheetPart { Problems, Key, Both };
+
+// Paints the sheets (every version's problem pages, then every version's key pages, as `part`
+// asks) on `device`, which gets the paper and margins. The painter's device may be a QPdfWriter
+// or a QPrinter. Returns the number of pages. A problem too long for a page raises SheetError.
+int PaintSheet(QPagedPaintDevice &device, const SheetContent &content, SheetPart part);
+
+// How many lines the title and the instructions take across the page.
+int TitleLines(const QString &title, QPageSize::PageSizeId paper);
+int InstructionLines(const QString &instructions, QPageSize::PageSizeId paper);
+
+// The pieces a problem or answer is set in: plain text, a stacked fraction (numerator over a bar
+// over the denominator) or a raised exponent.
+struct SetPiece {
+    enum class Kind { Text, Fraction, Exponent };
+    Kind kind = Kind::Text;
+    QString text;                   // Text, Exponent
+    QString numerator, denominator; // Fraction
+    bool breakBefore = false;       // a line may end before this piece (before an operator)
+};
+std::vector<SetPiece> ProblemPieces(const ProblemData &problem);
+std::vector<SetPiece> AnswerPieces(const SheetAnswer &answer);
+
+// The rule for the answers that the sheet states: "Round decimal answers to the nearest thousandth."
+QString AnswerRule(const std::vector<SheetVersion> &versions);
+
+} // namespace quorvel
