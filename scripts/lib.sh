@@ -36,8 +36,8 @@ QUORVEL_TEST_PACKAGES=(
   # the worksheet maker's tests: pdftotext reads the PDF back
   poppler-utils
   # the release check (scripts/check_release): the licence of every file, Debian's package checker,
-  # the second AppStream validator
-  reuse lintian appstream-util
+  # the second AppStream validator, and man and col to read the manual pages as a user sees them
+  reuse lintian appstream-util man-db bsdextrautils
 )
 
 say() { printf '%s\n' "quorvel: $*" >&2; }
