@@ -48,7 +48,12 @@ int main(int argc, char *argv[]) {
     quorvel::FontConfigurationReader fontConfiguration;
     QApplication application(argc, argv);
     const quorvel::ProgramCommand command = quorvel::ReadProgramCommand(QApplication::arguments());
-    if (command.outcome != quorvel::ProgramCommand::Outcome::Run) return Answer(command);
+    if (command.outcome != quorvel::ProgramCommand::Outcome::Run) {
+        // The reader ends first, as before a normal start's window: ended while it still reads,
+        // fontconfig leaves part of a configuration unfreed (LeakSanitizer saw it).
+        fontConfiguration.Wait();
+        return Answer(command);
+    }
     quorvel::SetUpApplication();
     fontConfiguration.Wait();
 
