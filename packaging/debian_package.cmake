@@ -4,9 +4,6 @@
 # The Debian package: `cpack -G DEB` in the build folder packs what the install rules install.
 # The Qt libraries come from dpkg-shlibdeps (Debian's dpkg-dev); the two font packages are named by
 # hand because the program finds its fonts through fontconfig at run time, not by linking.
-set(QUORVEL_PACKAGE_MAINTAINER "Quorvel maintainers <maintainers@quorvel.org>"
-    CACHE STRING "Maintainer field of the Debian package")
-
 set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VENDOR Quorvel)
 set(CPACK_PACKAGE_CONTACT "${QUORVEL_PACKAGE_MAINTAINER}")
@@ -34,4 +31,19 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(UNIX AND NOT APPLE)
   set(CPACK_GENERATOR DEB)
 endif()
+
+# The source release: `cmake --build BUILD --target package_source` packs the tree as
+# quorvel-VERSION.tar.xz, less the build folders and what git and editors keep, for a distributor to
+# build from without the history (scripts/check_release builds it and runs its tests).
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME quorvel-${PROJECT_VERSION})
+# Patterns are matched against whole paths: each is tied to the top of this tree, so that a tree
+# that itself lies under a folder named build is packed all the same.
+string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" quorvel_source_root "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_IGNORE_FILES)
+foreach(pattern IN ITEMS "\\.git$" "\\.git/" "build[^/]*/" "\\.cache/" "Testing/" "compile_commands\\.json$")
+  list(APPEND CPACK_SOURCE_IGNORE_FILES "^${quorvel_source_root}/${pattern}")
+endforeach()
+list(APPEND CPACK_SOURCE_IGNORE_FILES "/__pycache__/" "\\.user$")
+
 include(CPack)

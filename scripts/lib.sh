@@ -10,9 +10,11 @@ QUORVEL_APT_LOCK_SECONDS=${QUORVEL_APT_LOCK_SECONDS:-900}
 
 # Debian packages the program needs to build (the README's install section names them too, with
 # dpkg-dev for the package; scripts/check_readme holds the two lists together) and to run.
+# help2man makes the manual pages from the programs' --help.
 QUORVEL_BUILD_PACKAGES=(
   cmake g++ make pkgconf
   qt6-base-dev libgl-dev libfontconfig-dev
+  help2man
 )
 QUORVEL_RUN_PACKAGES=(fonts-comic-neue fonts-liberation2)
 
@@ -33,6 +35,9 @@ QUORVEL_TEST_PACKAGES=(
   dpkg-dev desktop-file-utils appstream
   # the worksheet maker's tests: pdftotext reads the PDF back
   poppler-utils
+  # the release check (scripts/check_release): the licence of every file, Debian's package checker,
+  # the second AppStream validator, and man and col to read the manual pages as a user sees them
+  reuse lintian appstream-util man-db bsdextrautils
 )
 
 say() { printf '%s\n' "quorvel: $*" >&2; }

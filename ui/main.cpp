@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The start routine: creates the main window, shows it, and runs the events until it closes.
+// The start routine: answers --help and --version, or creates the main window, shows it, and runs
+// the events until it closes.
 
 #include "application_setup.h"
+#include "command_line.h"
 #include "font_availability.h"
 #include "font_configuration.h"
 #include "help_windows.h"
@@ -14,15 +16,50 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Prints what `command` asks for; the program's exit status.
+int Answer(const quorvel::ProgramCommand &command) {
+    if (command.outcome == quorvel::ProgramCommand::Outcome::Refuse) {
+        quorvel::WriteAll(QStringLiteral("quorvel: %1\n").arg(command.text), stderr);
+        return 2;
+    }
+    if (quorvel::WriteAll(command.text, stdout)) return 0;
+    const int error = errno;
+    std::fprintf(stderr, "quorvel: could not write to the standard output: %s\n", std::strerror(error));
+    return 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
-    quorvel::IgnoreFileSizeLimitSignal();
+    // A reader of the output or of the errors that went away is an error to report, never a death.
     quorvel::IgnoreBrokenPipeSignal();
+    // --help and --version alone are answered before Qt starts, so they need no display (the build
+    // makes the manual page from --help). Other arguments wait until Qt has taken its own options.
+    if (argc > 1) {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+        const quorvel::ProgramCommand early = quorvel::ReadProgramCommand(arguments);
+        if (early.outcome != quorvel::ProgramCommand::Outcome::Refuse) return Answer(early);
+    }
+
+    quorvel::IgnoreFileSizeLimitSignal();
     quorvel::FontConfigurationReader fontConfiguration;
     quorvel::WindowSystemConnection connection;
     QApplication application(argc, argv);
     connection.Connected();
+    const quorvel::ProgramCommand command = quorvel::ReadProgramCommand(QApplication::arguments());
+    if (command.outcome != quorvel::ProgramCommand::Outcome::Run) {
+        // The reader ends first, as before a normal start's window: ended while it still reads,
+        // fontconfig leaves part of a configuration unfreed (LeakSanitizer saw it).
+        fontConfiguration.Wait();
+        return Answer(command);
+    }
     quorvel::SetUpApplication();
     fontConfiguration.Wait();
     // The window opens all the same: its pictures and controls still work.

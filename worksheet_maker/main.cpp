@@ -3,6 +3,7 @@
 
 // quorvel-worksheet: a whole worksheet and its answer key from the drill's own problems.
 
+#include "build_info.h"
 #include "sheet_maker.h"
 
 #include <QGuiApplication>
