@@ -6,6 +6,7 @@
 // a settings file of 100 MB. It says what is wrong in one line where it must, and it never hangs
 // or dies for it.
 
+#include "caught_signals.h"
 #include "lock_holder.h"
 #include "patience.h"
 
@@ -27,19 +28,7 @@
 
 namespace {
 
-// Whether the program `pid` has its handler for `signal` in place: then its window is shown and
-// the signal reaches the close step.
-bool Catches(qint64 pid, int signal) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:")) continue;
-        bool ok = false;
-        const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
-        return ok && (caught >> (signal - 1)) & 1U;
-    }
-    return false;
-}
+using quorvel::testing::Catches;
 
 // A home, a configuration folder and an environment of their own for one run of the program.
 class ProgramRun {

@@ -6,6 +6,7 @@
 // placement; neither a FIFO in place of the settings file, nor a file size limit, nor a stored
 // window of 32767 pixels under an address-space limit keeps it from starting and ending so.
 
+#include "caught_signals.h"
 #include "patience.h"
 
 #include <QFile>
@@ -21,19 +22,7 @@
 
 namespace {
 
-// Whether the program `pid` has its handler for `signal` in place: then its window is shown and
-// the signal reaches the close step.
-bool Catches(qint64 pid, int signal) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:")) continue;
-        bool ok = false;
-        const qulonglong caught = line.mid(7).trimmed().toULongLong(&ok, 16);
-        return ok && (caught >> (signal - 1)) & 1U;
-    }
-    return false;
-}
+using quorvel::testing::Catches;
 
 // Where the sanitizers reserve terabytes of address space, no address-space limit can be set.
 #if defined(__SANITIZE_ADDRESS__)
