@@ -72,8 +72,8 @@ void LockedWorksheet(const fs::path &folder) {
 
     quorvel::frmMain window(NoHelpWindow, folder);
     window.show();
-    auto *feedback = quorvel::testing::Control<QLabel>(window, "lblfeedback");
-    auto *print = quorvel::testing::Control<QAbstractButton>(window, "cmdPrint");
+    auto *feedback = quorvel::Control<QLabel>(window, "lblfeedback");
+    auto *print = quorvel::Control<QAbstractButton>(window, "cmdPrint");
 
     // A timer that fires every millisecond shows how long the event loop was kept from it.
     QElapsedTimer sinceTick;
