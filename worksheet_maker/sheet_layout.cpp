@@ -291,6 +291,8 @@ int LinesOf(const QString &text, const QFont &font, double width) {
     return lines;
 }
 
+} // namespace
+
 // The page painter itself.
 class Painter {
 public:
@@ -301,11 +303,7 @@ public:
           keys_(fonts_.key, fonts_.keyFraction, fonts_.keyExponent, &device, unitsPerMm_) {}
 
     int Paint(SheetPart part) {
-        keyColumns_ = FitKeyColumns();
-        if (part != SheetPart::Key)
-            for (const auto &version : content_.versions) Paginate(version, false);
-        if (part != SheetPart::Problems)
-            for (const auto &version : content_.versions) Paginate(version, true);
+        LayOut(part);
         QPainter painter(&device_);
         for (std::size_t i = 0; i < pages_.size(); ++i) {
             if (i > 0) device_.newPage();
@@ -314,6 +312,17 @@ public:
         painter.end();
         return static_cast<int>(pages_.size());
     }
+
+    void LayOut(SheetPart part) {
+        keyColumns_ = FitKeyColumns();
+        if (part != SheetPart::Key)
+            for (const auto &version : content_.versions) Paginate(version, false);
+        if (part != SheetPart::Problems)
+            for (const auto &version : content_.versions) Paginate(version, true);
+    }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    bool KeyPage(int page) const { return pages_.at(static_cast<std::size_t>(page)).key; }
+    void PaintPageAt(QPainter &painter, int page) { PaintPage(painter, pages_.at(static_cast<std::size_t>(page))); }
 
 private:
     double Mm(double mm) const { return mm * unitsPerMm_; }
@@ -533,7 +542,7 @@ private:
     std::map<std::pair<const SheetVersion *, bool>, std::vector<Block>> blocks_;
 };
 
-} // namespace
+namespace {} // namespace
 
 std::vector<SetPiece> ProblemPieces(const ProblemData &problem) {
     std::vector<SetPiece> pieces;
@@ -596,6 +605,22 @@ int InstructionLines(const QString &instructions, QPageSize::PageSizeId paper) {
     const Fonts fonts;
     return LinesOf(instructions, fonts.note, PaintRectOf(paper, 96 / 25.4).width() * 0.97);
 }
+
+SheetPages::SheetPages(QPagedPaintDevice &device, SheetContent content, SheetPart part) : content_(std::move(content)) {
+    device.setPageSize(QPageSize(content_.paper));
+    device.setPageMargins(Margins(), QPageLayout::Millimeter);
+    layout_ = device.pageLayout();
+    painter_ = std::make_unique<Painter>(device, content_);
+    painter_->LayOut(part);
+}
+
+SheetPages::~SheetPages() = default;
+
+int SheetPages::Count() const { return painter_->PageCount(); }
+
+bool SheetPages::KeyPage(int page) const { return painter_->KeyPage(page); }
+
+void SheetPages::Paint(QPainter &painter, int page) const { painter_->PaintPageAt(painter, page); }
 
 int PaintSheet(QPagedPaintDevice &device, const SheetContent &content, SheetPart part) {
     device.setPageSize(QPageSize(content.paper));
