@@ -333,14 +333,12 @@ QWidget *WorksheetWindow::BuildPreview() {
     previewArea_->setAccessibleName(QStringLiteral("Preview of the pages"));
     previewArea_->setWidgetResizable(true);
     previewArea_->setFocusPolicy(Qt::StrongFocus);
-    previewArea_->setBackgroundRole(QPalette::Dark);
     auto *pagesWidget = new QWidget;
     auto *pagesLayout = new QHBoxLayout(pagesWidget);
     pagesLayout->setSpacing(16);
     const auto pageColumn = [pagesLayout](QLabel *&caption, QLabel *&picture, const QString &name) {
         auto *column = new QVBoxLayout;
         caption = new QLabel;
-        caption->setForegroundRole(QPalette::BrightText);
         picture = new QLabel;
         picture->setObjectName(name);
         picture->setFrameShape(QFrame::Box);
@@ -402,6 +400,7 @@ void WorksheetWindow::Apply(const WindowSettings &settings) {
     problemsBox_->setValue(o.problems);
     versionsBox_->setValue(o.versions);
     seedEdit_->setText(QString::number(o.seed));
+    seedEdit_->setCursorPosition(0);
     titleEdit_->setText(o.title);
     instructionsEdit_->setText(o.instructions);
     columnsBox_->setValue(o.columns);
@@ -563,6 +562,7 @@ void WorksheetWindow::UpdatePreviewNow() {
     const bool valid = wrong.isEmpty();
     for (QPushButton *button : {savePdfButton_, saveTextButton_, printButton_}) button->setEnabled(valid);
     commandLine_->setText(valid ? Command() : QString());
+    commandLine_->setCursorPosition(0);
     if (!valid) {
         previewNotice_->setText(
             QStringLiteral("The preview waits until the options marked in the form can make a sheet."));
