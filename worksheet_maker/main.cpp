@@ -57,6 +57,10 @@ int main(int argc, char *argv[]) {
                 if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
                 qtHandler(type, context, message);
             });
+        // The window's options are read from the arguments as given: Qt's windowing takes some of
+        // them for itself (--title would name the window instead of the sheet).
+        QStringList given;
+        for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
         const std::unique_ptr<QGuiApplication> application = window ? std::make_unique<QApplication>(argc, argv)
                                                                     : std::make_unique<QGuiApplication>(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
@@ -64,7 +68,8 @@ int main(int argc, char *argv[]) {
 
         QTextStream out(stdout);
         QTextStream err(stderr);
-        const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(QGuiApplication::arguments());
+        const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(window ? given
+                                                                                    : QGuiApplication::arguments());
         switch (command.outcome) {
         case quorvel::ParsedCommandLine::Outcome::ShowHelp: out << command.text; return 0;
         case quorvel::ParsedCommandLine::Outcome::ShowVersion:
@@ -75,7 +80,7 @@ int main(int argc, char *argv[]) {
             return 2;
         case quorvel::ParsedCommandLine::Outcome::Make: break;
         }
-        if (command.window) return quorvel::RunWorksheetWindow(command, QGuiApplication::arguments().size() > 2);
+        if (command.window) return quorvel::RunWorksheetWindow(command, given.size() > 2);
 
         const quorvel::SheetOptions &options = command.options;
         const quorvel::SheetRun run = quorvel::MakeSheet(options);

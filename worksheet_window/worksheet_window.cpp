@@ -142,8 +142,10 @@ void WorksheetWindow::BuildForm(QWidget *form) {
         column->addWidget(box);
         return rows;
     };
-    const auto row = [this](QFormLayout *rows, const QString &label, QWidget *control, const QString &option) {
+    std::vector<QLabel *> names;
+    const auto row = [this, &names](QFormLayout *rows, const QString &label, QWidget *control, const QString &option) {
         auto *name = new QLabel(label);
+        names.push_back(name);
         name->setBuddy(control);
         control->setAccessibleName(Spoken(label));
         rows->addRow(name, control);
@@ -194,6 +196,7 @@ void WorksheetWindow::BuildForm(QWidget *form) {
     seedLayout->addWidget(seedEdit_, 1);
     seedLayout->addWidget(newProblemsButton_);
     auto *seedName = new QLabel(QStringLiteral("See&d:"));
+    names.push_back(seedName);
     seedName->setBuddy(seedEdit_);
     seedEdit_->setAccessibleName(QStringLiteral("Seed"));
     howMany->addRow(seedName, seedRow);
@@ -255,6 +258,10 @@ void WorksheetWindow::BuildForm(QWidget *form) {
     outLayout->addWidget(outStatus_);
     column->addWidget(out);
     column->addStretch(1);
+    // One column of labels through every group, so the controls line up as one form.
+    int widest = 0;
+    for (const QLabel *name : names) widest = std::max(widest, name->sizeHint().width());
+    for (QLabel *name : names) name->setMinimumWidth(widest);
 
     connect(kindBox_, &QComboBox::currentIndexChanged, this, [this] {
         OfferWhatFits();
@@ -311,6 +318,10 @@ QWidget *WorksheetWindow::BuildPreview() {
     keyPageName->setBuddy(keyPageBox_);
     pageCount_ = new QLabel;
     pageCount_->setObjectName(QStringLiteral("pageCount"));
+    // The count wraps rather than widen the window past a small screen.
+    pageCount_->setWordWrap(true);
+    pageCount_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pageCount_->setMinimumWidth(120);
     bar->addWidget(zoomName);
     bar->addWidget(zoomBox_);
     bar->addSpacing(12);
@@ -402,7 +413,9 @@ void WorksheetWindow::Apply(const WindowSettings &settings) {
     seedEdit_->setText(QString::number(o.seed));
     seedEdit_->setCursorPosition(0);
     titleEdit_->setText(o.title);
+    titleEdit_->setCursorPosition(0);
     instructionsEdit_->setText(o.instructions);
+    instructionsEdit_->setCursorPosition(0);
     columnsBox_->setValue(o.columns);
     spaceBox_->setCurrentIndex(std::max(0, spaceBox_->findData(static_cast<int>(o.space))));
     paperBox_->setCurrentIndex(std::max(0, paperBox_->findData(static_cast<int>(o.paper))));
