@@ -288,6 +288,8 @@ void WorksheetWindow::BuildForm(QWidget *form) {
     connect(again, &QShortcut::activated, this, &WorksheetWindow::NewProblems);
     auto *print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, &WorksheetWindow::AskPrint);
+    auto *quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     auto *save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, &WorksheetWindow::AskSavePdf);
 }
