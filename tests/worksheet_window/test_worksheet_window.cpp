@@ -5,6 +5,7 @@
 // what the command line accepts, a number typed out of range gets the command line's own sentence,
 // the saved PDF is byte for byte the file of the command it shows, printing goes through the same
 // page painter, and no settings file stops it.
+#include "patience.h"
 #include "pdf_words.h"
 #include "problem_data.h"
 #include "sheet_options.h"
@@ -109,6 +110,19 @@ std::vector<QStringList> WordsOf(const QString &pdf) {
         pages.emplace_back();
         for (const auto &word : page.words) pages.back() << word.text;
     }
+    return pages;
+}
+
+// The pages of a PDF as grey pictures at 50 dots an inch (pdftoppm, poppler-utils).
+std::vector<QImage> Pictures(const QString &pdf) {
+    QTemporaryDir folder;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
+                                                pdf, folder.filePath(QStringLiteral("page"))});
+    if (!pdftoppm.waitForFinished(120000) || pdftoppm.exitCode() != 0) return {};
+    std::vector<QImage> pages;
+    for (const QString &name : QDir(folder.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name))
+        pages.emplace_back(folder.filePath(name));
     return pages;
 }
 
@@ -418,6 +432,63 @@ private slots:
         const quorvel::OutResult failed = window.PrintTo(nowhere);
         QVERIFY(!failed.done);
         QCOMPARE(Find<QLabel>(window, "outStatus")->text(), failed.sentence);
+    }
+
+    // A real print queue: CUPS with its PDF printer, started by print_through_cups.sh, which names
+    // the queue and the folder the printed PDF lands in. Skipped when run without them.
+    void printsToACupsQueue() {
+        const QString queue = qEnvironmentVariable("QUORVEL_CUPS_QUEUE");
+        const QDir landing(qEnvironmentVariable("QUORVEL_CUPS_OUTPUT"));
+        if (queue.isEmpty()) QSKIP("no CUPS queue named (print_through_cups.sh starts one)");
+        WorksheetWindow window(Defaults());
+        Choose(Find<QComboBox>(window, "kindBox"), static_cast<int>(ProblemKind::Decimals));
+        window.UpdatePreviewNow();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
+        QVERIFY(window.SavePdfTo(saved).done);
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(queue);
+        QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
+        QVERIFY2(printer.isValid(), qPrintable(queue));
+        const QString job = QStringLiteral("quorvel-print-%1").arg(QCoreApplication::applicationPid());
+        printer.setDocName(job);
+        const quorvel::OutResult printed = window.PrintTo(printer);
+        QVERIFY2(printed.done, qPrintable(printed.sentence));
+        QVERIFY2(printed.sentence.contains(queue), qPrintable(printed.sentence));
+
+        QString file;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QStringList found = landing.entryList({job + QStringLiteral("*.pdf")}, QDir::Files);
+                if (found.isEmpty()) return false;
+                file = landing.filePath(found.constFirst());
+                // cups-pdf writes the file in place: it is whole when pdftotext reads it.
+                return WordsOf(file).size() == static_cast<std::size_t>(window.PreviewPageCount());
+            }(),
+            kPatienceMs);
+        // cups-pdf sets the text again in fonts of its own, which read back as other letters; the
+        // pages are compared as pictures instead.
+        const std::vector<QImage> got = Pictures(file), want = Pictures(saved);
+        QFile::remove(file);
+        QCOMPARE(got.size(), want.size());
+        for (std::size_t page = 0; page < got.size(); ++page) {
+            QCOMPARE(got[page].size(), want[page].size());
+            // The rasterisers draw the same strokes a little bolder or thinner: compared in cells of
+            // 4 x 4 pixels (2 mm), at most 1% of the cells differ by more than an eighth of the grey
+            // scale. A page moved by its margins, or a problem left out, differs in far more.
+            const QSize cells = got[page].size() / 4;
+            const QImage a = got[page].scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage b = want[page].scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            qsizetype differing = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32) ++differing;
+            const double share = static_cast<double>(differing) / (a.width() * a.height());
+            qInfo("page %zu: %.2f%% of the cells differ", page + 1, share * 100);
+            QVERIFY2(share < 0.01,
+                     qPrintable(QStringLiteral("page %1: %2% of the cells differ").arg(page + 1).arg(share * 100)));
+        }
     }
 
     void settingsComeBack() {
