@@ -57,8 +57,8 @@ int main(int argc, char *argv[]) {
                 if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
                 qtHandler(type, context, message);
             });
-        // The window's options are read from the arguments as given: Qt's windowing takes some of
-        // them for itself (--title would name the window instead of the sheet).
+        // The options are read from the arguments as given: on X11 Qt takes some of them for
+        // itself (--title would name a window instead of the sheet, without a word).
         QStringList given;
         for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
         const std::unique_ptr<QGuiApplication> application = window ? std::make_unique<QApplication>(argc, argv)
@@ -68,8 +68,7 @@ int main(int argc, char *argv[]) {
 
         QTextStream out(stdout);
         QTextStream err(stderr);
-        const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(window ? given
-                                                                                    : QGuiApplication::arguments());
+        const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(given);
         switch (command.outcome) {
         case quorvel::ParsedCommandLine::Outcome::ShowHelp: out << command.text; return 0;
         case quorvel::ParsedCommandLine::Outcome::ShowVersion:

@@ -524,9 +524,12 @@ QString WorksheetWindow::Command(const QString &file) const {
     const QString sheet = file.isEmpty() ? (lastFile_.isEmpty() ? QStringLiteral("worksheet.pdf") : lastFile_) : file;
     if (Key() == KeyPlacement::None) command += QStringLiteral(" --no-key");
     if (Key() == KeyPlacement::Separate) {
+        // The key's file as last saved beside this sheet, or named after the sheet.
         const QFileInfo info(sheet);
-        command += QStringLiteral(" --key ") +
-                   ShellWord(info.dir().filePath(info.completeBaseName() + QStringLiteral(" key.pdf")));
+        const QString key = file.isEmpty() && !lastKeyFile_.isEmpty()
+                                ? lastKeyFile_
+                                : info.dir().filePath(info.completeBaseName() + QStringLiteral(" key.pdf"));
+        command += QStringLiteral(" --key ") + ShellWord(key);
     }
     return command + QStringLiteral(" -o ") + ShellWord(sheet);
 }
@@ -583,6 +586,8 @@ void WorksheetWindow::UpdatePreviewNow() {
             QStringLiteral("The preview waits until the options marked in the form can make a sheet."));
         previewNotice_->show();
         pages_.reset();
+        pageCount_->clear();
+        ShowPages();
         emit previewUpdated();
         return;
     }
@@ -705,6 +710,7 @@ OutResult WorksheetWindow::SavePdfTo(const QString &file, const QString &keyFile
     const OutResult result = SavePdf(Options(), Key(), file, keyFile);
     if (result.done) {
         lastFile_ = file;
+        lastKeyFile_ = keyFile;
         folder_ = QFileInfo(file).absolutePath();
         commandLine_->setText(Command());
     }

@@ -110,7 +110,7 @@ private:
     QSize fittedTo_;
 
     QString folder_;
-    QString lastFile_;
+    QString lastFile_, lastKeyFile_;
     bool filling_ = false; // the form is being filled in: one update after, not one per control
 };
 

@@ -137,6 +137,15 @@ def run(program):
               "the PDFs read back differently, or without version B or problem 12")
         print("ok   the saved PDF is the command line's file byte for byte, and reads back the same")
 
+        # On X11 Qt takes --title for a window's title; the command line's sheet keeps it.
+        titled = os.path.join(home, "titled.pdf")
+        made = subprocess.run([program, "--title", "Tuesday warm-up", "--seed", "5", "-o", titled], env=env,
+                              capture_output=True, text=True)
+        check(made.returncode == 0, f"--title on X11 failed: {made.stderr}")
+        text = subprocess.run(["pdftotext", titled, "-"], capture_output=True, text=True, check=True).stdout
+        check("Tuesday warm-up" in text, "--title on X11 did not reach the sheet")
+        print("ok   --title reaches the sheet on X11 too")
+
         session.key("ctrl+q")
         status = session.process.wait(timeout=60)
         check(status == 0, f"the window ended with status {status}")
