@@ -5,6 +5,7 @@
 // what the command line accepts, a number typed out of range gets the command line's own sentence,
 // the saved PDF is byte for byte the file of the command it shows, printing goes through the same
 // page painter, and no settings file stops it.
+#include "colour_schemes.h"
 #include "patience.h"
 #include "pdf_words.h"
 #include "problem_data.h"
@@ -24,9 +25,12 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -124,6 +128,45 @@ std::vector<QImage> Pictures(const QString &pdf) {
     for (const QString &name : QDir(folder.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name))
         pages.emplace_back(folder.filePath(name));
     return pages;
+}
+
+double Luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The contrast of a text on the pixels: the window rendered with and without it; the pixel that
+// differs most from what lies behind it has the text's colour, and the background under the text
+// nearest to that colour decides. 0 when the text changes no pixel.
+double RenderedContrast(QWidget &window, QWidget *widget, const std::function<void(bool)> &show) {
+    show(true);
+    const QImage with = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    show(false);
+    const QImage without = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    show(true);
+    const qreal ratio = with.devicePixelRatio();
+    const QRect logical(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    const QRect area = QRect(logical.topLeft() * ratio, logical.size() * ratio).intersected(with.rect());
+    double strongest = -1, text = 0;
+    std::vector<double> behind;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+            if (a == b) continue;
+            behind.push_back(Luminance(b));
+            if (const double c = Contrast(Luminance(a), Luminance(b)); c > strongest) {
+                strongest = c;
+                text = Luminance(a);
+            }
+        }
+    double contrast = behind.empty() ? 0 : 1e9;
+    for (const double b : behind) contrast = std::min(contrast, Contrast(text, b));
+    return contrast;
 }
 
 } // namespace
@@ -604,6 +647,51 @@ private slots:
             QVERIFY2(!control->accessibleName().isEmpty(), name);
             if (control->isEnabled()) QVERIFY2(reached.contains(control), name);
         }
+    }
+
+    // The form's words, the sentence of a wrong value, the page count and the command, measured on
+    // the rendered pixels in a light, a dark and a high-contrast palette.
+    void textIsReadableInEveryPalette_data() {
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("light") << 0;
+        QTest::newRow("dark") << 1;
+        QTest::newRow("high contrast") << 2;
+    }
+    void textIsReadableInEveryPalette() {
+        QFETCH(int, scheme);
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(scheme == 0   ? QApplication::style()->standardPalette()
+                                 : scheme == 1 ? quorvel::DarkPalette()
+                                               : quorvel::HighContrastPalette());
+        {
+            WorksheetWindow window(Defaults());
+            window.resize(1240, 700);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window, kPatienceMs));
+            std::vector<std::pair<QString, QLabel *>> labels;
+            for (QLabel *label : window.findChildren<QLabel *>())
+                if (!label->text().isEmpty() && label->isVisible() && label->pixmap().isNull())
+                    labels.emplace_back(label->text(), label);
+            QVERIFY(labels.size() >= 15);
+            Type(Find<QSpinBox>(window, "problemsBox"), QStringLiteral("5000"));
+            window.UpdatePreviewNow();
+            auto *sentence = Find<QLabel>(window, "problemsSentence");
+            labels.emplace_back(sentence->text(), sentence);
+            if (QWidget *focused = QApplication::focusWidget()) focused->clearFocus(); // no blinking cursor
+            for (const auto &[text, label] : labels) {
+                if (!label->isVisible()) continue;
+                const double contrast = RenderedContrast(window, label, [label = label, text = text](bool shown) {
+                    label->setText(shown ? text : QString());
+                });
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(text).arg(contrast)));
+            }
+            auto *title = Find<QLineEdit>(window, "titleEdit");
+            title->setPlaceholderText(QString());
+            const double typed = RenderedContrast(
+                window, title, [title](bool shown) { title->setText(shown ? QStringLiteral("Week 3") : QString()); });
+            QVERIFY2(typed >= 4.5, qPrintable(QString::number(typed)));
+        }
+        QApplication::setPalette(light);
     }
 
 private:
