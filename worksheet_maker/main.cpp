@@ -84,7 +84,7 @@ int main(int argc, char *argv[]) {
         const quorvel::SheetOptions &options = command.options;
         const quorvel::SheetRun run = quorvel::MakeSheet(options);
         if (run.exitCode != 0) {
-            err << "quorvel-worksheet: " << run.message << '\n';
+            for (const QString &sentence : run.message.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
             return run.exitCode;
         }
         if (!options.seedGiven)

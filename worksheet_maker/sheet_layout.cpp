@@ -24,13 +24,22 @@ const QString kDivide = QStringLiteral("\u00f7");
 const QString kAbout = QStringLiteral("\u2248");
 
 constexpr double kMarginMm = 12;
-constexpr double kFootMm = 9;
+constexpr double kFootMm = 4;
 // The share of the page's width that the title may take; the rest is the corner with the page number.
 constexpr double kTitleShare = 0.74;
 
 QMarginsF Margins() { return {15, kMarginMm, 15, kMarginMm}; }
 
 struct Fonts {
+    Fonts() = default;
+    // Three or four columns are narrow: their problems are set a size smaller.
+    explicit Fonts(int columns) {
+        if (columns < 3) return;
+        problem = DrillFont("MS Sans Serif", 11.5);
+        fraction = DrillFont("MS Sans Serif", 10);
+        exponent = DrillFont("MS Sans Serif", 7.5);
+    }
+
     QFont title = DrillFont("Comic Sans MS", 16, true);
     QFont label = DrillFont("Comic Sans MS", 11);
     QFont note = DrillFont("Comic Sans MS", 10);
@@ -315,6 +324,10 @@ public:
 
     void LayOut(SheetPart part) {
         keyColumns_ = FitKeyColumns();
+        footLines_ = FootLines();
+        areaBottom_ = area_.bottom() -
+                      QFontMetricsF(fonts_.foot, &device_).lineSpacing() * static_cast<double>(footLines_.size()) -
+                      Mm(kFootMm);
         if (part != SheetPart::Key)
             for (const auto &version : content_.versions) Paginate(version, false);
         if (part != SheetPart::Problems)
@@ -361,18 +374,35 @@ private:
     // The title's width: the page less the corner; TitleLines measures with the same share.
     double TitleWidth() const { return area_.width() * kTitleShare; }
 
-    double HeaderHeight(bool first) const {
+    // The header: the title (one or two lines) beside the corner; on a problem page the Name line
+    // (with Class and the score box on the first), and there the instructions; then a rule.
+    double HeaderHeight(bool first, bool key = false) const {
         const QFontMetricsF title(fonts_.title, &device_), label(fonts_.label, &device_), note(fonts_.note, &device_);
-        const int titleLines = std::min(
-            2, std::max(1, LinesOf(content_.title, fonts_.title, area_.width() * 0.8 / device_.logicalDpiX() * 96)));
+        const double toScreen = 96.0 / device_.logicalDpiX();
+        const int titleLines = std::min(2, std::max(1, LinesOf(content_.title, fonts_.title, TitleWidth() * toScreen)));
+        if (key) return std::max(title.height() * titleLines, label.height() * 2) + Mm(2) + Mm(5);
         double height = title.height() * titleLines + Mm(2) + label.height() + Mm(3);
         if (first && !content_.instructions.isEmpty())
-            height += note.height() * std::max(1, LinesOf(content_.instructions, fonts_.note,
-                                                          area_.width() / device_.logicalDpiX() * 96)) +
+            height += note.height() *
+                          std::max(1, LinesOf(content_.instructions, fonts_.note, area_.width() * toScreen)) +
                       Mm(1.5);
         return height + Mm(5);
     }
-    double AreaBottom() const { return area_.bottom() - Mm(kFootMm); }
+    // The command at the foot, broken at blanks only, so that no option is split at its dashes.
+    QStringList FootLines() const {
+        const QFontMetricsF foot(fonts_.foot, &device_);
+        QStringList lines{QString()};
+        for (const QString &word : (QStringLiteral("Made again with: ") + content_.command).split(u' ')) {
+            const QString longer = lines.back().isEmpty() ? word : lines.back() + u' ' + word;
+            if (!lines.back().isEmpty() && foot.horizontalAdvance(longer) > area_.width())
+                lines << word;
+            else
+                lines.back() = longer;
+        }
+        return lines;
+    }
+    // The problems end above the foot and a gap of kFootMm.
+    double AreaBottom() const { return areaBottom_; }
 
     Block MakeBlock(const SheetProblem &problem, bool key) const {
         const Setter &setter = key ? keys_ : problems_;
@@ -404,7 +434,7 @@ private:
         const double room = key ? Mm(3) : Mm(WorkSpaceMm(content_.space));
         const std::size_t firstPage = pages_.size();
         Page page{&version, key, !key, 0, 0, 0, 0, {}};
-        double y = HeaderHeight(page.first);
+        double y = HeaderHeight(page.first, key);
         for (std::size_t row = 0; row < blocks.size(); row += static_cast<std::size_t>(columns)) {
             const std::size_t end = std::min(blocks.size(), row + static_cast<std::size_t>(columns));
             const Setter &setter = key ? keys_ : problems_;
@@ -421,7 +451,7 @@ private:
                 page.endBlock = row;
                 pages_.push_back(page);
                 page = Page{&version, key, false, 0, 0, row, 0, {}};
-                y = HeaderHeight(false);
+                y = HeaderHeight(false, key);
             }
             page.rowTops.push_back(y);
             y += height + room;
@@ -483,7 +513,7 @@ private:
             painter.drawText(box, content_.instructions, Wrapping());
             y = usedNote.bottom() + Mm(1.5);
         }
-        const double ruleY = HeaderHeight(page.first) - Mm(2.5);
+        const double ruleY = HeaderHeight(page.first, page.key) - Mm(2.5);
         painter.setPen(QPen(Qt::gray, Mm(0.25)));
         painter.drawLine(QPointF(area_.left(), ruleY), QPointF(area_.right(), ruleY));
         painter.setPen(Qt::black);
@@ -524,20 +554,24 @@ private:
         // The foot: the command that makes this sheet again.
         painter.setFont(fonts_.foot);
         painter.setPen(Qt::darkGray);
-        const QRectF footBox(area_.left(), area_.bottom() - foot.height() * 2.1, area_.width(), foot.height() * 2.1);
-        QTextOption footOption = Wrapping();
-        footOption.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        painter.drawText(footBox, QStringLiteral("Made again with: ") + content_.command, footOption);
+        const QStringList &lines = footLines_;
+        double baseline = area_.bottom() - foot.descent() - foot.lineSpacing() * static_cast<double>(lines.size() - 1);
+        for (const QString &line : lines) {
+            painter.drawText(QPointF(area_.left(), baseline), line);
+            baseline += foot.lineSpacing();
+        }
         painter.setPen(Qt::black);
     }
 
     QPagedPaintDevice &device_;
     const SheetContent &content_;
-    Fonts fonts_;
+    Fonts fonts_{content_.columns};
     double unitsPerMm_;
     QRectF area_;
     Setter problems_, keys_;
     int keyColumns_ = 4;
+    QStringList footLines_;
+    double areaBottom_ = 0;
     std::vector<Page> pages_;
     std::map<std::pair<const SheetVersion *, bool>, std::vector<Block>> blocks_;
 };

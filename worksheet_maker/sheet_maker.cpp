@@ -55,6 +55,8 @@ QString FontProblem() {
 }
 
 SheetRun MakeSheet(const SheetOptions &options) {
+    // Options filled by a form rather than the command line meet the same validation.
+    if (const QStringList wrong = ValidateSheetOptions(options); !wrong.isEmpty()) return {2, wrong.join(u'\n')};
     std::vector<std::pair<QString, QByteArray>> files;
     try {
         if (options.format == SheetFormat::Text) {

@@ -99,6 +99,7 @@ private slots:
         Fingerprint print;
         const ProblemMaker make = MakerOf(kind);
         for (int i = 0; i < kPresses; ++i) {
+            view.log.clear(); // the window's log of calls is no part of the fingerprint, and copied below
             const bool made = RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); });
             print.Add(static_cast<long long>(made));
             print.Add(view.feedback);

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -262,6 +265,23 @@ private slots:
         QCOMPARE(program.exitCode(), 1);
         QVERIFY2(err.contains(QStringLiteral("fonts-liberation2")), qPrintable(err));
         QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("sheet.pdf"))));
+    }
+
+    // Replaced by root, another user's file keeps its owner and group.
+    void replacedFileKeepsItsOwner() {
+        if (::geteuid() != 0) QSKIP("only root can make another user's file to replace");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sheet.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        QCOMPARE(RunProgram({"--seed", "1", "-o", "sheet.pdf"}, folder.path()).status, 0);
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_uid, uid_t{65534});
+        QCOMPARE(after.st_gid, gid_t{65534});
+        QVERIFY(Bytes(path).startsWith("%PDF-"));
     }
 
     // A replaced file keeps its mode.
