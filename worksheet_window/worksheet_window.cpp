@@ -36,6 +36,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -536,7 +537,10 @@ QString WorksheetWindow::Command(const QString &file) const {
 
 void WorksheetWindow::OptionsChanged() {
     if (filling_) return;
-    previewTimer_->start();
+    // A large set takes a moment to lay out: it waits until the typing stops, a small one is
+    // shown at once.
+    const qint64 problems = qint64{problemsBox_->value()} * std::max(1, versionsBox_->value());
+    previewTimer_->start(problems > 2000 ? 300 : 0);
 }
 
 void WorksheetWindow::ShowSentences(const QStringList &sentences) {
@@ -836,6 +840,15 @@ bool WorksheetWindow::eventFilter(QObject *watched, QEvent *event) {
             }
         });
     return QWidget::eventFilter(watched, event);
+}
+
+void WorksheetWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Moved to a screen of another density, the pages are drawn again for its pixels.
+    if (windowHandle() && !followsScreen_) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &WorksheetWindow::ShowPages);
+    }
 }
 
 void WorksheetWindow::changeEvent(QEvent *event) {

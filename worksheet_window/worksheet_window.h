@@ -65,6 +65,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<PreviewPages> pages_;
     QImage shownPage_, shownKey_;
     QSize fittedTo_;
+    bool followsScreen_ = false;
 
     QString folder_;
     QString lastFile_, lastKeyFile_;
