@@ -637,16 +637,30 @@ private slots:
             if (at->isVisibleTo(&window) && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus)) reached << at;
             at = at->nextInFocusChain();
         } while (at != start);
-        for (const char *name :
-             {"kindBox",          "operationBox",   "numbersBox",  "largestBox",        "wholeQuotientsBox",
-              "problemsBox",      "versionsBox",    "seedEdit",    "newProblemsButton", "titleEdit",
-              "instructionsEdit", "columnsBox",     "spaceBox",    "paperBox",          "keyBox",
-              "savePdfButton",    "saveTextButton", "printButton", "zoomBox",           "pageBox",
-              "previewArea",      "commandLine",    "copyButton"}) {
-            auto *control = Find<QWidget>(window, name);
-            QVERIFY2(!control->accessibleName().isEmpty(), name);
-            if (control->isEnabled()) QVERIFY2(reached.contains(control), name);
+        // In the order they stand: down the form, its buttons, then the preview and the command.
+        const QStringList order = {"kindBox",           "operationBox", "numbersBox",       "largestBox",
+                                   "wholeQuotientsBox", "problemsBox",  "versionsBox",      "seedEdit",
+                                   "newProblemsButton", "titleEdit",    "instructionsEdit", "columnsBox",
+                                   "spaceBox",          "paperBox",     "keyBox",           "savePdfButton",
+                                   "saveTextButton",    "printButton",  "zoomBox",          "pageBox",
+                                   "keyPageBox",        "previewArea",  "commandLine",      "copyButton"};
+        QStringList expected;
+        for (const QString &name : order) {
+            auto *control = Find<QWidget>(window, qPrintable(name));
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(name));
+            if (control->isEnabled()) {
+                QVERIFY2(reached.contains(control), qPrintable(name));
+                expected << name;
+            }
         }
+        QStringList met;
+        QWidget *first = Find<QWidget>(window, "kindBox");
+        at = first;
+        do {
+            if (reached.contains(at) && order.contains(at->objectName())) met << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != first);
+        QCOMPARE(met, expected);
     }
 
     // The form's words, the sentence of a wrong value, the page count and the command, measured on
