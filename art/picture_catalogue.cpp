@@ -36,6 +36,9 @@ std::vector<PictureRecipe> MakeRecipes() {
     };
     for (const int size : kIconSizes)
         recipes.push_back({QStringLiteral("icon_%1").arg(size), QSize(size, size), false, PaintWindowIcon});
+    for (const int size : kIconSizes)
+        recipes.push_back(
+            {QStringLiteral("worksheet_icon_%1").arg(size), QSize(size, size), false, PaintWorksheetIcon});
     return recipes;
 }
 

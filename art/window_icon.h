@@ -11,4 +11,8 @@ namespace quorvel::art {
 // (16 to 256 pixels) so that its lines fall on whole pixels at every size.
 void PaintWindowIcon(QImage &canvas);
 
+// The worksheets' window icon: the same window with an orange title bar and rows of problems, each
+// with its answer line.
+void PaintWorksheetIcon(QImage &canvas);
+
 } // namespace quorvel::art

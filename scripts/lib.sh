@@ -33,11 +33,13 @@ QUORVEL_TEST_PACKAGES=(
   # the package check (scripts/check_package): dpkg-shlibdeps for the package's dependencies, the
   # validators of the desktop entry and the AppStream metainfo
   dpkg-dev desktop-file-utils appstream
-  # the worksheet maker's tests: pdftotext reads the PDF back
+  # the worksheet maker's tests: pdftotext reads the PDF back (pdftoppm draws its pages)
   poppler-utils
   # the release check (scripts/check_release): the licence of every file, Debian's package checker,
   # the second AppStream validator, and man and col to read the manual pages as a user sees them
   reuse lintian appstream-util man-db bsdextrautils
+  # the worksheets' window's real print: a CUPS scheduler of the test's own with a PDF printer
+  cups printer-driver-cups-pdf
 )
 
 say() { printf '%s\n' "quorvel: $*" >&2; }

@@ -5,14 +5,29 @@
 
 #include "build_info.h"
 #include "sheet_maker.h"
+#include "worksheet_window.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHashFunctions>
 #include <QTextStream>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <new>
+
+namespace {
+
+// Whether the window is asked for; read before Qt starts, which it starts for a screen or not.
+bool AsksForWindow(int argc, char *argv[]) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--window") == 0 || std::strcmp(argv[i], "-window") == 0) return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
 #ifdef SIGXFSZ
@@ -26,8 +41,16 @@ int main(int argc, char *argv[]) {
         // The PDF's stamp of time is fixed afterwards; its time zone would still show in its length.
         qputenv("TZ", "UTC");
         // Fonts and the PDF need Qt GUI, never a screen: the sheet is made the same way on a desktop,
-        // over ssh and in a script.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // over ssh and in a script. Only the window needs a screen.
+        const bool window = AsksForWindow(argc, argv);
+        if (window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            std::fputs("quorvel-worksheet: --window needs a desktop to open on, and none was found (neither DISPLAY "
+                       "nor WAYLAND_DISPLAY is set). Without --window the options make a file.\n",
+                       stderr);
+            return 1;
+        }
+        if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         // Qt GUI looks up the session's runtime folder, which a sheet never uses; run from cron, ssh or
         // sudo, where it is unset, Qt would warn about it on every run.
         static const QtMessageHandler qtHandler = qInstallMessageHandler(
@@ -35,13 +58,18 @@ int main(int argc, char *argv[]) {
                 if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
                 qtHandler(type, context, message);
             });
-        QGuiApplication application(argc, argv);
+        // The options are read from the arguments as given: on X11 Qt takes some of them for
+        // itself (--title would name a window instead of the sheet, without a word).
+        QStringList given;
+        for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+        const std::unique_ptr<QGuiApplication> application = window ? std::make_unique<QApplication>(argc, argv)
+                                                                    : std::make_unique<QGuiApplication>(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
         QGuiApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
         QTextStream out(stdout);
         QTextStream err(stderr);
-        const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(QGuiApplication::arguments());
+        const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(given);
         switch (command.outcome) {
         case quorvel::ParsedCommandLine::Outcome::ShowHelp: out << command.text; return 0;
         case quorvel::ParsedCommandLine::Outcome::ShowVersion:
@@ -52,6 +80,7 @@ int main(int argc, char *argv[]) {
             return 2;
         case quorvel::ParsedCommandLine::Outcome::Make: break;
         }
+        if (command.window) return quorvel::RunWorksheetWindow(command, given.size() > 2);
 
         const quorvel::SheetOptions &options = command.options;
         const quorvel::SheetRun run = quorvel::MakeSheet(options);

@@ -300,6 +300,8 @@ int LinesOf(const QString &text, const QFont &font, double width) {
     return lines;
 }
 
+} // namespace
+
 // The page painter itself.
 class Painter {
 public:
@@ -310,6 +312,17 @@ public:
           keys_(fonts_.key, fonts_.keyFraction, fonts_.keyExponent, &device, unitsPerMm_) {}
 
     int Paint(SheetPart part) {
+        LayOut(part);
+        QPainter painter(&device_);
+        for (std::size_t i = 0; i < pages_.size(); ++i) {
+            if (i > 0) device_.newPage();
+            PaintPage(painter, pages_[i]);
+        }
+        painter.end();
+        return static_cast<int>(pages_.size());
+    }
+
+    void LayOut(SheetPart part) {
         keyColumns_ = FitKeyColumns();
         footLines_ = FootLines();
         areaBottom_ = area_.bottom() -
@@ -319,14 +332,10 @@ public:
             for (const auto &version : content_.versions) Paginate(version, false);
         if (part != SheetPart::Problems)
             for (const auto &version : content_.versions) Paginate(version, true);
-        QPainter painter(&device_);
-        for (std::size_t i = 0; i < pages_.size(); ++i) {
-            if (i > 0) device_.newPage();
-            PaintPage(painter, pages_[i]);
-        }
-        painter.end();
-        return static_cast<int>(pages_.size());
     }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    bool KeyPage(int page) const { return pages_.at(static_cast<std::size_t>(page)).key; }
+    void PaintPageAt(QPainter &painter, int page) { PaintPage(painter, pages_.at(static_cast<std::size_t>(page))); }
 
 private:
     double Mm(double mm) const { return mm * unitsPerMm_; }
@@ -567,7 +576,7 @@ private:
     std::map<std::pair<const SheetVersion *, bool>, std::vector<Block>> blocks_;
 };
 
-} // namespace
+namespace {} // namespace
 
 std::vector<SetPiece> ProblemPieces(const ProblemData &problem) {
     std::vector<SetPiece> pieces;
@@ -630,6 +639,22 @@ int InstructionLines(const QString &instructions, QPageSize::PageSizeId paper) {
     const Fonts fonts;
     return LinesOf(instructions, fonts.note, PaintRectOf(paper, 96 / 25.4).width() * 0.97);
 }
+
+SheetPages::SheetPages(QPagedPaintDevice &device, SheetContent content, SheetPart part) : content_(std::move(content)) {
+    device.setPageSize(QPageSize(content_.paper));
+    device.setPageMargins(Margins(), QPageLayout::Millimeter);
+    layout_ = device.pageLayout();
+    painter_ = std::make_unique<Painter>(device, content_);
+    painter_->LayOut(part);
+}
+
+SheetPages::~SheetPages() = default;
+
+int SheetPages::Count() const { return painter_->PageCount(); }
+
+bool SheetPages::KeyPage(int page) const { return painter_->KeyPage(page); }
+
+void SheetPages::Paint(QPainter &painter, int page) const { painter_->PaintPageAt(painter, page); }
 
 int PaintSheet(QPagedPaintDevice &device, const SheetContent &content, SheetPart part) {
     device.setPageSize(QPageSize(content.paper));

@@ -10,11 +10,15 @@
 #include "sheet_options.h"
 #include "sheet_problems.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QString>
 
+#include <memory>
 #include <vector>
+
+class QPainter;
 
 namespace quorvel {
 
@@ -39,6 +43,33 @@ enum class SheetPart { Problems, Key, Both };
 // asks) on `device`, which gets the paper and margins. The painter's device may be a QPdfWriter
 // or a QPrinter. Returns the number of pages. A problem too long for a page raises SheetError.
 int PaintSheet(QPagedPaintDevice &device, const SheetContent &content, SheetPart part);
+
+class Painter;
+
+// The same pages laid out once and painted one at a time, in any order, on any painter: a
+// printer asked for some of the pages, or a picture of one page for a preview. `device` gets the
+// paper and margins and gives the resolution and font metrics the pages are laid out for; it must
+// outlive this. A painter on another device paints the same page when that device has the same
+// resolution and its origin at the top left of the margins. A problem too long for a page raises
+// SheetError.
+class SheetPages {
+public:
+    SheetPages(QPagedPaintDevice &device, SheetContent content, SheetPart part);
+    ~SheetPages();
+    SheetPages(const SheetPages &) = delete;
+    SheetPages &operator=(const SheetPages &) = delete;
+
+    int Count() const;
+    bool KeyPage(int page) const; // page from 0
+    void Paint(QPainter &painter, int page) const;
+    const QPageLayout &Layout() const { return layout_; }
+    const SheetContent &Content() const { return content_; }
+
+private:
+    SheetContent content_;
+    QPageLayout layout_;
+    std::unique_ptr<Painter> painter_;
+};
 
 // How many lines the title and the instructions take across the page.
 int TitleLines(const QString &title, QPageSize::PageSizeId paper);

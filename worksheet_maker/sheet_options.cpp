@@ -162,6 +162,15 @@ NumberRange NumbersAllowed(ProblemKind kind, const QString &operation) {
     return {2, 10};
 }
 
+QStringList OperationsAllowed(ProblemKind kind) {
+    if (kind == ProblemKind::OrderOfOperations) return {QStringLiteral("order")};
+    QStringList names;
+    for (const auto &named : kOperationShortNames)
+        if (QLatin1String(named.name) != QLatin1String("order")) names << QLatin1String(named.name);
+    names << QStringLiteral("any");
+    return names;
+}
+
 QString DefaultTitle(const SheetOptions &options) {
     if (options.kind == ProblemKind::OrderOfOperations) return QStringLiteral("Order of operations");
     QString title = OperationWords(options.operation) + u' ' + KindWords(options.kind);
@@ -369,9 +378,12 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
                                      QStringLiteral("file"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Text only: replace text files that exist already."));
-    parser.addOptions({help,           version,  kind,  operation, numbers,      problems, largest,
-                       wholeQuotients, versions, seed,  title,     instructions, columns,  space,
-                       paper,          key,      noKey, format,    output,       answers,  force});
+    const QCommandLineOption window(QStringLiteral("window"),
+                                    QStringLiteral("Open the window in which a worksheet is made, previewed, saved "
+                                                   "and printed; the other options fill in its form."));
+    parser.addOptions({help,     version, kind,   operation,    numbers, problems, largest, wholeQuotients,
+                       versions, seed,    title,  instructions, columns, space,    paper,   key,
+                       noKey,    format,  output, answers,      force,   window});
 
     ParsedCommandLine result;
     const auto refuse = [&result](QString text) {
@@ -393,6 +405,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
         return refuse(QStringLiteral("\"%1\" is not an option; options begin with --. See --help for the options.")
                           .arg(parser.positionalArguments().constFirst()));
 
+    result.window = parser.isSet(window);
     SheetOptions &o = result.options;
     if (parser.isSet(kind)) {
         const QString value = parser.value(kind);

@@ -63,11 +63,15 @@ struct NumberRange {
 };
 NumberRange NumbersAllowed(ProblemKind kind, const QString &operation);
 
+// The operations (short names) that go with the kind, in the order a list offers them.
+QStringList OperationsAllowed(ProblemKind kind);
+
 struct ParsedCommandLine {
     enum class Outcome { Make, ShowHelp, ShowVersion, Refuse };
     Outcome outcome = Outcome::Make;
     SheetOptions options;
-    QString text; // the help, the version line, or the refusal (one sentence a line)
+    QString text;        // the help, the version line, or the refusal (one sentence a line)
+    bool window = false; // --window: the options fill the teachers' window instead of a file
 };
 
 // Reads `arguments` (the program's name first), then validates. A fresh seed is drawn when none

@@ -12,8 +12,7 @@ namespace quorvel {
 
 namespace {
 
-// Device units per point: fine enough that font metrics are not rounded visibly.
-constexpr int kResolution = 720;
+constexpr int kResolution = kSheetPdfResolution;
 
 // Qt stamps every PDF with the time it was made and a random document id; both are replaced, in
 // place and at the same length, by values that follow from the sheet alone, so that the same

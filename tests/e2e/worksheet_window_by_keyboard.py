@@ -1,0 +1,172 @@
+# SPDX-FileCopyrightText: The Quorvel authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The worksheets' window from the keyboard alone, as a teacher who uses no mouse works, under a
+window manager: set a fraction sheet of 3 numbers and 12 problems in two versions, see the preview
+change, save the PDF through the file dialog, and compare it with the file of the command the
+window shows (the same bytes, and the same words read back with pdftotext). Ctrl+Q closes it.
+
+Usage (inside an X display with a session bus): worksheet_window_by_keyboard.py PROGRAM
+Exit status 0 when everything held, 1 otherwise."""
+
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import pyatspi
+
+from quorvel_session import (ScreenError, descendants, has_focus, program_environment, showing,
+                             start_window_manager, stop, text_of, wait_for, xdotool)
+
+
+def check(condition, what):
+    if not condition:
+        raise ScreenError(what)
+
+
+class WindowSession:
+    def __init__(self, program, env, stderr_path):
+        self.stderr_path = stderr_path
+        with open(stderr_path, "wb") as stderr:
+            self.process = subprocess.Popen([program, "--window", "--seed", "31"], env=env,
+                                            stdin=subprocess.DEVNULL, stderr=stderr)
+        self.app = wait_for(self._application, "the window to appear")
+        wait_for(lambda: self.named("text", "The command that makes this sheet again"), "the form to show")
+
+    def _application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.process.pid and app.childCount > 0:
+                    return app
+            except Exception:  # an application that went away while the desktop was listed
+                continue
+        if self.process.poll() is not None:
+            raise ScreenError(f"the program ended at start with status {self.process.returncode}")
+        return None
+
+    def named(self, role, name):
+        for node in descendants(self.app):
+            if node is not None and node.getRoleName() == role and node.name == name and showing(node):
+                return node
+        return None
+
+    def focused(self):
+        for node in descendants(self.app):
+            if node is not None and has_focus(node) and showing(node):
+                return node
+        return None
+
+    def command(self):
+        return text_of(self.named("text", "The command that makes this sheet again"))
+
+    def page_count(self):
+        labels = [n.name for n in descendants(self.app)
+                  if n is not None and n.getRoleName() == "label" and " of problems" in (n.name or "")]
+        return labels[0] if labels else ""
+
+    @staticmethod
+    def key(*keys):
+        xdotool("key", "--delay", "1", *keys)
+
+    def set_number(self, mnemonic, name, value):
+        """Alt+letter to the labelled box, then the number typed over what it held."""
+        self.key(f"alt+{mnemonic}")
+        wait_for(lambda: (f := self.focused()) is not None and f.name == name, f"Alt+{mnemonic.upper()} to reach {name!r}")
+        self.key("ctrl+a", "BackSpace")
+        xdotool("type", "--delay", "1", "--", str(value))
+
+
+def run(program):
+    home = tempfile.mkdtemp(prefix="quorvel-worksheet-window-")
+    env = program_environment(home)
+    session = manager = None
+    try:
+        manager = start_window_manager(env)
+        session = WindowSession(program, env, os.path.join(home, "stderr.txt"))
+        wait_for(lambda: session.focused() is not None, "a control of the window to have the focus")
+        before_command, before_count = session.command(), session.page_count()
+
+        # Kind: Alt+K, then Down to Fractions (Integers, Decimals, Fractions).
+        session.key("alt+k")
+        wait_for(lambda: (f := session.focused()) is not None and f.getRoleName() == "combo box",
+                 "Alt+K to reach the kind")
+        session.key("Down", "Down")
+        wait_for(lambda: "--kind fraction" in session.command(), "fractions in the command")
+        session.set_number("n", "Numbers in a problem", 3)
+        wait_for(lambda: "--numbers 3" in session.command(), "3 numbers in the command")
+        session.set_number("r", "Problems", 12)
+        wait_for(lambda: "--problems 12" in session.command(), "12 problems in the command")
+        session.set_number("v", "Versions (A, B, ...)", 2)
+        wait_for(lambda: "--versions 2" in session.command(), "2 versions in the command")
+        check(session.command() != before_command, "the command did not change")
+        wait_for(lambda: session.page_count() not in ("", before_count), "the preview's page count to change")
+        print(f"ok   set from the keyboard: {session.command()}")
+        print(f"ok   the preview changed: {before_count!r} -> {session.page_count()!r}")
+
+        # Save PDF... (Alt+S), the file's name typed into the dialog's name field, Return.
+        saved = os.path.join(home, "fractions quiz.pdf")
+        session.key("alt+s")
+        dialog = wait_for(lambda: next((n for n in descendants(session.app) if n is not None
+                                        and n.getRoleName() == "dialog" and showing(n)), None),
+                          "the file dialog to open")
+        wait_for(lambda: (f := session.focused()) is not None and f.getRoleName() == "text",
+                 "the focus in the dialog's file name")
+        session.key("ctrl+a", "BackSpace")
+        xdotool("type", "--delay", "1", "--", saved)
+        session.key("Return")
+        wait_for(lambda: not showing(dialog), "the file dialog to close")
+        wait_for(lambda: os.path.exists(saved), "the PDF to be saved")
+        print(f"ok   saved through the file dialog: {saved}")
+
+        # The command the window shows, run as a teacher would run it, to another file.
+        words = shlex.split(session.command())
+        check(words[0] == "quorvel-worksheet" and words[-2] == "-o", f"an unexpected command: {words}")
+        again = os.path.join(home, "again.pdf")
+        made = subprocess.run([program, *words[1:-1], again], env=env, capture_output=True, text=True)
+        check(made.returncode == 0, f"the command failed: {made.stderr}")
+        with open(saved, "rb") as a, open(again, "rb") as b:
+            check(a.read() == b.read(), "the window's PDF and the command line's differ")
+        texts = [subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True, check=True).stdout
+                 for path in (saved, again)]
+        check(texts[0] == texts[1] and "Version B" in texts[0] and "12." in texts[0],
+              "the PDFs read back differently, or without version B or problem 12")
+        print("ok   the saved PDF is the command line's file byte for byte, and reads back the same")
+
+        # On X11 Qt takes --title for a window's title; the command line's sheet keeps it.
+        titled = os.path.join(home, "titled.pdf")
+        made = subprocess.run([program, "--title", "Tuesday warm-up", "--seed", "5", "-o", titled], env=env,
+                              capture_output=True, text=True)
+        check(made.returncode == 0, f"--title on X11 failed: {made.stderr}")
+        text = subprocess.run(["pdftotext", titled, "-"], capture_output=True, text=True, check=True).stdout
+        check("Tuesday warm-up" in text, "--title on X11 did not reach the sheet")
+        print("ok   --title reaches the sheet on X11 too")
+
+        session.key("ctrl+q")
+        status = session.process.wait(timeout=60)
+        check(status == 0, f"the window ended with status {status}")
+        with open(os.path.join(home, ".config", "Quorvel", "Worksheets.ini")) as settings:
+            check("Problems=12" in settings.read(), "the settings were not kept")
+        print("ok   Ctrl+Q closed the window and its options were kept")
+        shutil.rmtree(home)
+        return 0
+    except (AssertionError, subprocess.TimeoutExpired) as failure:
+        print(f"FAIL {failure}", file=sys.stderr)
+        if session is not None:
+            stop(session.process)
+            with open(session.stderr_path, errors="replace") as errors:
+                print(f"     the program's stderr:\n{errors.read()}", file=sys.stderr)
+        print(f"     files kept in {home}", file=sys.stderr)
+        return 1
+    finally:
+        if session is not None:
+            stop(session.process)
+        stop(manager)
+
+
+if __name__ == "__main__":
+    sys.exit(run(sys.argv[1]))

@@ -1,0 +1,724 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The teachers' window as a teacher uses it, on the offscreen platform: its controls offer only
+// what the command line accepts, a number typed out of range gets the command line's own sentence,
+// the saved PDF is byte for byte the file of the command it shows, printing goes through the same
+// page painter, and no settings file stops it.
+#include "colour_schemes.h"
+#include "patience.h"
+#include "pdf_words.h"
+#include "problem_data.h"
+#include "sheet_options.h"
+#include "window_settings.h"
+#include "worksheet_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using quorvel::KeyPlacement;
+using quorvel::ProblemKind;
+using quorvel::WindowSettings;
+using quorvel::WorksheetWindow;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString err;
+};
+
+Run RunShell(const QString &command, const QString &folder) {
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command});
+    if (!shell.waitForFinished(120000)) return {};
+    return {shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1,
+            QString::fromUtf8(shell.readAllStandardError())};
+}
+
+// The program's refusal of `arguments`: its sentences, without the program's name.
+QStringList Refusal(const QStringList &arguments, const QString &folder) {
+    QProcess program;
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM), arguments);
+    if (!program.waitForFinished(120000) || program.exitCode() != 2) return {};
+    QStringList sentences;
+    for (QString line : QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts))
+        sentences << line.remove(QStringLiteral("quorvel-worksheet: "));
+    return sentences;
+}
+
+QByteArray Bytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+WindowSettings Defaults() {
+    WindowSettings settings;
+    settings.options.seed = 424242;
+    settings.options.seedGiven = true;
+    settings.options.paper = QPageSize::A4;
+    return settings;
+}
+
+template <typename T>
+T *Find(const QWidget &window, const char *name) {
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found) qFatal("no control named %s", name);
+    return found;
+}
+
+void Choose(QComboBox *box, const QVariant &data) {
+    const int index = box->findData(data);
+    QVERIFY2(index >= 0, qPrintable(data.toString()));
+    box->setCurrentIndex(index);
+}
+
+// Types `text` into a control as a teacher would, over what it held.
+void Type(QWidget *control, const QString &text) {
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(control, Qt::Key_Delete);
+    QTest::keyClicks(control, text);
+}
+
+std::vector<QStringList> WordsOf(const QString &pdf) {
+    QString error;
+    std::vector<QStringList> pages;
+    for (const auto &page : quorvel::testing::ReadPdfWords(pdf, error)) {
+        pages.emplace_back();
+        for (const auto &word : page.words) pages.back() << word.text;
+    }
+    return pages;
+}
+
+// The pages of a PDF as grey pictures at 50 dots an inch (pdftoppm, poppler-utils).
+std::vector<QImage> Pictures(const QString &pdf) {
+    QTemporaryDir folder;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-gray"),
+                                                pdf, folder.filePath(QStringLiteral("page"))});
+    if (!pdftoppm.waitForFinished(120000) || pdftoppm.exitCode() != 0) return {};
+    std::vector<QImage> pages;
+    for (const QString &name : QDir(folder.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name))
+        pages.emplace_back(folder.filePath(name));
+    return pages;
+}
+
+double Luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The contrast of a text on the pixels: the window rendered with and without it; the pixel that
+// differs most from what lies behind it has the text's colour, and the background under the text
+// nearest to that colour decides. 0 when the text changes no pixel.
+double RenderedContrast(QWidget &window, QWidget *widget, const std::function<void(bool)> &show) {
+    show(true);
+    const QImage with = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    show(false);
+    const QImage without = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    show(true);
+    const qreal ratio = with.devicePixelRatio();
+    const QRect logical(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+    const QRect area = QRect(logical.topLeft() * ratio, logical.size() * ratio).intersected(with.rect());
+    double strongest = -1, text = 0;
+    std::vector<double> behind;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+            if (a == b) continue;
+            behind.push_back(Luminance(b));
+            if (const double c = Contrast(Luminance(a), Luminance(b)); c > strongest) {
+                strongest = c;
+                text = Luminance(a);
+            }
+        }
+    double contrast = behind.empty() ? 0 : 1e9;
+    for (const double b : behind) contrast = std::min(contrast, Contrast(text, b));
+    return contrast;
+}
+
+} // namespace
+
+class TestWorksheetWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        settingsFolder_ = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_->path());
+    }
+
+    // Whatever the kind and operation, the arrows reach only numbers the command line accepts.
+    void controlsOfferOnlyValidValues_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("operation");
+        for (const ProblemKind kind :
+             {ProblemKind::Integers, ProblemKind::Decimals, ProblemKind::Fractions, ProblemKind::OrderOfOperations})
+            for (const QString &operation : quorvel::OperationsAllowed(kind))
+                QTest::addRow("%d %s", static_cast<int>(kind), qPrintable(operation))
+                    << static_cast<int>(kind) << operation;
+    }
+    void controlsOfferOnlyValidValues() {
+        QFETCH(int, kind);
+        QFETCH(QString, operation);
+        WorksheetWindow window(Defaults());
+        auto *kinds = Find<QComboBox>(window, "kindBox");
+        auto *operations = Find<QComboBox>(window, "operationBox");
+        Choose(kinds, kind);
+        QStringList offered;
+        for (int i = 0; i < operations->count(); ++i) offered << operations->itemData(i).toString();
+        QCOMPARE(offered, quorvel::OperationsAllowed(static_cast<ProblemKind>(kind)));
+        Choose(operations, operation);
+        QCOMPARE(Find<QCheckBox>(window, "wholeQuotientsBox")->isEnabled(),
+                 kind == static_cast<int>(ProblemKind::Integers) && operation == QLatin1String("divide"));
+        const quorvel::NumberRange range = quorvel::NumbersAllowed(static_cast<ProblemKind>(kind), operation);
+        auto *numbers = Find<QSpinBox>(window, "numbersBox");
+        QCOMPARE(numbers->isEnabled(), range.fewest != range.most);
+        for (const auto &[name, key, expected] :
+             {std::tuple{"numbersBox", Qt::Key_PageUp, range.most},
+              std::tuple{"numbersBox", Qt::Key_PageDown, range.fewest},
+              std::tuple{"largestBox", Qt::Key_PageUp, quorvel::DrillLargest(static_cast<ProblemKind>(kind))},
+              std::tuple{"largestBox", Qt::Key_PageDown, 1}, std::tuple{"problemsBox", Qt::Key_PageDown, 1},
+              std::tuple{"versionsBox", Qt::Key_PageUp, 26}, std::tuple{"columnsBox", Qt::Key_PageUp, 4},
+              std::tuple{"columnsBox", Qt::Key_PageDown, 1}}) {
+            auto *box = Find<QSpinBox>(window, name);
+            if (!box->isEnabled()) continue;
+            box->setFocus();
+            for (int i = 0; i < 120; ++i) QTest::keyClick(box, key);
+            QCOMPARE(box->value(), expected);
+            window.UpdatePreviewNow();
+            QVERIFY2(window.Problems().isEmpty(), qPrintable(window.Problems().join(u'\n')));
+        }
+        if (Find<QCheckBox>(window, "wholeQuotientsBox")->isEnabled()) {
+            Find<QCheckBox>(window, "wholeQuotientsBox")->setChecked(true);
+            window.UpdatePreviewNow();
+            QVERIFY2(window.Problems().isEmpty(), qPrintable(window.Problems().join(u'\n')));
+        }
+    }
+
+    // A number typed out of range: the command line's sentence beside the control, and nothing to save.
+    void typedValueGetsTheCommandLinesSentence_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("problems") << "integer"
+                                  << "add"
+                                  << "problemsBox"
+                                  << "1500" << QStringList{"--problems", "1500"} << "problemsSentence";
+        QTest::newRow("no problems") << "integer"
+                                     << "add"
+                                     << "problemsBox"
+                                     << "0" << QStringList{"--problems", "0"} << "problemsSentence";
+        QTest::newRow("versions") << "integer"
+                                  << "add"
+                                  << "versionsBox"
+                                  << "27" << QStringList{"--versions", "27"} << "versionsSentence";
+        QTest::newRow("columns") << "decimal"
+                                 << "mixed"
+                                 << "columnsBox"
+                                 << "7" << QStringList{"--columns", "7"} << "columnsSentence";
+        QTest::newRow("numbers of fractions")
+            << "fraction"
+            << "mixed"
+            << "numbersBox"
+            << "9" << QStringList{"--kind", "fraction", "--operation", "mixed", "--numbers", "9"} << "numbersSentence";
+        QTest::newRow("numbers of integers")
+            << "integer"
+            << "subtract"
+            << "numbersBox"
+            << "11" << QStringList{"--operation", "subtract", "--numbers", "11"} << "numbersSentence";
+        QTest::newRow("one number") << "order"
+                                    << "order"
+                                    << "numbersBox"
+                                    << "1" << QStringList{"--kind", "order", "--numbers", "1"} << "numbersSentence";
+        QTest::newRow("largest decimal") << "decimal"
+                                         << "add"
+                                         << "largestBox"
+                                         << "50" << QStringList{"--kind", "decimal", "--largest", "50"}
+                                         << "largestSentence";
+        QTest::newRow("seed") << "integer"
+                              << "add"
+                              << "seedEdit"
+                              << "99999999999999999999" << QStringList{"--seed", "99999999999999999999"}
+                              << "seedSentence";
+        const QString longTitle =
+            QStringLiteral("Negative numbers on the thermometer and the bank statement ").repeated(4);
+        QTest::newRow("title") << "integer"
+                               << "add"
+                               << "titleEdit" << longTitle << QStringList{"--title", longTitle} << "titleSentence";
+    }
+    void typedValueGetsTheCommandLinesSentence() {
+        QFETCH(QString, kind);
+        QFETCH(QString, operation);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, sentence);
+        QTemporaryDir folder;
+        const QStringList expected = Refusal(arguments + QStringList{"--paper", "a4"}, folder.path());
+        QVERIFY(!expected.isEmpty());
+
+        WorksheetWindow window(Defaults());
+        window.show();
+        const std::map<QString, ProblemKind> kinds = {{"integer", ProblemKind::Integers},
+                                                      {"decimal", ProblemKind::Decimals},
+                                                      {"fraction", ProblemKind::Fractions},
+                                                      {"order", ProblemKind::OrderOfOperations}};
+        Choose(Find<QComboBox>(window, "kindBox"), static_cast<int>(kinds.at(kind)));
+        Choose(Find<QComboBox>(window, "operationBox"), operation);
+        QWidget *typedInto = Find<QWidget>(window, qPrintable(control));
+        Type(typedInto, typed);
+        window.UpdatePreviewNow();
+        auto *label = Find<QLabel>(window, qPrintable(sentence));
+        QVERIFY(label->isVisibleTo(&window));
+        QCOMPARE(label->text(), expected.join(u'\n'));
+        QCOMPARE(typedInto->accessibleDescription(), expected.join(u' '));
+        QVERIFY(!Find<QPushButton>(window, "savePdfButton")->isEnabled());
+        QVERIFY(!Find<QPushButton>(window, "printButton")->isEnabled());
+        QCOMPARE(window.PreviewPageCount(), 0);
+    }
+
+    void previewFollowsTheForm() {
+        WorksheetWindow window(Defaults());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // At a zoom of its own, the pictures keep their size whatever the window's.
+        Choose(Find<QComboBox>(window, "zoomBox"), 75);
+        const QImage first = window.PreviewPicture(false);
+        QVERIFY(!first.isNull());
+        const int pages = window.PreviewPageCount();
+        QVERIFY(pages >= 2);
+        QVERIFY(!window.PreviewPicture(true).isNull());
+
+        QSignalSpy updated(&window, &WorksheetWindow::previewUpdated);
+        Find<QSpinBox>(window, "problemsBox")->setValue(200);
+        QTRY_VERIFY_WITH_TIMEOUT(updated.count() > 0, 60000);
+        QVERIFY(window.PreviewPageCount() > pages);
+
+        const QString seed = Find<QLineEdit>(window, "seedEdit")->text();
+        const QImage before = window.PreviewPicture(false);
+        QTest::mouseClick(Find<QPushButton>(window, "newProblemsButton"), Qt::LeftButton);
+        QVERIFY(Find<QLineEdit>(window, "seedEdit")->text() != seed);
+        QTRY_VERIFY_WITH_TIMEOUT(window.PreviewPicture(false) != before, 60000);
+
+        // Typing the old seed back brings back the old sheet.
+        Find<QSpinBox>(window, "problemsBox")->setValue(20);
+        Type(Find<QLineEdit>(window, "seedEdit"), seed);
+        window.UpdatePreviewNow();
+        QCOMPARE(window.PreviewPicture(false), first);
+
+        Choose(Find<QComboBox>(window, "keyBox"), static_cast<int>(KeyPlacement::None));
+        window.UpdatePreviewNow();
+        QVERIFY(window.PreviewPicture(true).isNull());
+        QCOMPARE(window.PreviewPageCount(), pages - 1);
+    }
+
+    // The window's PDF is the file of the command it shows, byte for byte.
+    void savedPdfIsTheCommandLinesFile_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("numbers");
+        QTest::addColumn<int>("problems");
+        QTest::addColumn<int>("versions");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("key");
+        QTest::newRow("fraction quiz in two versions")
+            << static_cast<int>(ProblemKind::Fractions) << "mixed" << 3 << 12 << 2 << "" << 0;
+        QTest::newRow("order of operations, own title, no key")
+            << static_cast<int>(ProblemKind::OrderOfOperations) << "order" << 5 << 10 << 1
+            << "Tuesday's warm-up: \"brackets\" & $HOME" << static_cast<int>(KeyPlacement::None);
+        QTest::newRow("integer division, key of its own") << static_cast<int>(ProblemKind::Integers) << "divide" << 2
+                                                          << 20 << 3 << "" << static_cast<int>(KeyPlacement::Separate);
+        QTest::newRow("decimals, any operation")
+            << static_cast<int>(ProblemKind::Decimals) << "any" << 2 << 30 << 1 << "Décimales négatives" << 0;
+    }
+    void savedPdfIsTheCommandLinesFile() {
+        QFETCH(int, kind);
+        QFETCH(QString, operation);
+        QFETCH(int, numbers);
+        QFETCH(int, problems);
+        QFETCH(int, versions);
+        QFETCH(QString, title);
+        QFETCH(int, key);
+        WorksheetWindow window(Defaults());
+        Choose(Find<QComboBox>(window, "kindBox"), kind);
+        Choose(Find<QComboBox>(window, "operationBox"), operation);
+        Find<QSpinBox>(window, "numbersBox")->setValue(numbers);
+        Find<QSpinBox>(window, "problemsBox")->setValue(problems);
+        Find<QSpinBox>(window, "versionsBox")->setValue(versions);
+        Find<QLineEdit>(window, "titleEdit")->setText(title);
+        Find<QSpinBox>(window, "columnsBox")->setValue(3);
+        Find<QSpinBox>(window, "largestBox")->setValue(7);
+        Choose(Find<QComboBox>(window, "paperBox"), static_cast<int>(QPageSize::Letter));
+        Choose(Find<QComboBox>(window, "keyBox"), key);
+        if (kind == static_cast<int>(ProblemKind::Integers))
+            Find<QCheckBox>(window, "wholeQuotientsBox")->setChecked(true);
+        window.UpdatePreviewNow();
+        QVERIFY2(window.Problems().isEmpty(), qPrintable(window.Problems().join(u'\n')));
+
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("window")) &&
+                QDir(folder.path()).mkdir(QStringLiteral("shell")));
+        const QString sheet = folder.filePath(QStringLiteral("window/quiz.pdf"));
+        const QString keyFile = folder.filePath(QStringLiteral("window/quiz key.pdf"));
+        const quorvel::OutResult saved = window.SavePdfTo(sheet, keyFile);
+        QVERIFY2(saved.done, qPrintable(saved.sentence));
+        QCOMPARE(Find<QLabel>(window, "outStatus")->text(), saved.sentence);
+
+        QString command = window.Command(folder.filePath(QStringLiteral("shell/quiz.pdf")));
+        QVERIFY(command.startsWith(QStringLiteral("quorvel-worksheet ")));
+        command.replace(0, 17, QStringLiteral("'" QUORVEL_WORKSHEET_PROGRAM "'"));
+        const Run run = RunShell(command, folder.path());
+        QVERIFY2(run.status == 0, qPrintable(command + u'\n' + run.err));
+        const QByteArray bytes = Bytes(sheet);
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes == Bytes(folder.filePath(QStringLiteral("shell/quiz.pdf"))));
+        QCOMPARE(QFileInfo::exists(keyFile), key == static_cast<int>(KeyPlacement::Separate));
+        if (key == static_cast<int>(KeyPlacement::Separate))
+            QVERIFY(Bytes(keyFile) == Bytes(folder.filePath(QStringLiteral("shell/quiz key.pdf"))));
+    }
+
+    void failedSaveSaysSoAndKeepsTheOldFile() {
+        WorksheetWindow window(Defaults());
+        QTemporaryDir folder;
+        const QString sheet = folder.filePath(QStringLiteral("sheet.pdf"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sheet.pdf")));
+        const quorvel::OutResult result = window.SavePdfTo(sheet);
+        QVERIFY(!result.done);
+        QVERIFY2(result.sentence.contains(QStringLiteral("a folder")), qPrintable(result.sentence));
+        QCOMPARE(Find<QLabel>(window, "outStatus")->text(), result.sentence);
+        QVERIFY(QFileInfo(sheet).isDir());
+
+        // The drill's text files are kept unless replacing them was asked for.
+        QFile questions(folder.filePath(QStringLiteral("Quorvel Questions.txt")));
+        QVERIFY(questions.open(QIODevice::WriteOnly) && questions.write("kept\n") == 5);
+        questions.close();
+        QVERIFY(!window.SaveTextFilesTo(folder.path(), false).done);
+        QCOMPARE(Bytes(questions.fileName()), QByteArray("kept\n"));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("Quorvel Answers.txt"))));
+        QVERIFY(window.SaveTextFilesTo(folder.path(), true).done);
+        QVERIFY(Bytes(questions.fileName()).startsWith(" 1 "));
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("Quorvel Answers.txt"))));
+    }
+
+    // Printing to a file goes through QPrinter and the same page painter: the same words on the
+    // same pages as the saved PDF, and only the pages asked for.
+    void printingGoesThroughThePagePainter() {
+        WorksheetWindow window(Defaults());
+        Choose(Find<QComboBox>(window, "kindBox"), static_cast<int>(ProblemKind::Fractions));
+        Find<QSpinBox>(window, "problemsBox")->setValue(24);
+        window.UpdatePreviewNow();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
+        QVERIFY(window.SavePdfTo(saved).done);
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+        const quorvel::OutResult printed = window.PrintTo(printer);
+        QVERIFY2(printed.done, qPrintable(printed.sentence));
+        const std::vector<QStringList> want = WordsOf(saved), got = WordsOf(printer.outputFileName());
+        QCOMPARE(static_cast<int>(got.size()), window.PreviewPageCount());
+        QCOMPARE(got, want);
+        QVERIFY(got.front().contains(QStringLiteral("1.")));
+        QVERIFY(std::any_of(got.begin(), got.end(),
+                            [](const QStringList &page) { return page.contains(QStringLiteral("24.")); }));
+
+        QPrinter some(QPrinter::HighResolution);
+        some.setOutputFormat(QPrinter::PdfFormat);
+        some.setOutputFileName(folder.filePath(QStringLiteral("last.pdf")));
+        some.setPrintRange(QPrinter::PageRange);
+        some.setFromTo(window.PreviewPageCount(), window.PreviewPageCount());
+        QVERIFY(window.PrintTo(some).done);
+        const std::vector<QStringList> last = WordsOf(some.outputFileName());
+        QCOMPARE(last.size(), std::size_t{1});
+        QCOMPARE(last.front(), want.back());
+
+        QPrinter nowhere(QPrinter::HighResolution);
+        nowhere.setOutputFormat(QPrinter::PdfFormat);
+        nowhere.setOutputFileName(folder.filePath(QStringLiteral("no/such/folder/printed.pdf")));
+        const quorvel::OutResult failed = window.PrintTo(nowhere);
+        QVERIFY(!failed.done);
+        QCOMPARE(Find<QLabel>(window, "outStatus")->text(), failed.sentence);
+    }
+
+    // A real print queue: CUPS with its PDF printer, started by print_through_cups.sh, which names
+    // the queue and the folder the printed PDF lands in. Skipped when run without them.
+    void printsToACupsQueue() {
+        const QString queue = qEnvironmentVariable("QUORVEL_CUPS_QUEUE");
+        const QDir landing(qEnvironmentVariable("QUORVEL_CUPS_OUTPUT"));
+        if (queue.isEmpty()) QSKIP("no CUPS queue named (print_through_cups.sh starts one)");
+        WorksheetWindow window(Defaults());
+        Choose(Find<QComboBox>(window, "kindBox"), static_cast<int>(ProblemKind::Decimals));
+        window.UpdatePreviewNow();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("saved.pdf"));
+        QVERIFY(window.SavePdfTo(saved).done);
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(queue);
+        QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
+        QVERIFY2(printer.isValid(), qPrintable(queue));
+        const QString job = QStringLiteral("quorvel-print-%1").arg(QCoreApplication::applicationPid());
+        printer.setDocName(job);
+        const quorvel::OutResult printed = window.PrintTo(printer);
+        QVERIFY2(printed.done, qPrintable(printed.sentence));
+        QVERIFY2(printed.sentence.contains(queue), qPrintable(printed.sentence));
+
+        QString file;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QStringList found = landing.entryList({job + QStringLiteral("*.pdf")}, QDir::Files);
+                if (found.isEmpty()) return false;
+                file = landing.filePath(found.constFirst());
+                // cups-pdf writes the file in place: it is whole when pdftotext reads it.
+                return WordsOf(file).size() == static_cast<std::size_t>(window.PreviewPageCount());
+            }(),
+            kPatienceMs);
+        // cups-pdf sets the text again in fonts of its own, which read back as other letters; the
+        // pages are compared as pictures instead.
+        const std::vector<QImage> got = Pictures(file), want = Pictures(saved);
+        QFile::remove(file);
+        QCOMPARE(got.size(), want.size());
+        for (std::size_t page = 0; page < got.size(); ++page) {
+            QCOMPARE(got[page].size(), want[page].size());
+            // The rasterisers draw the same strokes a little bolder or thinner: compared in cells of
+            // 4 x 4 pixels (2 mm), at most 1% of the cells differ by more than an eighth of the grey
+            // scale. A page moved by its margins, or a problem left out, differs in far more.
+            const QSize cells = got[page].size() / 4;
+            const QImage a = got[page].scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage b = want[page].scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            qsizetype differing = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x)
+                    if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32) ++differing;
+            const double share = static_cast<double>(differing) / (a.width() * a.height());
+            qInfo("page %zu: %.2f%% of the cells differ", page + 1, share * 100);
+            QVERIFY2(share < 0.01,
+                     qPrintable(QStringLiteral("page %1: %2% of the cells differ").arg(page + 1).arg(share * 100)));
+        }
+    }
+
+    void settingsComeBack() {
+        WindowSettings settings = Defaults();
+        settings.options.kind = ProblemKind::Fractions;
+        settings.options.operation = QStringLiteral("mixed");
+        settings.options.numbers = 4;
+        settings.options.problems = 35;
+        settings.options.versions = 3;
+        settings.options.title = QStringLiteral("Fractions = [brackets]; % and \"quotes\"");
+        settings.options.columns = 1;
+        settings.options.space = quorvel::WorkSpace::Large;
+        settings.options.paper = QPageSize::Letter;
+        settings.options.seed = 18446744073709551615ULL;
+        settings.key = KeyPlacement::Separate;
+        settings.zoom = 150;
+        QCOMPARE(quorvel::WriteWindowSettings(settings), QString());
+        const WindowSettings read = quorvel::ReadWindowSettings(Defaults());
+        WorksheetWindow window(read);
+        QCOMPARE(window.Settings().options.title, settings.options.title);
+        QCOMPARE(quorvel::CommandOf(window.Options()), quorvel::CommandOf(settings.options));
+        QCOMPARE(window.Key(), KeyPlacement::Separate);
+        QCOMPARE(window.Settings().zoom, 150);
+    }
+
+    // Whatever stands in the settings file's place, the window opens with usable options.
+    void damagedSettingsNeverStopTheWindow_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("binary") << "file" << QByteArray("\x00\xff\xfe[Sheet\x01\n=\x80\x81", 13);
+        QTest::newRow("values out of range")
+            << "file"
+            << QByteArray("[Sheet]\nKind=complex\nOperation=power\nNumbers=99\nProblems=5000\nVersions=-1\nColumns=9\n"
+                          "Largest=1e9\nSeed=-4\nZoom=100000\nPaper=legal\nSpace=vast\nKey=maybe\n");
+        QTest::newRow("numbers that do not fit the kind")
+            << "file" << QByteArray("[Sheet]\nKind=order\nOperation=divide\nNumbers=2\nWholeQuotients=true\n");
+        QTest::newRow("huge") << "file"
+                              << QByteArray("[Sheet]\nProblems=7\nTitle=") + QByteArray(70 * 1024, 'x') + "\n";
+        QTest::newRow("a folder") << "folder" << QByteArray();
+        QTest::newRow("a FIFO") << "fifo" << QByteArray();
+        QTest::newRow("locked") << "locked" << QByteArray("[Sheet]\nProblems=12\n");
+        QTest::newRow("unreadable") << "unreadable" << QByteArray("[Sheet]\nProblems=12\n");
+    }
+    void damagedSettingsNeverStopTheWindow() {
+        QFETCH(QString, damage);
+        QFETCH(QByteArray, contents);
+        const QString path = quorvel::WindowSettingsFile();
+        QVERIFY(path.startsWith(settingsFolder_->path()));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        std::unique_ptr<QLockFile> lock;
+        int held = -1;
+        if (damage == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (damage == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+            QSKIP("FIFOs are a Unix matter");
+#endif
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(contents), contents.size());
+            file.close();
+            if (damage == QLatin1String("locked")) {
+                // Held by "another" writer: QSettings' own lock file, and a lock on the file itself.
+                lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+                QVERIFY(lock->tryLock(0));
+#ifdef Q_OS_UNIX
+                held = ::open(QFile::encodeName(path).constData(), O_RDWR);
+                QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
+#endif
+            }
+            if (damage == QLatin1String("unreadable")) QVERIFY(file.setPermissions(QFileDevice::Permissions()));
+        }
+        const WindowSettings read = quorvel::ReadWindowSettings(Defaults());
+        WorksheetWindow window(read);
+        QVERIFY2(window.Problems().isEmpty(), qPrintable(window.Problems().join(u'\n')));
+        QVERIFY(window.PreviewPageCount() > 0);
+        if (damage == QLatin1String("huge")) QCOMPARE(window.Options().problems, Defaults().options.problems);
+        if (damage == QLatin1String("locked")) QCOMPARE(window.Options().problems, 12);
+        // Writing never waits either; it replaces only a regular file.
+        const QString written = quorvel::WriteWindowSettings(window.Settings());
+        if (damage == QLatin1String("folder")) QVERIFY(QFileInfo(path).isDir());
+        if (damage == QLatin1String("fifo")) QVERIFY(!written.isEmpty() && !QFileInfo(path).isFile());
+        if (damage == QLatin1String("locked") || damage == QLatin1String("binary"))
+            QVERIFY2(written.isEmpty() && quorvel::ReadWindowSettings(Defaults()).options.seed == 424242,
+                     qPrintable(written));
+#ifdef Q_OS_UNIX
+        if (held >= 0) ::close(held);
+#endif
+    }
+
+    // Every control can be reached with Tab and has a name a screen reader speaks.
+    void everyControlIsNamedAndReachable() {
+        WorksheetWindow window(Defaults());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window) || true);
+        QSet<QWidget *> reached;
+        QWidget *start = window.nextInFocusChain();
+        QWidget *at = start;
+        do {
+            if (at->isVisibleTo(&window) && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus)) reached << at;
+            at = at->nextInFocusChain();
+        } while (at != start);
+        // In the order they stand: down the form, its buttons, then the preview and the command.
+        const QStringList order = {"kindBox",           "operationBox", "numbersBox",       "largestBox",
+                                   "wholeQuotientsBox", "problemsBox",  "versionsBox",      "seedEdit",
+                                   "newProblemsButton", "titleEdit",    "instructionsEdit", "columnsBox",
+                                   "spaceBox",          "paperBox",     "keyBox",           "savePdfButton",
+                                   "saveTextButton",    "printButton",  "zoomBox",          "pageBox",
+                                   "keyPageBox",        "previewArea",  "commandLine",      "copyButton"};
+        QStringList expected;
+        for (const QString &name : order) {
+            auto *control = Find<QWidget>(window, qPrintable(name));
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(name));
+            if (control->isEnabled()) {
+                QVERIFY2(reached.contains(control), qPrintable(name));
+                expected << name;
+            }
+        }
+        QStringList met;
+        QWidget *first = Find<QWidget>(window, "kindBox");
+        at = first;
+        do {
+            if (reached.contains(at) && order.contains(at->objectName())) met << at->objectName();
+            at = at->nextInFocusChain();
+        } while (at != first);
+        QCOMPARE(met, expected);
+    }
+
+    // The form's words, the sentence of a wrong value, the page count and the command, measured on
+    // the rendered pixels in a light, a dark and a high-contrast palette.
+    void textIsReadableInEveryPalette_data() {
+        QTest::addColumn<int>("scheme");
+        QTest::newRow("light") << 0;
+        QTest::newRow("dark") << 1;
+        QTest::newRow("high contrast") << 2;
+    }
+    void textIsReadableInEveryPalette() {
+        QFETCH(int, scheme);
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(scheme == 0   ? QApplication::style()->standardPalette()
+                                 : scheme == 1 ? quorvel::DarkPalette()
+                                               : quorvel::HighContrastPalette());
+        {
+            WorksheetWindow window(Defaults());
+            window.resize(1240, 700);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window, kPatienceMs));
+            std::vector<std::pair<QString, QLabel *>> labels;
+            for (QLabel *label : window.findChildren<QLabel *>())
+                if (!label->text().isEmpty() && label->isVisible() && label->pixmap().isNull())
+                    labels.emplace_back(label->text(), label);
+            QVERIFY(labels.size() >= 15);
+            Type(Find<QSpinBox>(window, "problemsBox"), QStringLiteral("5000"));
+            window.UpdatePreviewNow();
+            auto *sentence = Find<QLabel>(window, "problemsSentence");
+            labels.emplace_back(sentence->text(), sentence);
+            if (QWidget *focused = QApplication::focusWidget()) focused->clearFocus(); // no blinking cursor
+            for (const auto &[text, label] : labels) {
+                if (!label->isVisible()) continue;
+                const double contrast = RenderedContrast(window, label, [label = label, text = text](bool shown) {
+                    label->setText(shown ? text : QString());
+                });
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(text).arg(contrast)));
+            }
+            auto *title = Find<QLineEdit>(window, "titleEdit");
+            title->setPlaceholderText(QString());
+            const double typed = RenderedContrast(
+                window, title, [title](bool shown) { title->setText(shown ? QStringLiteral("Week 3") : QString()); });
+            QVERIFY2(typed >= 4.5, qPrintable(QString::number(typed)));
+        }
+        QApplication::setPalette(light);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> settingsFolder_;
+};
+
+int main(int argc, char *argv[]) {
+    // As the program's start does: a seeded sheet is then the same bytes in every run.
+    QHashSeed::setDeterministicGlobalSeed();
+    qputenv("TZ", "UTC");
+    QApplication application(argc, argv);
+    TestWorksheetWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_worksheet_window.moc"

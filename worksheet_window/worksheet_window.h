@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The teachers' window: a form over the command line's options, a preview of the pages as they
+// print, and the ways out (PDF, the drill's text files, a printer).
+
+#include "sheet_options.h"
+#include "sheet_output.h"
+#include "window_settings.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QTimer;
+
+namespace quorvel {
+
+class BoundedSpinBox;
+class PreviewPages;
+
+class WorksheetWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WorksheetWindow(const WindowSettings &start, QWidget *parent = nullptr);
+    ~WorksheetWindow() override;
+
+    // The options as the form holds them, valid or not, and what is wrong with them (the command
+    // line's sentences).
+    SheetOptions Options() const;
+    KeyPlacement Key() const;
+    WindowSettings Settings() const;
+    QStringList Problems() const;
+    // The command that makes the sheet the window saves, for a PDF named `file`.
+    QString Command(const QString &file = QString()) const;
+
+    // The ways out without their dialogs; each says what happened beside its button.
+    OutResult SavePdfTo(const QString &file, const QString &keyFile = QString());
+    OutResult SaveTextFilesTo(const QString &folder, bool replace);
+    OutResult PrintTo(QPrinter &printer);
+
+    // Brings the preview up to date at once (it otherwise follows the form when the events of a
+    // change are handled).
+    void UpdatePreviewNow();
+    int PreviewPageCount() const;          // 0 while the options cannot make a sheet
+    QImage PreviewPicture(bool key) const; // the shown problem page or key page
+
+signals:
+    void previewUpdated();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildForm(QWidget *form);
+    QWidget *BuildPreview();
+    void Apply(const WindowSettings &settings);
+    void OfferWhatFits();
+    void OptionsChanged();
+    void ShowSentences(const QStringList &sentences);
+    void ShowPages();
+    void ZoomBy(int steps);
+    void NewProblems();
+    void AskSavePdf();
+    void AskSaveTextFiles();
+    void AskPrint();
+    void ShowOut(const OutResult &result);
+    void ColourSentences();
+    QLabel *SentenceLabel(const QString &name);
+
+    // The form.
+    QComboBox *kindBox_ = nullptr, *operationBox_ = nullptr;
+    BoundedSpinBox *numbersBox_ = nullptr, *largestBox_ = nullptr, *problemsBox_ = nullptr, *versionsBox_ = nullptr,
+                   *columnsBox_ = nullptr;
+    QCheckBox *wholeQuotientsBox_ = nullptr;
+    QLineEdit *titleEdit_ = nullptr, *instructionsEdit_ = nullptr, *seedEdit_ = nullptr;
+    QComboBox *spaceBox_ = nullptr, *paperBox_ = nullptr, *keyBox_ = nullptr;
+    QPushButton *newProblemsButton_ = nullptr;
+    std::map<QString, QLabel *> sentences_; // by option: "--numbers" ...
+    QPushButton *savePdfButton_ = nullptr, *saveTextButton_ = nullptr, *printButton_ = nullptr;
+    QLabel *outStatus_ = nullptr;
+
+    // The preview.
+    QComboBox *zoomBox_ = nullptr;
+    QSpinBox *pageBox_ = nullptr, *keyPageBox_ = nullptr;
+    QLabel *pageCount_ = nullptr, *previewNotice_ = nullptr;
+    QScrollArea *previewArea_ = nullptr;
+    QLabel *pageCaption_ = nullptr, *keyCaption_ = nullptr, *pagePicture_ = nullptr, *keyPicture_ = nullptr;
+    QLineEdit *commandLine_ = nullptr;
+    QPushButton *copyButton_ = nullptr;
+    QTimer *previewTimer_ = nullptr;
+    std::unique_ptr<PreviewPages> pages_;
+    QImage shownPage_, shownKey_;
+    QSize fittedTo_;
+    bool followsScreen_ = false;
+
+    QString folder_;
+    QString lastFile_, lastKeyFile_;
+    bool filling_ = false; // the form is being filled in: one update after, not one per control
+};
+
+// Opens the window with the options of `command` when some were given beside --window (else the
+// remembered ones), and runs it until it is closed. Needs a QApplication.
+int RunWorksheetWindow(const ParsedCommandLine &command, bool optionsGiven);
+
+} // namespace quorvel
