@@ -3,8 +3,8 @@
 
 // The teachers' window: from process start to its first painted frame (N fresh processes), and
 // from an option changed to the preview repainted for a 20-problem sheet (N changes in one
-// window). Prints the medians. Run it on a display (bench/compare_worksheet_window runs it under
-// Xvfb). Usage: bench_worksheet_window [N]
+// window). Prints the medians. Run it on a display, such as Xvfb's (`xvfb-run -a`).
+// Usage: bench_worksheet_window [N]
 //
 // Each start-up runs this program again with --child: it starts as quorvel-worksheet --window
 // starts, shows the window and, right after the window's first paint has been flushed, writes a
