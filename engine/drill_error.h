@@ -14,7 +14,10 @@ namespace quorvel {
 class DrillError : public std::runtime_error {
 public:
     enum class Kind {
-        Overflow,   // a whole number outside -32768..32767, or a number too large for a Double
+        Overflow,   // a number too large for where it must be kept: a whole number outside
+                    // -32768..32767 (the worksheet's question numbers among them), a value too
+                    // large for a Double, a fraction whose parts or common denominator grow too
+                    // large, an answer typed too large to read
         Arithmetic, // a division by zero or a result with no defined value
         File,       // a worksheet file could not be opened or written
     };

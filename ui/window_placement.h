@@ -20,9 +20,11 @@ namespace quorvel {
 // is brought within reach there: no larger than the screen's free area, with the title bar on it.
 QRect StoredPlacement();
 
-// Writes the outer rectangle `outer` (logical pixels) to the four keys, in the order above, brought
-// within reach as StoredPlacement would bring it.
-void StorePlacement(const QRect &outer);
+// Writes the outer rectangle `closedAt` (logical pixels) to the four keys, in the order above. One
+// on a screen is first brought within reach as StoredPlacement would bring it, so that it reads
+// back as written; one off every screen is written as it is, and the next start takes the
+// defaults for it.
+void StorePlacement(const QRect &closedAt);
 
 // Puts the not yet shown top-level `window` so that its outer frame covers `outer`. The window
 // system adds the frame only when the window is first shown, so the inside is made smaller by the
