@@ -53,6 +53,12 @@ ensure_packages() {
     fi
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  # For a contributor who is not root, or who installs by hand: say what is missing and go on
+  # (the end-to-end tests skip without their tools; a missing build package stops the build).
+  if [ "${QUORVEL_NO_INSTALL:-0}" = 1 ]; then
+    say "not installing ${missing[*]} (QUORVEL_NO_INSTALL=1)"
+    return 0
+  fi
   say "installing ${missing[*]}"
   # A fresh machine may be running unattended-upgrades: wait for it rather than fail on its lock.
   local lock=(-o "DPkg::Lock::Timeout=$QUORVEL_APT_LOCK_SECONDS") tries=0
