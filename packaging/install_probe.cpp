@@ -4,7 +4,8 @@
 // Preloaded (LD_PRELOAD) into the installed program by scripts/check_package, so that the program
 // runs exactly as installed, with no option or hook of its own. Once the main window is on the
 // screen, checks from inside the running program that:
-//   - every picture of the assets folder is compiled in, pixel for pixel;
+//   - every picture of the assets folder is compiled in, pixel for pixel (but the worksheets'
+//     window's icons, which quorvel-worksheet holds);
 //   - every control's text is drawn in the font family it names (the package brought the faces);
 //   - it carries its desktop identity and its window icon at every size;
 //   - the main window's background is the picture drawn for the screen's pixel ratio (the @2x
@@ -48,6 +49,7 @@ QImage Comparable(const QImage &image) { return image.convertToFormat(QImage::Fo
 
 void CheckPictures(const QDir &assets) {
     QStringList files = assets.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    files.removeIf([](const QString &file) { return file.startsWith(QStringLiteral("worksheet_icon_")); });
     files.replaceInStrings(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral(".pixels"));
     files.sort();
     QStringList compiled = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
