@@ -4,6 +4,7 @@
 // Every text of every window, rendered in a light, a dark and a high-contrast palette, measured on
 // the pixels against what is behind it. The figures are printed for the record.
 
+#include "contrast.h"
 #include "main_window_fixture.h"
 
 #include "colour_schemes.h"
@@ -42,16 +43,6 @@ QPalette PaletteOf(Scheme scheme) {
     }
     return {};
 }
-
-double Luminance(QRgb rgb) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 // A text on screen, and how to take it away and put it back.
 struct Text {

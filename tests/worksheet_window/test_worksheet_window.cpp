@@ -6,6 +6,7 @@
 // the saved PDF is byte for byte the file of the command it shows, printing goes through the same
 // page painter, and no settings file stops it.
 #include "colour_schemes.h"
+#include "contrast.h"
 #include "patience.h"
 #include "pdf_words.h"
 #include "problem_data.h"
@@ -130,15 +131,8 @@ std::vector<QImage> Pictures(const QString &pdf) {
     return pages;
 }
 
-double Luminance(QRgb rgb) {
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
-}
-
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+using quorvel::testing::Contrast;
+using quorvel::testing::Luminance;
 
 // The contrast of a text on the pixels: the window rendered with and without it; the pixel that
 // differs most from what lies behind it has the text's colour, and the background under the text
