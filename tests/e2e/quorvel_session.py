@@ -11,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # How long a wait may take before the test fails, in seconds. Generous, for the program built with
 # the sanitizers on a loaded machine: a wait ends as soon as the screen is right, so only a failure
@@ -23,13 +24,20 @@ class ScreenError(AssertionError):
 
 
 def wait_for(condition, what, timeout=TIMEOUT):
+    """Asks the condition until it holds. A window that closes while the condition walks its
+    controls makes AT-SPI raise for the objects already gone; that only means "not yet", so the
+    condition is asked again, and the last such error is told if the wait times out."""
     deadline = time.monotonic() + timeout
+    gone = None
     while True:
-        result = condition()
+        try:
+            result = condition()
+        except GLib.GError as error:
+            result, gone = None, error
         if result:
             return result
         if time.monotonic() > deadline:
-            raise ScreenError(f"timed out waiting for {what}")
+            raise ScreenError(f"timed out waiting for {what}" + (f" (last: {gone})" if gone else ""))
         time.sleep(0.02)
 
 
@@ -51,7 +59,28 @@ def extents(node):
 
 
 def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING) and extents(node)[2] > 0
+    """Whether the node is on screen. A node whose object the program has already destroyed (a
+    dialog that just closed) is not: asking it anything raises, and that answers the question."""
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING) and extents(node)[2] > 0
+    except GLib.GError:
+        return False
+
+
+def application_of(process):
+    """The accessible application of a started process once it has a window, else None; raises
+    if the process has ended."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == process.pid and app.childCount > 0:
+                return app
+        except Exception:  # an application that went away while the desktop was listed
+            continue
+    if process.poll() is not None:
+        raise ScreenError(f"the program ended at start with status {process.returncode}")
+    return None
 
 
 def only(nodes):
@@ -155,17 +184,7 @@ class Session:
     # --- reading the screen ---
 
     def _application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == self.process.pid and app.childCount > 0:
-                    return app
-            except Exception:  # an application that went away while the desktop was listed
-                continue
-        if self.process.poll() is not None:
-            raise ScreenError(f"the program ended at start with status {self.process.returncode}")
-        return None
+        return application_of(self.process)
 
     @staticmethod
     def _children(node):

@@ -16,10 +16,8 @@ import subprocess
 import sys
 import tempfile
 
-import pyatspi
-
-from quorvel_session import (ScreenError, descendants, has_focus, program_environment, showing,
-                             start_window_manager, stop, text_of, wait_for, xdotool)
+from quorvel_session import (ScreenError, application_of, descendants, has_focus, program_environment,
+                             showing, start_window_manager, stop, text_of, wait_for, xdotool)
 
 
 def check(condition, what):
@@ -33,21 +31,8 @@ class WindowSession:
         with open(stderr_path, "wb") as stderr:
             self.process = subprocess.Popen([program, "--window", "--seed", "31"], env=env,
                                             stdin=subprocess.DEVNULL, stderr=stderr)
-        self.app = wait_for(self._application, "the window to appear")
+        self.app = wait_for(lambda: application_of(self.process), "the window to appear")
         wait_for(lambda: self.named("text", "The command that makes this sheet again"), "the form to show")
-
-    def _application(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == self.process.pid and app.childCount > 0:
-                    return app
-            except Exception:  # an application that went away while the desktop was listed
-                continue
-        if self.process.poll() is not None:
-            raise ScreenError(f"the program ended at start with status {self.process.returncode}")
-        return None
 
     def named(self, role, name):
         for node in descendants(self.app):
