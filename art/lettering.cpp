@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "lettering.h"
+#include "art/lettering.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "main_background.h"
+#include "art/main_background.h"
 
-#include "noise_field.h"
-#include "pixel_canvas.h"
-#include "scatter.h"
-#include "soap_bubble.h"
+#include "art/noise_field.h"
+#include "art/pixel_canvas.h"
+#include "art/scatter.h"
+#include "art/soap_bubble.h"
 
 #include <QPainter>
 #include <QRadialGradient>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "noise_field.h"
+#include "art/noise_field.h"
 
-#include "random_stream.h"
+#include "art/random_stream.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "palette_reduction.h"
+#include "art/palette_reduction.h"
 
 #include <algorithm>
 #include <array>

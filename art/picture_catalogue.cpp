@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_catalogue.h"
+#include "art/picture_catalogue.h"
 
-#include "main_background.h"
-#include "pinwheel.h"
-#include "pixel_canvas.h"
-#include "rules_background.h"
-#include "sky_tile.h"
-#include "window_icon.h"
-#include "wood_plaque.h"
+#include "art/main_background.h"
+#include "art/pinwheel.h"
+#include "art/pixel_canvas.h"
+#include "art/rules_background.h"
+#include "art/sky_tile.h"
+#include "art/window_icon.h"
+#include "art/wood_plaque.h"
 
 namespace quorvel::art {
 namespace {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "png_output.h"
+#include "art/png_output.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pixel_canvas.h"
+#include "art/pixel_canvas.h"
 
 #include <algorithm>
 #include <cmath>

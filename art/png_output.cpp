@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "png_output.h"
+#include "art/png_output.h"
 
-#include "palette_reduction.h"
+#include "art/palette_reduction.h"
 
 #include <QImageWriter>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "raised_plate.h"
+#include "art/raised_plate.h"
 
-#include "pixel_canvas.h"
+#include "art/pixel_canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "random_stream.h"
+#include "art/random_stream.h"
 
 namespace quorvel::art {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules_background.h"
+#include "art/rules_background.h"
 
-#include "pinwheel.h"
-#include "pixel_canvas.h"
+#include "art/pinwheel.h"
+#include "art/pixel_canvas.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "scatter.h"
+#include "art/scatter.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "random_stream.h"
+#include "art/random_stream.h"
 
 #include <QPointF>
 #include <QRectF>

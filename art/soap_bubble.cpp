@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "soap_bubble.h"
+#include "art/soap_bubble.h"
 
 #include <QConicalGradient>
 #include <QImage>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_icon.h"
+#include "art/window_icon.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "wood_plaque.h"
+#include "art/wood_plaque.h"
 
-#include "lettering.h"
-#include "noise_field.h"
-#include "pixel_canvas.h"
-#include "raised_plate.h"
+#include "art/lettering.h"
+#include "art/noise_field.h"
+#include "art/pixel_canvas.h"
+#include "art/raised_plate.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 // pack_picture IN.png OUT: writes the picture of IN in the form the program holds it in
 // (picture_pixels.h). Runs at build time; the PNG files stay what is committed.
 
-#include "picture_pixels.h"
+#include "assets/picture_pixels.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pictures.h"
+#include "assets/pictures.h"
 
-#include "picture_pixels.h"
+#include "assets/picture_pixels.h"
 
 #include <QIconEngine>
 #include <QPainter>

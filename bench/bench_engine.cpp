@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Making and checking problems through the engine, the way a button press and a Check do it.
-#include "answer_checker.h"
-#include "decimal_problems.h"
-#include "fake_drill_view.h"
-#include "fraction_problems.h"
-#include "integer_problems.h"
-#include "random_source.h"
+#include "engine/answer_checker.h"
+#include "engine/decimal_problems.h"
+#include "engine/fraction_problems.h"
+#include "engine/integer_problems.h"
+#include "engine/random_source.h"
+#include "tests/support/fake_drill_view.h"
 
 #include <benchmark/benchmark.h>
 

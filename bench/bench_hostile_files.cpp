@@ -9,11 +9,11 @@
 //   - reading the placement from, and writing it over, a settings file of 100 MB.
 // Runs on whatever platform QT_QPA_PLATFORM names (offscreen is fine). Prints one line each.
 
-#include "lock_holder.h"
-#include "main_window.h"
-#include "window_controls.h"
-#include "window_placement.h"
-#include "worksheet_files.h"
+#include "tests/support/lock_holder.h"
+#include "ui/main_window.h"
+#include "ui/window_controls.h"
+#include "ui/window_placement.h"
+#include "worksheet/worksheet_files.h"
 
 #include <QAbstractButton>
 #include <QApplication>

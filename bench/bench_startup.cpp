@@ -17,12 +17,12 @@
 // for QUORVEL_BENCH_HOLD_MS. The parent times from just before the start of the child to the first
 // report and takes the child's peak resident memory and processor time from wait4().
 
-#include "application_setup.h"
-#include "font_configuration.h"
-#include "help_windows.h"
-#include "main_window.h"
-#include "window_controls.h"
-#include "worksheet_folder.h"
+#include "ui/application_setup.h"
+#include "ui/font_configuration.h"
+#include "ui/help_windows.h"
+#include "ui/main_window.h"
+#include "ui/window_controls.h"
+#include "ui/worksheet_folder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

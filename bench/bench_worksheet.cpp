@@ -3,9 +3,9 @@
 
 // quorvel-worksheet's work for a class set: 1000 problems made by the engine and set as a PDF with
 // its answer key, for each kind of problem at its longest.
-#include "sheet_maker.h"
-#include "sheet_pdf.h"
-#include "sheet_problems.h"
+#include "worksheet_maker/sheet_maker.h"
+#include "worksheet_maker/sheet_pdf.h"
+#include "worksheet_maker/sheet_problems.h"
 
 #include <QGuiApplication>
 

@@ -10,8 +10,8 @@
 // starts, shows the window and, right after the window's first paint has been flushed, writes a
 // byte on a pipe. The parent times from just before the spawn to that byte.
 
-#include "window_settings.h"
-#include "worksheet_window.h"
+#include "worksheet_window/window_settings.h"
+#include "worksheet_window/worksheet_window.h"
 
 #include <QApplication>
 #include <QComboBox>

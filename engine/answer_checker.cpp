@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "answer_checker.h"
+#include "engine/answer_checker.h"
 
-#include "drill_error.h"
+#include "engine/drill_error.h"
 
 #include <cmath>
 #include <cstdlib>

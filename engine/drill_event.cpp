@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drill_event.h"
+#include "engine/drill_event.h"
 
-#include "drill_error.h"
+#include "engine/drill_error.h"
 
 #include <optional>
 #include <vector>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drill_state.h"
+#include "engine/drill_state.h"
 
-#include "drill_error.h"
+#include "engine/drill_error.h"
 
 #include <array>
 #include <utility>

@@ -5,8 +5,8 @@
 
 // The record of the problem on screen, and the operations the engine performs on the window.
 
-#include "number_rules.h"
-#include "problem_data.h"
+#include "engine/number_rules.h"
+#include "engine/problem_data.h"
 
 #include <string>
 

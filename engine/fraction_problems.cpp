@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fraction_problems.h"
+#include "engine/fraction_problems.h"
 
-#include "drill_error.h"
-#include "fraction_reduction.h"
-#include "new_problem.h"
-#include "term_arithmetic.h"
+#include "engine/drill_error.h"
+#include "engine/fraction_reduction.h"
+#include "engine/new_problem.h"
+#include "engine/term_arithmetic.h"
 
 #include <cstdlib>
 #include <limits>

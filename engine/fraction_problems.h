@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "drill_state.h"
-#include "random_source.h"
-#include "term_arithmetic.h"
+#include "engine/drill_state.h"
+#include "engine/random_source.h"
+#include "engine/term_arithmetic.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fraction_reduction.h"
+#include "engine/fraction_reduction.h"
 
 namespace quorvel {
 

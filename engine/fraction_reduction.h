@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "number_rules.h"
+#include "engine/number_rules.h"
 
 namespace quorvel {
 

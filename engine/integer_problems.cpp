@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "integer_problems.h"
+#include "engine/integer_problems.h"
 
-#include "new_problem.h"
-#include "term_arithmetic.h"
+#include "engine/new_problem.h"
+#include "engine/term_arithmetic.h"
 
 #include <cstdlib>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "drill_state.h"
-#include "random_source.h"
+#include "engine/drill_state.h"
+#include "engine/random_source.h"
 
 #include <string>
 

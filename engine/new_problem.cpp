@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "new_problem.h"
+#include "engine/new_problem.h"
 
 #include <string>
 

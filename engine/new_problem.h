@@ -5,8 +5,8 @@
 
 // What every problem button does before it draws its terms.
 
-#include "drill_state.h"
-#include "random_source.h"
+#include "engine/drill_state.h"
+#include "engine/random_source.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "order_of_operations_problems.h"
+#include "engine/order_of_operations_problems.h"
 
-#include "new_problem.h"
+#include "engine/new_problem.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "problem_data.h"
+#include "engine/problem_data.h"
 
-#include "number_rules.h"
+#include "engine/number_rules.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 #include <atomic>
 #include <chrono>

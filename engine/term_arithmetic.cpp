@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "term_arithmetic.h"
+#include "engine/term_arithmetic.h"
 
-#include "drill_error.h"
-#include "number_rules.h"
+#include "engine/drill_error.h"
+#include "engine/number_rules.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "drill_state.h"
+#include "engine/drill_state.h"
 
 #include <string>
 

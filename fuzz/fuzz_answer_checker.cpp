@@ -3,10 +3,10 @@
 
 // The checker on any box texts, in both modes: it never crashes, judges or refuses, never shows a
 // number that is not finite, and never calls a box with no number in it right.
-#include "answer_checker.h"
-#include "drill_event.h"
-#include "fake_drill_view.h"
-#include "fuzz_input.h"
+#include "engine/answer_checker.h"
+#include "engine/drill_event.h"
+#include "fuzz/fuzz_input.h"
+#include "tests/support/fake_drill_view.h"
 
 #include <cstring>
 

@@ -5,8 +5,8 @@
 
 // Splits a fuzzer's bytes into the texts and draws a target needs.
 
-#include "drill_state.h"
-#include "random_source.h"
+#include "engine/drill_state.h"
+#include "engine/random_source.h"
 
 #include <cstddef>
 #include <cstdint>

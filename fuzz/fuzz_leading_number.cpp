@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // LeadingNumber never crashes and agrees with a plain reading of the same grammar by strtod.
-#include "drill_error.h"
-#include "fuzz_input.h"
-#include "number_rules.h"
+#include "engine/drill_error.h"
+#include "engine/number_rules.h"
+#include "fuzz/fuzz_input.h"
 
 #include <cerrno>
 #include <cmath>

@@ -3,9 +3,9 @@
 
 // NumberText of any finite Double: at most 15 significant digits, and the text reads back as the
 // value rounded to 15 digits.
-#include "drill_error.h"
-#include "fuzz_input.h"
-#include "number_rules.h"
+#include "engine/drill_error.h"
+#include "engine/number_rules.h"
+#include "fuzz/fuzz_input.h"
 
 #include <cmath>
 #include <cstdio>

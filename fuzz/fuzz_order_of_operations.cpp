@@ -3,9 +3,9 @@
 
 // Order-of-operations problems from any count text and draw sequence; the button reads no
 // operation, so the operation text varies nothing.
-#include "fuzz_problems.h"
-#include "order_of_operations_problems.h"
-#include "problem_invariants.h"
+#include "engine/order_of_operations_problems.h"
+#include "fuzz/fuzz_problems.h"
+#include "tests/support/problem_invariants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     return quorvel::fuzz::FuzzProblemButton(data, size, quorvel::MakeOrderOfOperationsProblem,

@@ -7,9 +7,9 @@
 // problem is made or refused; a refused one changes nothing, a made one is shown and holds
 // together.
 
-#include "drill_event.h"
-#include "fake_drill_view.h"
-#include "fuzz_input.h"
+#include "engine/drill_event.h"
+#include "fuzz/fuzz_input.h"
+#include "tests/support/fake_drill_view.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 // exit code 0; after a failed check it ends the program with exit code 1.
 // Reads QUORVEL_PROBE_ASSETS (the assets folder of the source tree) and QUORVEL_PROBE_APP_ID.
 
-#include "picture_pixels.h"
+#include "assets/picture_pixels.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "contact_sheet.h"
+#include "tools/contact_sheet.h"
 
 #include <QFont>
 #include <QFontMetrics>

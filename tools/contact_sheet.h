@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "picture_catalogue.h"
+#include "art/picture_catalogue.h"
 
 #include <QImage>
 

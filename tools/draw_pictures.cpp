@@ -4,10 +4,10 @@
 // Draws every picture of the program into a folder (normally assets/):
 //     draw_pictures [--contact-sheet SHEET.png] FOLDER
 // Run it on the offscreen platform (QT_QPA_PLATFORM=offscreen) where there is no display.
-#include "contact_sheet.h"
-#include "lettering.h"
-#include "picture_catalogue.h"
-#include "png_output.h"
+#include "art/lettering.h"
+#include "art/picture_catalogue.h"
+#include "art/png_output.h"
+#include "tools/contact_sheet.h"
 
 #include <QDir>
 #include <QGuiApplication>

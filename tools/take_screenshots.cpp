@@ -6,11 +6,11 @@
 // Runs on the offscreen platform; settings go to a temporary folder, so the user's stored
 // placement is neither read nor changed.
 
-#include "application_setup.h"
-#include "colour_schemes.h"
-#include "help_windows.h"
-#include "main_window.h"
-#include "window_controls.h"
+#include "tools/colour_schemes.h"
+#include "ui/application_setup.h"
+#include "ui/help_windows.h"
+#include "ui/main_window.h"
+#include "ui/window_controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "answer_box.h"
+#include "ui/answer_box.h"
 
 #include <QKeyEvent>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "application_setup.h"
+#include "ui/application_setup.h"
 
-#include "build_info.h"
-#include "pictures.h"
+#include "assets/pictures.h"
+#include "ui/build_info.h"
 
 #include <QApplication>
 #include <QIconEngine>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "clock_status_bar.h"
+#include "ui/clock_status_bar.h"
 
 #include <QDateTime>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "command_line.h"
+#include "ui/command_line.h"
 
-#include "build_info.h"
+#include "ui/build_info.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drop_down_box.h"
+#include "ui/drop_down_box.h"
 
 #include <QEvent>
 #include <QKeyEvent>

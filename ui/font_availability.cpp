@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "font_availability.h"
+#include "ui/font_availability.h"
 
-#include "fonts.h"
+#include "fonts/fonts.h"
 
 #include <QFontMetrics>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "font_configuration.h"
+#include "ui/font_configuration.h"
 
 #ifdef QUORVEL_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "help_window_host.h"
+#include "ui/help_window_host.h"
 
 #include <QWindow>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "help_windows.h"
+#include "ui/help_windows.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "help_windows.h"
+#include "ui/help_windows.h"
 
-#include "rules_window.h"
+#include "ui/rules_window.h"
 
 namespace quorvel {
 

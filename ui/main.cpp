@@ -4,15 +4,15 @@
 // The start routine: answers --help and --version, or creates the main window, shows it, and runs
 // the events until it closes.
 
-#include "application_setup.h"
-#include "command_line.h"
-#include "font_availability.h"
-#include "font_configuration.h"
-#include "help_windows.h"
-#include "main_window.h"
-#include "shutdown_signals.h"
-#include "window_system_connection.h"
-#include "worksheet_folder.h"
+#include "ui/application_setup.h"
+#include "ui/command_line.h"
+#include "ui/font_availability.h"
+#include "ui/font_configuration.h"
+#include "ui/help_windows.h"
+#include "ui/main_window.h"
+#include "ui/shutdown_signals.h"
+#include "ui/window_system_connection.h"
+#include "ui/worksheet_folder.h"
 
 #include <QApplication>
 

@@ -1,22 +1,22 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
-#include "answer_checker.h"
-#include "decimal_problems.h"
-#include "drill_error.h"
-#include "drill_event.h"
-#include "fonts.h"
-#include "fraction_problems.h"
-#include "integer_problems.h"
-#include "order_of_operations_problems.h"
-#include "picture_box.h"
-#include "pictures.h"
-#include "plain_label.h"
-#include "problem_label.h"
-#include "window_placement.h"
-#include "worksheet_files.h"
+#include "assets/pictures.h"
+#include "engine/answer_checker.h"
+#include "engine/decimal_problems.h"
+#include "engine/drill_error.h"
+#include "engine/drill_event.h"
+#include "engine/fraction_problems.h"
+#include "engine/integer_problems.h"
+#include "engine/order_of_operations_problems.h"
+#include "fonts/fonts.h"
+#include "ui/picture_box.h"
+#include "ui/plain_label.h"
+#include "ui/problem_label.h"
+#include "ui/window_placement.h"
+#include "worksheet/worksheet_files.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -3,17 +3,17 @@
 
 #pragma once
 
-#include "answer_box.h"
-#include "clock_status_bar.h"
-#include "drill_state.h"
-#include "drop_down_box.h"
-#include "help_window_host.h"
-#include "new_problem.h"
-#include "operation_choice.h"
-#include "picture_button.h"
-#include "problem_label.h"
-#include "random_source.h"
-#include "spoken_notice.h"
+#include "engine/drill_state.h"
+#include "engine/new_problem.h"
+#include "engine/random_source.h"
+#include "ui/answer_box.h"
+#include "ui/clock_status_bar.h"
+#include "ui/drop_down_box.h"
+#include "ui/help_window_host.h"
+#include "ui/operation_choice.h"
+#include "ui/picture_button.h"
+#include "ui/problem_label.h"
+#include "ui/spoken_notice.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "operation_choice.h"
+#include "ui/operation_choice.h"
 
-#include "drill_state.h"
+#include "engine/drill_state.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_box.h"
+#include "ui/picture_box.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_button.h"
+#include "ui/picture_button.h"
 
 #include <QKeyEvent>
 #include <QPainter>

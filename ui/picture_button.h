@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "screen_picture.h"
+#include "ui/screen_picture.h"
 
 #include <QColor>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plain_label.h"
+#include "ui/plain_label.h"
 
 #include <QPalette>
 

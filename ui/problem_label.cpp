@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "problem_label.h"
+#include "ui/problem_label.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

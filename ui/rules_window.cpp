@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules_window.h"
+#include "ui/rules_window.h"
 
-#include "fonts.h"
-#include "picture_box.h"
-#include "picture_button.h"
-#include "pictures.h"
-#include "plain_label.h"
+#include "assets/pictures.h"
+#include "fonts/fonts.h"
+#include "ui/picture_box.h"
+#include "ui/picture_button.h"
+#include "ui/plain_label.h"
 
 #include <QFont>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screen_picture.h"
+#include "ui/screen_picture.h"
 
-#include "pictures.h"
+#include "assets/pictures.h"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settings_store.h"
+#include "ui/settings_store.h"
 
 #include <QDir>
 #include <QFile>

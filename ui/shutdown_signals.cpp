@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shutdown_signals.h"
+#include "ui/shutdown_signals.h"
 
 #include <QSocketNotifier>
 #include <QWidget>

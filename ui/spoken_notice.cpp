@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "spoken_notice.h"
+#include "ui/spoken_notice.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_placement.h"
+#include "ui/window_placement.h"
 
-#include "settings_store.h"
+#include "ui/settings_store.h"
 
 #include <QEvent>
 #include <QGuiApplication>

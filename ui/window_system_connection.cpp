@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_system_connection.h"
+#include "ui/window_system_connection.h"
 
 #include <QByteArray>
 #include <QList>

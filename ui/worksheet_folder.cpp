@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worksheet_folder.h"
+#include "ui/worksheet_folder.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "appended_file.h"
+#include "worksheet/appended_file.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worksheet_files.h"
+#include "worksheet/worksheet_files.h"
 
-#include "appended_file.h"
-#include "drill_error.h"
+#include "engine/drill_error.h"
+#include "worksheet/appended_file.h"
 
 #include <limits>
 #include <string>

@@ -6,7 +6,7 @@
 // The two worksheet files: every press of Print to File appends the problem on screen to the
 // questions file and its answer to the answers file, under the same question number.
 
-#include "drill_state.h"
+#include "engine/drill_state.h"
 
 #include <filesystem>
 #include <string>

@@ -3,9 +3,9 @@
 
 // quorvel-worksheet: a whole worksheet and its answer key from the drill's own problems.
 
-#include "build_info.h"
-#include "sheet_maker.h"
-#include "worksheet_window.h"
+#include "ui/build_info.h"
+#include "worksheet_maker/sheet_maker.h"
+#include "worksheet_window/worksheet_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>

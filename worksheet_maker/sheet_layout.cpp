@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_layout.h"
+#include "worksheet_maker/sheet_layout.h"
 
-#include "fonts.h"
+#include "fonts/fonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>

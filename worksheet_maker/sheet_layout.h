@@ -7,8 +7,8 @@
 // by the problems' data (school notation: x and the division sign, the minus sign, brackets by
 // depth, raised squares, stacked fractions, leading zeros), never by their texts.
 
-#include "sheet_options.h"
-#include "sheet_problems.h"
+#include "worksheet_maker/sheet_options.h"
+#include "worksheet_maker/sheet_problems.h"
 
 #include <QPageLayout>
 #include <QPageSize>

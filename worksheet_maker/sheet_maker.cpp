@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_maker.h"
+#include "worksheet_maker/sheet_maker.h"
 
-#include "fonts.h"
-#include "sheet_files.h"
-#include "sheet_pdf.h"
-#include "sheet_text.h"
+#include "fonts/fonts.h"
+#include "worksheet_maker/sheet_files.h"
+#include "worksheet_maker/sheet_pdf.h"
+#include "worksheet_maker/sheet_text.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -5,8 +5,8 @@
 
 // The whole run of quorvel-worksheet after its command line is read.
 
-#include "sheet_layout.h"
-#include "sheet_options.h"
+#include "worksheet_maker/sheet_layout.h"
+#include "worksheet_maker/sheet_options.h"
 
 #include <QString>
 

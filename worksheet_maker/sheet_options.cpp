@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_options.h"
+#include "worksheet_maker/sheet_options.h"
 
-#include "sheet_layout.h"
-#include "worksheet_files.h"
+#include "worksheet/worksheet_files.h"
+#include "worksheet_maker/sheet_layout.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

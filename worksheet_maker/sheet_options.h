@@ -6,7 +6,7 @@
 // The options of a worksheet, as the command line (and later the teachers' window) fills them,
 // and their one validation, whose sentences both show.
 
-#include "sheet_problems.h"
+#include "worksheet_maker/sheet_problems.h"
 
 #include <QPageSize>
 #include <QString>

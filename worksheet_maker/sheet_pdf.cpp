@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_pdf.h"
+#include "worksheet_maker/sheet_pdf.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

@@ -5,7 +5,7 @@
 
 // The PDF worksheet: the page painter's pages in a PDF whose bytes follow from the sheet alone.
 
-#include "sheet_layout.h"
+#include "worksheet_maker/sheet_layout.h"
 
 #include <QByteArray>
 

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_problems.h"
+#include "worksheet_maker/sheet_problems.h"
 
-#include "answer_checker.h"
-#include "decimal_problems.h"
-#include "drill_event.h"
-#include "fraction_problems.h"
-#include "integer_problems.h"
-#include "new_problem.h"
-#include "order_of_operations_problems.h"
-#include "random_source.h"
+#include "engine/answer_checker.h"
+#include "engine/decimal_problems.h"
+#include "engine/drill_event.h"
+#include "engine/fraction_problems.h"
+#include "engine/integer_problems.h"
+#include "engine/new_problem.h"
+#include "engine/order_of_operations_problems.h"
+#include "engine/random_source.h"
 
 #include <algorithm>
 #include <array>

@@ -6,8 +6,8 @@
 // The problems of one worksheet, made one after another the way the drill makes them when its
 // problem button is pressed again and again, each with its exact answer from the engine's data.
 
-#include "drill_state.h"
-#include "problem_data.h"
+#include "engine/drill_state.h"
+#include "engine/problem_data.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_text.h"
+#include "worksheet_maker/sheet_text.h"
 
-#include "worksheet_files.h"
+#include "worksheet/worksheet_files.h"
 
 namespace quorvel {
 

@@ -5,7 +5,7 @@
 
 // The text worksheet: the drill's two worksheet files, made whole for a sheet of problems.
 
-#include "sheet_problems.h"
+#include "worksheet_maker/sheet_problems.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_output.h"
+#include "worksheet_window/sheet_output.h"
 
-#include "sheet_maker.h"
-#include "worksheet_files.h"
+#include "worksheet/worksheet_files.h"
+#include "worksheet_maker/sheet_maker.h"
 
 #include <QDir>
 #include <QPainter>

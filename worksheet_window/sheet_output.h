@@ -6,8 +6,8 @@
 // What the teachers' window sends out: the PDF, the drill's two text files and a printed sheet,
 // each made by the same code as the command line's, and each failure a sentence.
 
-#include "sheet_layout.h"
-#include "sheet_options.h"
+#include "worksheet_maker/sheet_layout.h"
+#include "worksheet_maker/sheet_options.h"
 
 #include <QString>
 

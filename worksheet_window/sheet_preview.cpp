@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_preview.h"
+#include "worksheet_window/sheet_preview.h"
 
-#include "sheet_pdf.h"
+#include "worksheet_maker/sheet_pdf.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 
 // Pictures of a sheet's pages, laid out exactly as the PDF lays them out.
 
-#include "sheet_layout.h"
+#include "worksheet_maker/sheet_layout.h"
 
 #include <QBuffer>
 #include <QImage>

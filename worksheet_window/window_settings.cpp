@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window_settings.h"
+#include "worksheet_window/window_settings.h"
 
-#include "problem_data.h"
-#include "sheet_files.h"
+#include "engine/problem_data.h"
+#include "worksheet_maker/sheet_files.h"
 
 #include <QDir>
 #include <QFile>

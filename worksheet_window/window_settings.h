@@ -8,8 +8,8 @@
 // there never stops the window: a file that is not a regular file, larger than 64 KiB, unreadable
 // or not INI gives the defaults; a value out of range or of the wrong kind gives its own default.
 
-#include "sheet_options.h"
-#include "sheet_output.h"
+#include "worksheet_maker/sheet_options.h"
+#include "worksheet_window/sheet_output.h"
 
 #include <QString>
 

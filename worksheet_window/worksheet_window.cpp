@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "worksheet_window.h"
+#include "worksheet_window/worksheet_window.h"
 
-#include "bounded_spin_box.h"
-#include "problem_data.h"
-#include "sheet_maker.h"
-#include "sheet_preview.h"
+#include "engine/problem_data.h"
+#include "worksheet_maker/sheet_maker.h"
+#include "worksheet_window/bounded_spin_box.h"
+#include "worksheet_window/sheet_preview.h"
 
 #include <QApplication>
 #include <QCheckBox>

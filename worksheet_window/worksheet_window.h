@@ -6,9 +6,9 @@
 // The teachers' window: a form over the command line's options, a preview of the pages as they
 // print, and the ways out (PDF, the drill's text files, a printer).
 
-#include "sheet_options.h"
-#include "sheet_output.h"
-#include "window_settings.h"
+#include "worksheet_maker/sheet_options.h"
+#include "worksheet_window/sheet_output.h"
+#include "worksheet_window/window_settings.h"
 
 #include <QImage>
 #include <QStringList>

@@ -4,8 +4,8 @@
 // The pictures as the window code gets them: from the program's resources, at the logical size
 // the windows are laid out for, sharp on screens of either pixel density, and the very pixels of
 // the committed PNG files.
-#include "picture_pixels.h"
-#include "pictures.h"
+#include "assets/picture_pixels.h"
+#include "assets/pictures.h"
 
 #include <QPixmap>
 #include <QTest>

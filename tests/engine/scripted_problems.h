@@ -5,11 +5,11 @@
 
 // Shared by the tests that make problems from scripted draws and read their texts back.
 
-#include "bracketed_terms.h"
-#include "digits.h"
-#include "drill_event.h"
-#include "fake_drill_view.h"
-#include "scripted_random_source.h"
+#include "engine/drill_event.h"
+#include "tests/support/bracketed_terms.h"
+#include "tests/support/digits.h"
+#include "tests/support/fake_drill_view.h"
+#include "tests/support/scripted_random_source.h"
 
 #include <QString>
 #include <QtTest>

@@ -3,10 +3,10 @@
 
 // Judging typed answers: the verdicts and their sentences, both box layouts, and input that
 // cannot be judged.
-#include "answer_checker.h"
-#include "drill_event.h"
-#include "fake_drill_view.h"
-#include "qt_strings.h"
+#include "engine/answer_checker.h"
+#include "engine/drill_event.h"
+#include "tests/support/fake_drill_view.h"
+#include "tests/support/qt_strings.h"
 
 #include <QtTest>
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Decimal button: terms, problem text and answer, made through scripted and seeded draws.
-#include "answer_checker.h"
-#include "decimal_problems.h"
-#include "drill_event.h"
-#include "scripted_problems.h"
+#include "engine/answer_checker.h"
+#include "engine/decimal_problems.h"
+#include "engine/drill_event.h"
+#include "tests/engine/scripted_problems.h"
 
 #include <QtTest>
 

@@ -3,10 +3,10 @@
 
 // An event either completes, with its window changes applied in order, or changes nothing but
 // the feedback.
-#include "drill_error.h"
-#include "drill_event.h"
-#include "fake_drill_view.h"
-#include "qt_strings.h"
+#include "engine/drill_error.h"
+#include "engine/drill_event.h"
+#include "tests/support/fake_drill_view.h"
+#include "tests/support/qt_strings.h"
 
 #include <QtTest>
 

@@ -3,10 +3,10 @@
 
 // The Fraction button: terms, problem text, common denominator and the answer as a mixed number,
 // made through scripted and seeded draws; and the fraction check against problems made so.
-#include "answer_checker.h"
-#include "drill_event.h"
-#include "fraction_problems.h"
-#include "scripted_problems.h"
+#include "engine/answer_checker.h"
+#include "engine/drill_event.h"
+#include "engine/fraction_problems.h"
+#include "tests/engine/scripted_problems.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reducing a fraction by the common factors 11, 7, 5, 3 and 2 only.
-#include "fraction_reduction.h"
+#include "engine/fraction_reduction.h"
 
 #include <QtTest>
 

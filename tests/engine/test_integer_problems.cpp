@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Integer problems: their exact texts and answers, the number of terms, and refused counts.
-#include "answer_checker.h"
-#include "drill_event.h"
-#include "fake_drill_view.h"
-#include "integer_problems.h"
-#include "qt_strings.h"
-#include "scripted_problems.h"
-#include "scripted_random_source.h"
+#include "engine/answer_checker.h"
+#include "engine/drill_event.h"
+#include "engine/integer_problems.h"
+#include "tests/engine/scripted_problems.h"
+#include "tests/support/fake_drill_view.h"
+#include "tests/support/qt_strings.h"
+#include "tests/support/scripted_random_source.h"
 
 #include <QtTest>
 

@@ -3,15 +3,15 @@
 
 // A million seeded problems of every kind and operation, each made, checked against its own text
 // and answered right and wrong: not one may break an invariant.
-#include "answer_checker.h"
-#include "decimal_problems.h"
-#include "drill_event.h"
-#include "fake_drill_view.h"
-#include "fraction_problems.h"
-#include "integer_problems.h"
-#include "order_of_operations_problems.h"
-#include "problem_invariants.h"
-#include "qt_strings.h"
+#include "engine/answer_checker.h"
+#include "engine/decimal_problems.h"
+#include "engine/drill_event.h"
+#include "engine/fraction_problems.h"
+#include "engine/integer_problems.h"
+#include "engine/order_of_operations_problems.h"
+#include "tests/support/fake_drill_view.h"
+#include "tests/support/problem_invariants.h"
+#include "tests/support/qt_strings.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The number rules every problem, check and worksheet line goes through.
-#include "drill_error.h"
-#include "number_rules.h"
-#include "qt_strings.h"
+#include "engine/drill_error.h"
+#include "engine/number_rules.h"
+#include "tests/support/qt_strings.h"
 
 #include <QtTest>
 

@@ -4,12 +4,12 @@
 // Order-of-operations problems: the exact texts and values of scripted problems, the limits on
 // the number of terms, and, over many seeded problems, that the text read with the usual
 // precedence has the answer's value.
-#include "drill_error.h"
-#include "drill_event.h"
-#include "expression_reader.h"
-#include "fake_drill_view.h"
-#include "order_of_operations_problems.h"
-#include "scripted_random_source.h"
+#include "engine/drill_error.h"
+#include "engine/drill_event.h"
+#include "engine/order_of_operations_problems.h"
+#include "tests/support/expression_reader.h"
+#include "tests/support/fake_drill_view.h"
+#include "tests/support/scripted_random_source.h"
 
 #include <QtTest>
 

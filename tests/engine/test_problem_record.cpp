@@ -6,14 +6,14 @@
 // problem button, each press's whole state record, texts and feedback after two misses folded into
 // one fingerprint. The fingerprints were taken from the generators that built their texts by
 // joining strings; a generator that now renders its text from its data must give the same.
-#include "answer_checker.h"
-#include "decimal_problems.h"
-#include "drill_event.h"
-#include "fake_drill_view.h"
-#include "fraction_problems.h"
-#include "integer_problems.h"
-#include "new_problem.h"
-#include "order_of_operations_problems.h"
+#include "engine/answer_checker.h"
+#include "engine/decimal_problems.h"
+#include "engine/drill_event.h"
+#include "engine/fraction_problems.h"
+#include "engine/integer_problems.h"
+#include "engine/new_problem.h"
+#include "engine/order_of_operations_problems.h"
+#include "tests/support/fake_drill_view.h"
 
 #include <QtTest>
 
@@ -84,7 +84,7 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("fingerprint");
         // Filled from the generators before the change; see the file's opening comment.
-#include "problem_record_fingerprints.inc"
+#include "tests/engine/problem_record_fingerprints.inc"
     }
     void sameAsBefore() {
         QFETCH(int, kind);

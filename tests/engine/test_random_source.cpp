@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The random draws: their range, their repeatability, and fresh draws after every reseed.
-#include "random_source.h"
-#include "scripted_random_source.h"
+#include "engine/random_source.h"
+#include "tests/support/scripted_random_source.h"
 
 #include <QtTest>
 

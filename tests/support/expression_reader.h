@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "digits.h"
+#include "tests/support/digits.h"
 
 #include <cstddef>
 #include <map>

@@ -8,11 +8,11 @@
 // compares with the state. It returns an empty text when the problem holds together, otherwise
 // what is wrong. Shared by the load test and the fuzz targets.
 
-#include "bracketed_terms.h"
-#include "digits.h"
-#include "drill_state.h"
-#include "expression_reader.h"
-#include "number_rules.h"
+#include "engine/drill_state.h"
+#include "engine/number_rules.h"
+#include "tests/support/bracketed_terms.h"
+#include "tests/support/digits.h"
+#include "tests/support/expression_reader.h"
 
 #include <cmath>
 #include <cstdint>

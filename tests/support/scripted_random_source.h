@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "random_source.h"
+#include "engine/random_source.h"
 
 #include <cstddef>
 #include <stdexcept>

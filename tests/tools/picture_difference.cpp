@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "picture_difference.h"
+#include "tests/tools/picture_difference.h"
 
 #include <algorithm>
 #include <array>

@@ -5,13 +5,13 @@
 // committed files, so that nobody edits a picture without its drawing or the drawing without
 // running the tool: pixel for pixel but for the rounding noise of another processor (see
 // RedrawTolerance and InFormOf in picture_difference.h).
-#include "lettering.h"
-#include "picture_catalogue.h"
-#include "picture_difference.h"
-#include "pinwheel.h"
-#include "pixel_canvas.h"
-#include "png_output.h"
-#include "sky_tile.h"
+#include "art/lettering.h"
+#include "art/picture_catalogue.h"
+#include "art/pinwheel.h"
+#include "art/pixel_canvas.h"
+#include "art/png_output.h"
+#include "art/sky_tile.h"
+#include "tests/tools/picture_difference.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,10 +6,10 @@
 // What the window tests share: a main window with plain help windows, scripted draws, a
 // settings store in a folder of its own, and its controls found by their object names.
 
-#include "main_window.h"
-#include "patience.h"
-#include "scripted_random_source.h"
-#include "window_controls.h"
+#include "tests/support/patience.h"
+#include "tests/support/scripted_random_source.h"
+#include "ui/main_window.h"
+#include "ui/window_controls.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -5,10 +5,10 @@
 // handed to the screen reader as it appears, without moving the focus; and a picture button shows
 // where the focus is.
 
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "picture_button.h"
-#include "spoken_notice.h"
+#include "ui/picture_button.h"
+#include "ui/spoken_notice.h"
 
 #include <QAccessible>
 #include <QApplication>

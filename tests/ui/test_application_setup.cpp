@@ -5,9 +5,9 @@
 // in the palette of the moment, and making and showing the main window loads no image-format
 // plugin (reading the icon of that button from a file used to load them all).
 
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "application_setup.h"
+#include "ui/application_setup.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,8 +6,8 @@
 // anything else is refused in one line before a window is made, and output that cannot be written
 // is an error, not a success.
 
-#include "build_info.h"
-#include "patience.h"
+#include "tests/support/patience.h"
+#include "ui/build_info.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

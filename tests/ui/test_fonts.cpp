@@ -5,8 +5,8 @@
 // free stand-in where it is not; the fonts the program makes name a face that is drawn as such;
 // and reading the font configuration early does not disturb Qt's own first reading.
 
-#include "font_configuration.h"
-#include "fonts.h"
+#include "fonts/fonts.h"
+#include "ui/font_configuration.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

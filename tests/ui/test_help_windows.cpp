@@ -4,7 +4,7 @@
 // The Help menu's windows: one of each, independent of the main window, brought to the front,
 // re-shown where they were, re-created after being closed, destroyed by the close step.
 
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
 #include <QApplication>
 

@@ -4,10 +4,10 @@
 // The main window as the student first sees it, its problem and check events, its answer layouts
 // and what an engine error leaves on screen.
 
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "operation_choice.h"
-#include "pictures.h"
+#include "assets/pictures.h"
+#include "ui/operation_choice.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

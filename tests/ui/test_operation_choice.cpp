@@ -3,9 +3,9 @@
 
 // Picking an operation adapts the window; typing one does not, but the next problem reads it.
 
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "operation_choice.h"
+#include "ui/operation_choice.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

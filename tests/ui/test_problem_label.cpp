@@ -5,15 +5,15 @@
 // window for the widest problems of every kind and count, that the whole problem lies inside the
 // problem label. Runs at several scale factors (see CMakeLists.txt).
 
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "decimal_problems.h"
-#include "fake_drill_view.h"
-#include "fraction_problems.h"
-#include "integer_problems.h"
-#include "new_problem.h"
-#include "order_of_operations_problems.h"
-#include "problem_label.h"
+#include "engine/decimal_problems.h"
+#include "engine/fraction_problems.h"
+#include "engine/integer_problems.h"
+#include "engine/new_problem.h"
+#include "engine/order_of_operations_problems.h"
+#include "tests/support/fake_drill_view.h"
+#include "ui/problem_label.h"
 
 #include <QFontMetricsF>
 #include <QImage>

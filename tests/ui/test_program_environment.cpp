@@ -6,9 +6,9 @@
 // a settings file of 100 MB. It says what is wrong in one line where it must, and it never hangs
 // or dies for it.
 
-#include "caught_signals.h"
-#include "lock_holder.h"
-#include "patience.h"
+#include "tests/support/lock_holder.h"
+#include "tests/support/patience.h"
+#include "tests/ui/caught_signals.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

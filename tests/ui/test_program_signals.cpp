@@ -6,8 +6,8 @@
 // placement; neither a FIFO in place of the settings file, nor a file size limit, nor a stored
 // window of 32767 pixels under an address-space limit keeps it from starting and ending so.
 
-#include "caught_signals.h"
-#include "patience.h"
+#include "tests/support/patience.h"
+#include "tests/ui/caught_signals.h"
 
 #include <QFile>
 #include <QProcess>

@@ -5,9 +5,9 @@
 // and whether every text fits its box in the fonts that are actually installed, as laid out and as
 // drawn at the scale of the screen (the test runs at several).
 
-#include "help_windows.h"
-#include "patience.h"
-#include "pictures.h"
+#include "assets/pictures.h"
+#include "tests/support/patience.h"
+#include "ui/help_windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

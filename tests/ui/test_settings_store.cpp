@@ -7,10 +7,10 @@
 // this program's settings is damaged; a lock that another program holds keeps a write out, while
 // a lock file that nobody holds any more does not.
 
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "lock_holder.h"
-#include "settings_store.h"
+#include "tests/support/lock_holder.h"
+#include "ui/settings_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,12 +4,12 @@
 // Every text of every window, rendered in a light, a dark and a high-contrast palette, measured on
 // the pixels against what is behind it. The figures are printed for the record.
 
-#include "contrast.h"
-#include "main_window_fixture.h"
+#include "tests/support/contrast.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "colour_schemes.h"
-#include "help_windows.h"
-#include "problem_label.h"
+#include "tools/colour_schemes.h"
+#include "ui/help_windows.h"
+#include "ui/problem_label.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -7,13 +7,13 @@
 // window meets besides: a worksheet file that another program keeps locked, and the last question
 // number.
 
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "lock_holder.h"
+#include "tests/support/lock_holder.h"
 
-#include "operation_choice.h"
-#include "worksheet_files.h"
-#include "worksheet_folder.h"
+#include "ui/operation_choice.h"
+#include "ui/worksheet_folder.h"
+#include "worksheet/worksheet_files.h"
 
 #include <QClipboard>
 #include <QDir>

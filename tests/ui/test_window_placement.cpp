@@ -5,10 +5,10 @@
 // inch of the outer frame, with a fallback for every value that cannot place the window and for a
 // settings file that is damaged or cannot be read; the window still shows, closes and starts again.
 
-#include "main_window_fixture.h"
+#include "tests/ui/main_window_fixture.h"
 
-#include "settings_store.h"
-#include "window_placement.h"
+#include "ui/settings_store.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QDir>

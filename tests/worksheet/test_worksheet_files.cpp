@@ -8,12 +8,12 @@
 // earlier fault left ending inside an entry, a second copy of the program appending at the same
 // time and a symbolic link to a file not made yet spoil no entry. A file locked by another program
 // makes a press busy, writing nothing; a press never waits for its own lock.
-#include "appended_file.h"
-#include "drill_error.h"
-#include "drill_event.h"
-#include "fake_drill_view.h"
-#include "lock_holder.h"
-#include "worksheet_files.h"
+#include "engine/drill_error.h"
+#include "engine/drill_event.h"
+#include "tests/support/fake_drill_view.h"
+#include "tests/support/lock_holder.h"
+#include "worksheet/appended_file.h"
+#include "worksheet/worksheet_files.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 // Reading a worksheet problem and its key answer as a student checks them: independent of how the
 // engine builds or works them.
 
-#include "expression_reader.h"
+#include "tests/support/expression_reader.h"
 
 #include <cmath>
 #include <cstdlib>

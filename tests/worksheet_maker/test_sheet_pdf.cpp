@@ -6,11 +6,11 @@
 // there once, the header on every page, twenty two-number problems on one page, and every key
 // entry right for the problem as printed, read independently (stacked fractions, raised squares,
 // brackets of every shape).
-#include "pdf_words.h"
-#include "sheet_layout.h"
-#include "sheet_maker.h"
-#include "sheet_pdf.h"
-#include "sheet_reading.h"
+#include "tests/worksheet_maker/pdf_words.h"
+#include "tests/worksheet_maker/sheet_reading.h"
+#include "worksheet_maker/sheet_layout.h"
+#include "worksheet_maker/sheet_maker.h"
+#include "worksheet_maker/sheet_pdf.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

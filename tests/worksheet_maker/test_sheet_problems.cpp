@@ -4,19 +4,19 @@
 // The worksheet maker's problems are the drill's: the same problems and answer sentences as the
 // engine gives for the same draws, each answer right by an independent reading of the problem,
 // the same seed giving the same sheet; and its command line.
-#include "answer_checker.h"
-#include "decimal_problems.h"
-#include "drill_event.h"
-#include "fake_drill_view.h"
-#include "fraction_problems.h"
-#include "integer_problems.h"
-#include "new_problem.h"
-#include "order_of_operations_problems.h"
-#include "qt_strings.h"
-#include "random_source.h"
-#include "sheet_options.h"
-#include "sheet_problems.h"
-#include "sheet_reading.h"
+#include "engine/answer_checker.h"
+#include "engine/decimal_problems.h"
+#include "engine/drill_event.h"
+#include "engine/fraction_problems.h"
+#include "engine/integer_problems.h"
+#include "engine/new_problem.h"
+#include "engine/order_of_operations_problems.h"
+#include "engine/random_source.h"
+#include "tests/support/fake_drill_view.h"
+#include "tests/support/qt_strings.h"
+#include "tests/worksheet_maker/sheet_reading.h"
+#include "worksheet_maker/sheet_options.h"
+#include "worksheet_maker/sheet_problems.h"
 
 #include <QtTest>
 

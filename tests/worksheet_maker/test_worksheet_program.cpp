@@ -4,9 +4,9 @@
 // The installed program as a teacher runs it: exit status 0, 1 or 2, a one-line refusal, nothing
 // written after a refusal or a failure, the same seed giving the same bytes, the text files made
 // whole (not appended to), and the fresh seed it prints making the same sheet again.
-#include "build_info.h"
-#include "sheet_problems.h"
-#include "sheet_text.h"
+#include "ui/build_info.h"
+#include "worksheet_maker/sheet_problems.h"
+#include "worksheet_maker/sheet_text.h"
 
 #include <QDir>
 #include <QProcess>

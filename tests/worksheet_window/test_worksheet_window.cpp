@@ -5,14 +5,14 @@
 // what the command line accepts, a number typed out of range gets the command line's own sentence,
 // the saved PDF is byte for byte the file of the command it shows, printing goes through the same
 // page painter, and no settings file stops it.
-#include "colour_schemes.h"
-#include "contrast.h"
-#include "patience.h"
-#include "pdf_words.h"
-#include "problem_data.h"
-#include "sheet_options.h"
-#include "window_settings.h"
-#include "worksheet_window.h"
+#include "engine/problem_data.h"
+#include "tests/support/contrast.h"
+#include "tests/support/patience.h"
+#include "tests/worksheet_maker/pdf_words.h"
+#include "tools/colour_schemes.h"
+#include "worksheet_maker/sheet_options.h"
+#include "worksheet_window/window_settings.h"
+#include "worksheet_window/worksheet_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

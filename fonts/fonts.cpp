@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
+#include "fonts/fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
