@@ -29,7 +29,8 @@
 namespace {
 
 using quorvel::Control;
-using quorvel::frmMain;
+namespace names = quorvel::names;
+using quorvel::MainWindow;
 using quorvel::PickOperation;
 
 bool Save(QWidget &widget, const QDir &folder, const QString &name) {
@@ -41,12 +42,12 @@ bool Save(QWidget &widget, const QDir &folder, const QString &name) {
 }
 
 // Picks an operation from the list, as the student would.
-void Pick(frmMain &window, const char *operation) { PickOperation(window, QString::fromLatin1(operation)); }
+void Pick(MainWindow &window, const char *operation) { PickOperation(window, QString::fromLatin1(operation)); }
 
 // Types `text` into the answer box named `box` and checks it.
-void Answer(frmMain &window, const char *box, const QString &text) {
+void Answer(MainWindow &window, const char *box, const QString &text) {
     Control<QLineEdit>(window, box)->setText(text);
-    Control<QAbstractButton>(window, "cmdCheck")->click();
+    Control<QAbstractButton>(window, names::checkButton)->click();
 }
 
 } // namespace
@@ -63,53 +64,53 @@ int main(int argc, char *argv[]) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     quorvel::SetUpApplication();
 
-    frmMain window(quorvel::CreateHelpWindow, worksheets.path().toStdString(),
-                   std::make_unique<quorvel::SeededRandomSource>(12));
+    MainWindow window(quorvel::CreateHelpWindow, worksheets.path().toStdString(),
+                      std::make_unique<quorvel::SeededRandomSource>(12));
     window.show();
     window.resize(898, 546 + window.menuBar()->height() + window.statusBar()->height());
     bool saved = true;
 
     // An integer problem answered right.
     Pick(window, quorvel::kAdditionOnly);
-    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("3"));
-    Control<QAbstractButton>(window, "cmdWhole")->click();
-    Answer(window, "txtSolution", QString::fromStdString(quorvel::NumberText(window.State().Answer)).trimmed());
+    Control<QComboBox>(window, names::countChoice)->setEditText(QStringLiteral("3"));
+    Control<QAbstractButton>(window, names::integerButton)->click();
+    Answer(window, names::answerBox, QString::fromStdString(quorvel::NumberText(window.State().Answer)).trimmed());
     saved &= Save(window, folder, QStringLiteral("main_integer"));
 
     // A fraction problem missed twice: the answer is shown.
     Pick(window, quorvel::kAddSubtractCombination);
-    Control<QAbstractButton>(window, "cmdHard")->click();
-    Answer(window, "txtWholepart", QStringLiteral("1"));
-    Answer(window, "txtWholepart", QStringLiteral("2"));
+    Control<QAbstractButton>(window, names::fractionButton)->click();
+    Answer(window, names::wholePartBox, QStringLiteral("1"));
+    Answer(window, names::wholePartBox, QStringLiteral("2"));
     saved &= Save(window, folder, QStringLiteral("main_fraction"));
 
     // An order-of-operations problem missed once.
     Pick(window, quorvel::kOrderOfOperations);
-    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("6"));
-    Control<QAbstractButton>(window, "cmdOperations")->click();
-    Answer(window, "txtSolution", QStringLiteral("1"));
+    Control<QComboBox>(window, names::countChoice)->setEditText(QStringLiteral("6"));
+    Control<QAbstractButton>(window, names::orderOfOperationsButton)->click();
+    Answer(window, names::answerBox, QStringLiteral("1"));
     saved &= Save(window, folder, QStringLiteral("main_order_of_operations"));
 
     // A long problem: twelve decimal numbers, typed, over two lines.
     Pick(window, quorvel::kAddSubtractCombination);
-    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("12"));
-    Control<QAbstractButton>(window, "cmdMedium")->click();
+    Control<QComboBox>(window, names::countChoice)->setEditText(QStringLiteral("12"));
+    Control<QAbstractButton>(window, names::decimalButton)->click();
     saved &= Save(window, folder, QStringLiteral("main_long_problem"));
 
     // The same window on a dark desktop: the texts over the picture and in the white boxes stay dark.
     QApplication::setPalette(quorvel::DarkPalette());
     Pick(window, quorvel::kAdditionOnly);
-    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("10"));
-    Control<QAbstractButton>(window, "cmdWhole")->click();
-    Answer(window, "txtSolution", QStringLiteral("1"));
+    Control<QComboBox>(window, names::countChoice)->setEditText(QStringLiteral("10"));
+    Control<QAbstractButton>(window, names::integerButton)->click();
+    Answer(window, names::answerBox, QStringLiteral("1"));
     saved &= Save(window, folder, QStringLiteral("main_dark"));
     QApplication::setPalette(QApplication::style()->standardPalette());
 
     const std::pair<quorvel::HelpWindow, const char *> help[] = {
         {quorvel::HelpWindow::Questions, "help_questions"},
-        {quorvel::HelpWindow::AddRules, "help_addition_subtraction"},
-        {quorvel::HelpWindow::MultRules, "help_multiplication_division"},
-        {quorvel::HelpWindow::OrderRules, "help_order_of_operations"}};
+        {quorvel::HelpWindow::AdditionSubtractionRules, "help_addition_subtraction"},
+        {quorvel::HelpWindow::MultiplicationDivisionRules, "help_multiplication_division"},
+        {quorvel::HelpWindow::OrderOfOperations, "help_order_of_operations"}};
     for (const auto &[which, name] : help) {
         window.ShowHelpWindow(which);
         saved &= Save(*window.HelpWindowOf(which), folder, QString::fromLatin1(name));
