@@ -16,6 +16,7 @@
 #include "ui/picture_box.h"
 #include "ui/plain_label.h"
 #include "ui/problem_label.h"
+#include "ui/window_controls.h"
 #include "ui/window_placement.h"
 #include "worksheet/worksheet_files.h"
 
@@ -25,21 +26,84 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace quorvel {
 
 namespace {
 
-// The font of the problem, the answer boxes and the feedback line.
-QFont LineFont() { return DrillFont("MS Sans Serif", 13.5); }
+// A font by the face the window was drawn for; fonts.h maps it onto an installed face.
+struct FontName {
+    const char *family;
+    double points;
+};
 
-template <typename Widget>
-Widget *Place(Widget *widget, const char *name, const QRect &geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
+constexpr FontName kComic12{"Comic Sans MS", 12};
+constexpr FontName kComic14{"Comic Sans MS", 14.25};
+constexpr FontName kSans8{"MS Sans Serif", 8.25};
+constexpr FontName kSans18{"MS Sans Serif", 18};
+// The font of the problem, the answer boxes and the feedback line.
+constexpr FontName kLineFont{"MS Sans Serif", 13.5};
+
+QFont Font(const FontName &font) { return DrillFont(font.family, font.points); }
+QFont LineFont() { return Font(kLineFont); }
+
+// One control of the client area, in the order they stack. Each kind reads the columns it needs:
+// a label shows `text`; a button shows the picture named by `text`; a drop-down box offers
+// `entries`. `spoken` is the name a screen reader speaks for a control that shows no caption of
+// its own (for a button, its wording, which is also its tool tip).
+struct ControlRow {
+    enum class Kind { DropDown, Label, Problem, Feedback, Button, AnswerBox, FractionBar };
+
+    const char *name;
+    Kind kind;
+    QRect geometry;
+    FontName font;
+    Qt::Alignment alignment;
+    const char *text;
+    const char *spoken;
+    std::span<const char *const> entries;
+};
+
+constexpr const char *kOperations[] = {kAdditionOnly,       kSubtractionOnly, kAddSubtractCombination,
+                                       kMultiplicationOnly, kDivisionOnly,    kOrderOfOperations};
+constexpr const char *kCounts[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
+
+constexpr auto kDropDown = ControlRow::Kind::DropDown;
+constexpr auto kLabel = ControlRow::Kind::Label;
+constexpr auto kProblem = ControlRow::Kind::Problem;
+constexpr auto kFeedback = ControlRow::Kind::Feedback;
+constexpr auto kButton = ControlRow::Kind::Button;
+constexpr auto kAnswerBox = ControlRow::Kind::AnswerBox;
+constexpr auto kFractionBar = ControlRow::Kind::FractionBar;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft;
+constexpr Qt::Alignment kRight = Qt::AlignRight;
+
+// The table stays aligned in columns.
+// clang-format off
+constexpr ControlRow kControls[] = {
+    // name                          kind          rectangle             font       alignment text / picture              spoken                 entries
+    {names::operationChoice,         kDropDown,    { 16,   8, 329, 31}, kComic12,  {},       nullptr,                    "Operation",           kOperations},
+    {names::promptLabel,             kLabel,       {  8,  56, 481, 33}, kComic14,  kRight,   kPromptAdd,                 nullptr,               {}},
+    {names::countChoice,             kDropDown,    {512,  56,  65, 21}, kSans8,    {},       nullptr,                    "How many numbers",    kCounts},
+    {names::orderOfOperationsButton, kButton,      {152, 112, 113, 57}, {},        {},       "face_order_of_operations", "Order of Operations", {}},
+    {names::integerButton,           kButton,      {264, 112, 113, 57}, {},        {},       "face_integer",             "Integer",             {}},
+    {names::decimalButton,           kButton,      {376, 112, 113, 57}, {},        {},       "face_decimal",             "Decimal",             {}},
+    {names::fractionButton,          kButton,      {488, 112, 113, 57}, {},        {},       "face_fraction",            "Fraction",            {}},
+    {names::numeratorBox,            kAnswerBox,   {632, 200,  49, 33}, kLineFont, {},       nullptr,                    "Numerator",           {}},
+    {names::wholePartBox,            kAnswerBox,   {560, 224,  65, 41}, kLineFont, {},       nullptr,                    "Whole part",          {}},
+    {names::problemLabel,            kProblem,     {  8, 232, 505, 57}, kLineFont, kRight,   nullptr,                    nullptr,               {}},
+    {names::equalsLabel,             kLabel,       {520, 240,  17, 25}, kSans18,   kLeft,    "=",                        nullptr,               {}},
+    {names::answerBox,               kAnswerBox,   {544, 240, 177, 33}, kLineFont, {},       nullptr,                    "Answer",              {}},
+    // A line from (632, 240) to (680, 240), 5 pixels thick.
+    {names::fractionBar,             kFractionBar, {632, 238,  48,  5}, {},        {},       nullptr,                    nullptr,               {}},
+    {names::denominatorBox,          kAnswerBox,   {632, 248,  57, 33}, kLineFont, {},       nullptr,                    "Denominator",         {}},
+    {names::checkButton,             kButton,      {616, 296,  81, 41}, {},        {},       "face_check",               "Check",               {}},
+    {names::printButton,             kButton,      {608, 344, 105, 57}, {},        {},       "face_print_to_file",       "Print to File",       {}},
+    {names::feedbackLabel,           kFeedback,    {  8, 424, 633, 57}, kLineFont, kRight,   nullptr,                    nullptr,               {}},
+};
+// clang-format on
 
 // Sets colours of `widget` whatever the desktop's colour scheme; its other colours follow it.
 void SetColours(QWidget *widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours) {
@@ -50,32 +114,62 @@ void SetColours(QWidget *widget, std::initializer_list<std::pair<QPalette::Color
 
 // Labels are transparent over the window's picture.
 template <typename Label = QLabel>
-Label *MakeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font, Qt::Alignment alignment,
-                 const QString &text = {}) {
-    auto *label = Place(new Label(parent), name, geometry);
-    label->setText(text);
-    MakePlainLabel(*label, font, alignment);
+Label *MakeLabel(QWidget *parent, const ControlRow &row) {
+    auto *label = new Label(parent);
+    label->setText(QString::fromLatin1(row.text));
+    MakePlainLabel(*label, Font(row.font), row.alignment);
     return label;
 }
 
 // The edit field and the list are white in every colour scheme, so their text is black.
-DropDownBox *MakeDropDown(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
-                          const QStringList &entries) {
-    auto *box = Place(new DropDownBox(entries, font, parent), name, geometry);
+DropDownBox *MakeDropDown(QWidget *parent, const ControlRow &row) {
+    QStringList entries;
+    for (const char *entry : row.entries) entries << QString::fromLatin1(entry);
+    auto *box = new DropDownBox(entries, Font(row.font), parent);
     SetColours(box, {{QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
     return box;
 }
 
-AnswerBox *MakeAnswerBox(QWidget *parent, const char *name, const QRect &geometry, const QFont &font) {
-    auto *box = Place(new AnswerBox(parent), name, geometry);
-    box->setFont(font);
+// The feedback is red and takes as many lines as its box holds.
+QLabel *MakeFeedback(QWidget *parent, const ControlRow &row) {
+    QLabel *label = MakeLabel(parent, row);
+    label->setWordWrap(true);
+    SetColours(label, {{QPalette::WindowText, QColor(255, 0, 0)}});
+    return label;
+}
+
+AnswerBox *MakeAnswerBox(QWidget *parent, const ControlRow &row) {
+    auto *box = new AnswerBox(parent);
+    box->setFont(Font(row.font));
     return box;
 }
 
-PictureButton *MakePictureButton(QWidget *parent, const char *name, const QRect &geometry, const char *picture,
-                                 const char *wording) {
-    return Place(new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(wording), Qt::white, parent), name,
-                 geometry);
+// Black like the labels' text over the picture.
+QWidget *MakeFractionBar(QWidget *parent) {
+    auto *bar = new QWidget(parent);
+    bar->setBackgroundRole(QPalette::WindowText);
+    SetColours(bar, {{QPalette::WindowText, Qt::black}});
+    bar->setAutoFillBackground(true);
+    return bar;
+}
+
+QWidget *MakeControl(QWidget *parent, const ControlRow &row) {
+    QWidget *control = nullptr;
+    switch (row.kind) {
+    case kDropDown: control = MakeDropDown(parent, row); break;
+    case kLabel: control = MakeLabel(parent, row); break;
+    case kProblem: control = MakeLabel<ProblemLabel>(parent, row); break;
+    case kFeedback: control = MakeFeedback(parent, row); break;
+    case kAnswerBox: control = MakeAnswerBox(parent, row); break;
+    case kFractionBar: control = MakeFractionBar(parent); break;
+    case kButton:
+        control = new PictureButton(QString::fromLatin1(row.text), QString::fromLatin1(row.spoken), Qt::white, parent);
+        break;
+    }
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setGeometry(row.geometry);
+    if (row.spoken && row.kind != kButton) control->setAccessibleName(QString::fromLatin1(row.spoken));
+    return control;
 }
 
 // How often a press tries a busy worksheet file again, and for how long before it gives up. A
@@ -108,62 +202,41 @@ void MainWindow::BuildControls() {
     auto *area = new PictureBox(QStringLiteral("main_background"), palette().color(QPalette::Button), this);
     area->setObjectName(QString::fromLatin1(names::clientArea));
     setCentralWidget(area);
+    for (const ControlRow &row : kControls) MakeControl(area, row);
+    FindControls();
+    BuildStatusBar();
+    SetTabOrder();
+}
 
-    const QFont comic12 = DrillFont("Comic Sans MS", 12);
-    const QFont comic14 = DrillFont("Comic Sans MS", 14.25);
-    const QFont sans8 = DrillFont("MS Sans Serif", 8.25);
-    const QFont sans13 = LineFont();
-    const QFont sans18 = DrillFont("MS Sans Serif", 18);
-    const Qt::Alignment right = Qt::AlignRight;
-    const Qt::Alignment left = Qt::AlignLeft;
+void MainWindow::FindControls() {
+    operationChoice = Control<DropDownBox>(*this, names::operationChoice);
+    promptLabel = Control<QLabel>(*this, names::promptLabel);
+    countChoice = Control<DropDownBox>(*this, names::countChoice);
+    orderOfOperationsButton = Control<PictureButton>(*this, names::orderOfOperationsButton);
+    integerButton = Control<PictureButton>(*this, names::integerButton);
+    decimalButton = Control<PictureButton>(*this, names::decimalButton);
+    fractionButton = Control<PictureButton>(*this, names::fractionButton);
+    numeratorBox = Control<AnswerBox>(*this, names::numeratorBox);
+    wholePartBox = Control<AnswerBox>(*this, names::wholePartBox);
+    problemLabel = Control<ProblemLabel>(*this, names::problemLabel);
+    equalsLabel = Control<QLabel>(*this, names::equalsLabel);
+    answerBox = Control<AnswerBox>(*this, names::answerBox);
+    fractionBar = Control<QWidget>(*this, names::fractionBar);
+    denominatorBox = Control<AnswerBox>(*this, names::denominatorBox);
+    checkButton = Control<PictureButton>(*this, names::checkButton);
+    printButton = Control<PictureButton>(*this, names::printButton);
+    feedbackLabel = Control<QLabel>(*this, names::feedbackLabel);
+}
 
-    operationChoice = MakeDropDown(area, names::operationChoice, {16, 8, 329, 31}, comic12,
-                                   {QLatin1String(kAdditionOnly), QLatin1String(kSubtractionOnly),
-                                    QLatin1String(kAddSubtractCombination), QLatin1String(kMultiplicationOnly),
-                                    QLatin1String(kDivisionOnly), QLatin1String(kOrderOfOperations)});
-    promptLabel = MakeLabel(area, names::promptLabel, {8, 56, 481, 33}, comic14, right, QLatin1String(kPromptAdd));
-    countChoice = MakeDropDown(area, names::countChoice, {512, 56, 65, 21}, sans8,
-                               {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-                                QStringLiteral("10")});
-    countChoice->setCurrentIndex(-1);
-    countChoice->clearEditText();
-    orderOfOperationsButton = MakePictureButton(area, names::orderOfOperationsButton, {152, 112, 113, 57},
-                                                "face_order_of_operations", "Order of Operations");
-    integerButton = MakePictureButton(area, names::integerButton, {264, 112, 113, 57}, "face_integer", "Integer");
-    decimalButton = MakePictureButton(area, names::decimalButton, {376, 112, 113, 57}, "face_decimal", "Decimal");
-    fractionButton = MakePictureButton(area, names::fractionButton, {488, 112, 113, 57}, "face_fraction", "Fraction");
-    numeratorBox = MakeAnswerBox(area, names::numeratorBox, {632, 200, 49, 33}, sans13);
-    wholePartBox = MakeAnswerBox(area, names::wholePartBox, {560, 224, 65, 41}, sans13);
-    problemLabel = MakeLabel<ProblemLabel>(area, names::problemLabel, {8, 232, 505, 57}, sans13, right);
-    equalsLabel = MakeLabel(area, names::equalsLabel, {520, 240, 17, 25}, sans18, left, QStringLiteral("="));
-    answerBox = MakeAnswerBox(area, names::answerBox, {544, 240, 177, 33}, sans13);
-    // The fraction bar: a line from (632, 240) to (680, 240), 5 pixels thick, black like the
-    // labels' text over the picture.
-    fractionBar = Place(new QWidget(area), names::fractionBar, {632, 238, 48, 5});
-    fractionBar->setBackgroundRole(QPalette::WindowText);
-    SetColours(fractionBar, {{QPalette::WindowText, Qt::black}});
-    fractionBar->setAutoFillBackground(true);
-    denominatorBox = MakeAnswerBox(area, names::denominatorBox, {632, 248, 57, 33}, sans13);
-    checkButton = MakePictureButton(area, names::checkButton, {616, 296, 81, 41}, "face_check", "Check");
-    printButton = MakePictureButton(area, names::printButton, {608, 344, 105, 57}, "face_print_to_file",
-                                    "Print to File");
-    feedbackLabel = MakeLabel(area, names::feedbackLabel, {8, 424, 633, 57}, sans13, right);
-    feedbackLabel->setWordWrap(true);
-    SetColours(feedbackLabel, {{QPalette::WindowText, QColor(255, 0, 0)}});
-
-    // The boxes show no caption of their own; these are the names a screen reader speaks for them.
-    const std::pair<QWidget *, const char *> spokenNames[] = {
-        {operationChoice, "Operation"}, {countChoice, "How many numbers"}, {answerBox, "Answer"},
-        {wholePartBox, "Whole part"},   {numeratorBox, "Numerator"},       {denominatorBox, "Denominator"}};
-    for (const auto &[widget, name] : spokenNames) widget->setAccessibleName(QString::fromLatin1(name));
-
+void MainWindow::BuildStatusBar() {
     clockStatusBar = new ClockStatusBar(QStringLiteral("Status"), this);
     clockStatusBar->setObjectName(QString::fromLatin1(names::clockStatusBar));
-    clockStatusBar->setFont(sans8);
+    clockStatusBar->setFont(Font(kSans8));
     setStatusBar(clockStatusBar);
+}
 
-    // The keyboard order of the controls that can take the focus; labels never do.
+// The keyboard order of the controls that can take the focus; labels never do.
+void MainWindow::SetTabOrder() {
     QWidget *const order[] = {operationChoice, printButton,   wholePartBox, denominatorBox,
                               numeratorBox,    checkButton,   countChoice,  fractionButton,
                               decimalButton,   integerButton, answerBox,    orderOfOperationsButton};
@@ -225,6 +298,9 @@ void MainWindow::ConnectEvents() {
 void MainWindow::Load() {
     PlaceWindow(*this, StoredPlacement());
     ClearFeedback();
+    // No number of numbers is chosen until the student picks or types one.
+    countChoice->setCurrentIndex(-1);
+    countChoice->clearEditText();
     answerBox->hide();
     wholePartBox->hide();
     denominatorBox->hide();

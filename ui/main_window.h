@@ -72,7 +72,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The controls are made from a table of rows, then found by name for the members below.
     void BuildControls();
+    void FindControls();
+    void BuildStatusBar();
+    void SetTabOrder();
     void BuildMenus();
     void ConnectEvents();
     void Load();
@@ -87,7 +91,7 @@ private:
     // a busy file is tried again from the event loop, and a press given up after a while.
     void WritePendingPrints();
 
-    // The controls, each named as its object; tests and tools find them by that name.
+    // The controls, each named as its object (ui/control_names.h), by which tests and tools find it.
     DropDownBox *operationChoice;
     QLabel *promptLabel;
     DropDownBox *countChoice;

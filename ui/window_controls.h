@@ -3,8 +3,9 @@
 
 #pragma once
 
-// Reaching a window's controls from outside it, by their object names, the way the tests, the
-// start-up benchmark and the screenshot tool drive the program.
+// Reaching a window's controls by their object names (ui/control_names.h): the way the tests, the
+// benchmarks and the screenshot tool drive the program, and the way the main window finds the
+// controls it made from its table.
 
 #include "ui/control_names.h"
 
