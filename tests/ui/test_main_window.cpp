@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -25,17 +26,22 @@ using namespace quorvel::testing;
 
 namespace {
 
-template <typename Widget = QWidget>
-Widget *Control(MainWindow &window, const char *name) {
-    auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
-    if (!widget) qFatal("no control %s", name);
-    return widget;
-}
-
 QStringList Entries(const QComboBox &box) {
     QStringList entries;
     for (int i = 0; i < box.count(); ++i) entries << box.itemText(i);
     return entries;
+}
+
+// The part of `drawn` that differs from its top-left pixel: where a label's text is.
+QRect Ink(const QImage &drawn) {
+    const QColor background = drawn.pixelColor(0, 0);
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, y) != background) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
 }
 
 // Draws for an integer problem of two terms: +57, then -3.
@@ -52,7 +58,14 @@ private slots:
     void controlsAtStart_data();
     void controlsAtStart();
     void stateAtStart();
-    void look();
+    void listsOfferTheirEntries();
+    void buttonsSayWhatTheyDo();
+    void labelTextsEndOnTheRight_data();
+    void labelTextsEndOnTheRight();
+    void feedbackShowsItsSentenceAsWrittenInRed();
+    void fractionBarShowsWithTheFractionBoxes();
+    void pasteIsCutAtTheBoxLimit_data();
+    void pasteIsCutAtTheBoxLimit();
     void tabOrderSkipsHiddenControls();
     void menus();
     void statusBarPanels();
@@ -121,7 +134,7 @@ void TestMainWindow::controlsAtStart() {
     ScriptedMainWindow window;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
-    QWidget *control = Control(*window, QTest::currentDataTag());
+    QWidget *control = Control<QWidget>(*window, QTest::currentDataTag());
 
     QVERIFY(control->inherits(kind.toLatin1()));
     QCOMPARE(control->geometry(), geometry);
@@ -145,7 +158,6 @@ void TestMainWindow::stateAtStart() {
     QVERIFY(ShowAndActivate(*window));
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel"));
-    QCOMPARE(window->objectName(), QString::fromLatin1(names::mainWindow));
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(Control<DropDownBox>(*window, names::operationChoice)->currentText(), QStringLiteral("Addition Only"));
     QCOMPARE(Control<DropDownBox>(*window, names::countChoice)->currentText(), QString());
@@ -162,32 +174,18 @@ void TestMainWindow::stateAtStart() {
         QCOMPARE(box->text(), QString());
 }
 
-void TestMainWindow::look() {
+void TestMainWindow::listsOfferTheirEntries() {
     ScriptedMainWindow window;
-
     QCOMPARE(Entries(*Control<DropDownBox>(*window, names::operationChoice)),
              QStringList({"Addition Only", "Subtraction Only", "Add Subtract Combination", "Multiplication Only",
                           "Division Only", "Order of Operations"}));
     QCOMPARE(Entries(*Control<DropDownBox>(*window, names::countChoice)),
              QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    for (QComboBox *box : Controls<QComboBox>(*window, {names::operationChoice, names::countChoice})) {
-        QVERIFY(box->isEditable());
-        QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
-        QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
-    }
+}
 
-    for (QLabel *label : Controls<QLabel>(
-             *window, {names::promptLabel, names::problemLabel, names::equalsLabel, names::feedbackLabel})) {
-        QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-    }
-    for (QLabel *label : Controls<QLabel>(*window, {names::promptLabel, names::problemLabel, names::feedbackLabel}))
-        QVERIFY(label->alignment() & Qt::AlignRight);
-    QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QVERIFY(Control<QLabel>(*window, names::feedbackLabel)->wordWrap());
-    QCOMPARE(Control<QWidget>(*window, names::fractionBar)->backgroundRole(), QPalette::WindowText);
-    QVERIFY(Control<QWidget>(*window, names::fractionBar)->autoFillBackground());
-
+// The buttons show their wording only in their pictures; a screen reader and the tool tip say it.
+void TestMainWindow::buttonsSayWhatTheyDo() {
+    ScriptedMainWindow window;
     const std::pair<const char *, const char *> buttons[] = {
         {names::integerButton, "Integer"},   {names::decimalButton, "Decimal"},
         {names::fractionButton, "Fraction"}, {names::orderOfOperationsButton, "Order of Operations"},
@@ -198,11 +196,103 @@ void TestMainWindow::look() {
         QCOMPARE(button->accessibleName(), QString::fromLatin1(wording));
         QCOMPARE(button->toolTip(), QString::fromLatin1(wording));
     }
-    for (AnswerBox *box : Controls<AnswerBox>(
-             *window, {names::answerBox, names::wholePartBox, names::numeratorBox, names::denominatorBox})) {
-        QVERIFY(box->hasFrame());
-        QCOMPARE(box->maxLength(), kAnswerBoxMaxLength);
+}
+
+void TestMainWindow::labelTextsEndOnTheRight_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text"); // empty: the label keeps its own
+    QTest::newRow("prompt") << QString::fromLatin1(names::promptLabel) << QString();
+    QTest::newRow("problem") << QString::fromLatin1(names::problemLabel) << QStringLiteral("5 +(-3)");
+    QTest::newRow("feedback") << QString::fromLatin1(names::feedbackLabel) << QStringLiteral("Correct");
+}
+
+// The prompt, the problem and the feedback end at the right of their boxes, next to the answer
+// they are about.
+void TestMainWindow::labelTextsEndOnTheRight() {
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    ScriptedMainWindow window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
+    if (label == QLatin1String(names::problemLabel)) window->SetProblem(text.toStdString());
+    if (label == QLatin1String(names::feedbackLabel)) window->SetFeedback(text.toStdString());
+
+    const QImage drawn = Control<QLabel>(*window, label.toLatin1().constData())->grab().toImage();
+    const QRect ink = Ink(drawn);
+    QVERIFY(!ink.isEmpty());
+    const int leftGap = ink.left(), rightGap = drawn.width() - 1 - ink.right();
+    QVERIFY2(rightGap < leftGap && rightGap <= 8 * drawn.devicePixelRatio(),
+             qPrintable(QStringLiteral("%1 free on the left, %2 on the right").arg(leftGap).arg(rightGap)));
+}
+
+// The feedback is red; a sentence that looks like markup, as a folder's name may, is shown as
+// written rather than obeyed.
+void TestMainWindow::feedbackShowsItsSentenceAsWrittenInRed() {
+    ScriptedMainWindow window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
+    auto *feedback = Control<QLabel>(*window, names::feedbackLabel);
+
+    window->SetFeedback("<b></b>");
+    const QImage drawn = feedback->grab().toImage();
+    QVERIFY(!Ink(drawn).isEmpty());
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80;
+        }
     }
+    QVERIFY(red > 0);
+}
+
+// The fraction bar shows only with the fraction's boxes, drawn black over the picture.
+void TestMainWindow::fractionBarShowsWithTheFractionBoxes() {
+    ScriptedMainWindow window;
+    window->resize(898, 600); // large enough to show every control
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
+    QWidget *area = window->centralWidget();
+    const QPoint onTheBar(650, 240);
+    const QColor picture = Picture(QStringLiteral("main_background"), 1.0).pixelColor(onTheBar);
+    QVERIFY(picture != QColor(Qt::black));
+    QCOMPARE(area->grab().toImage().pixelColor(onTheBar), picture);
+
+    window->ShowFractionAnswerLayout();
+    QCOMPARE(area->grab().toImage().pixelColor(onTheBar), QColor(Qt::black));
+
+    window->ShowSingleAnswerLayout();
+    QVERIFY(area->grab().toImage().pixelColor(onTheBar) != QColor(Qt::black));
+}
+
+void TestMainWindow::pasteIsCutAtTheBoxLimit_data() {
+    QTest::addColumn<QString>("box");
+    for (const char *box : {names::answerBox, names::wholePartBox, names::numeratorBox, names::denominatorBox})
+        QTest::newRow(box) << QString::fromLatin1(box);
+}
+
+// A paste far longer than any answer keeps the first 32767 characters and leaves the window
+// answering: Check of the integer problem then says the number is too large.
+void TestMainWindow::pasteIsCutAtTheBoxLimit() {
+    QFETCH(QString, box);
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    ScriptFiftySevenMinusThree(*window.random);
+    Control<PictureButton>(*window, names::integerButton)->click();
+    if (box != QLatin1String(names::answerBox)) window->ShowFractionAnswerLayout();
+    auto *pasteInto = Control<AnswerBox>(*window, box.toLatin1().constData());
+    pasteInto->setFocus();
+    const QString pasted = QString(20000, QLatin1Char('1')) + QString(20000, QLatin1Char('2'));
+    QApplication::clipboard()->setText(pasted);
+
+    QTest::keyClick(pasteInto, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(pasteInto->text().size(), 32767);
+    QCOMPARE(pasteInto->text(), pasted.left(32767));
+    if (pasteInto != Control<AnswerBox>(*window, names::answerBox)) return; // the problem reads only this box
+    Control<PictureButton>(*window, names::checkButton)->click();
+    const QString sentence = Control<QLabel>(*window, names::feedbackLabel)->text();
+    QVERIFY2(sentence.contains(QStringLiteral("too large")), qPrintable(sentence));
 }
 
 void TestMainWindow::tabOrderSkipsHiddenControls() {
@@ -238,22 +328,19 @@ void TestMainWindow::menus() {
     QCOMPARE(bar[0]->menu(), Control<QMenu>(*window, names::fileMenu));
     QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
     QCOMPARE(bar[1]->menu(), Control<QMenu>(*window, names::helpMenu));
-    QCOMPARE(Control<QMenu>(*window, names::fileMenu)->objectName(), QString::fromLatin1(names::fileMenu));
-    QCOMPARE(Control<QMenu>(*window, names::helpMenu)->objectName(), QString::fromLatin1(names::helpMenu));
 
     const auto items = [](QMenu *menu) {
-        QStringList named;
+        QStringList texts;
         for (QAction *action : menu->actions()) {
-            named << action->objectName() + QLatin1Char('=') + action->text();
-            if (!action->shortcut().isEmpty() || action->isCheckable() || !action->isEnabled()) named << "(not plain)";
+            texts << action->text();
+            if (!action->shortcut().isEmpty() || action->isCheckable() || !action->isEnabled()) texts << "(not plain)";
         }
-        return named;
+        return texts;
     };
-    QCOMPARE(items(Control<QMenu>(*window, names::fileMenu)), QStringList({"exitItem=E&xit"}));
+    QCOMPARE(items(Control<QMenu>(*window, names::fileMenu)), QStringList({"E&xit"}));
     QCOMPARE(items(Control<QMenu>(*window, names::helpMenu)),
-             QStringList({"questionsItem=Questions", "additionSubtractionRulesItem=Addition and Subtraction Rules",
-                          "multiplicationDivisionRulesItem=Multiplication and Division Rules",
-                          "orderOfOperationsItem=Order of Operations"}));
+             QStringList({"Questions", "Addition and Subtraction Rules", "Multiplication and Division Rules",
+                          "Order of Operations"}));
 }
 
 void TestMainWindow::statusBarPanels() {
@@ -264,8 +351,6 @@ void TestMainWindow::statusBarPanels() {
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
 
     QCOMPARE(window->statusBar(), Control<ClockStatusBar>(*window, names::clockStatusBar));
-    QCOMPARE(Control<ClockStatusBar>(*window, names::clockStatusBar)->objectName(),
-             QString::fromLatin1(names::clockStatusBar));
     auto *text =
         Control<ClockStatusBar>(*window, names::clockStatusBar)->findChild<QLabel *>(QStringLiteral("panelStatus"));
     auto *date =
@@ -307,8 +392,11 @@ void TestMainWindow::backgroundPictureUnscaledAtTopLeft() {
     const QImage picture = Picture(QStringLiteral("main_background"), 1.0);
     QVERIFY(area->width() > picture.width() && area->height() > picture.height());
 
-    // Where no control covers it, the picture shows pixel for pixel; beyond it, the button face.
-    for (const QPoint at : {QPoint(2, 2), QPoint(10, 60), QPoint(700, 500), QPoint(picture.width() - 1, 300)})
+    // Where no control covers it, and through the labels where they have no text (the prompt's,
+    // the problem's and the feedback's left ends), the picture shows pixel for pixel; beyond it,
+    // the button face.
+    for (const QPoint at : {QPoint(2, 2), QPoint(10, 60), QPoint(10, 240), QPoint(10, 430), QPoint(700, 500),
+                            QPoint(picture.width() - 1, 300)})
         QCOMPARE(shot.pixelColor(at), picture.pixelColor(at));
     const QColor face = area->palette().color(QPalette::Button);
     QCOMPARE(shot.pixelColor(picture.width() + 5, 20), face);
@@ -601,7 +689,7 @@ void TestMainWindow::typedOperationActsOnlyWhenPicked() {
     if (leaveTo == QLatin1String("Tab")) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } else {
-        QWidget *target = Control(window, leaveTo.toLatin1().constData());
+        QWidget *target = Control<QWidget>(window, leaveTo.toLatin1().constData());
         QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
                           target->mapTo(target->window(), target->rect().center()));
     }
