@@ -35,6 +35,10 @@ inline constexpr const char *checkButton = "checkButton";
 inline constexpr const char *printButton = "printButton";
 inline constexpr const char *feedbackLabel = "feedbackLabel";
 inline constexpr const char *clockStatusBar = "clockStatusBar";
+// The status bar's panels.
+inline constexpr const char *statusPanel = "statusPanel";
+inline constexpr const char *datePanel = "datePanel";
+inline constexpr const char *timePanel = "timePanel";
 
 // The menus and their items.
 inline constexpr const char *fileMenu = "fileMenu";

@@ -351,12 +351,12 @@ void TestMainWindow::statusBarPanels() {
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
 
     QCOMPARE(window->statusBar(), Control<ClockStatusBar>(*window, names::clockStatusBar));
-    auto *text =
-        Control<ClockStatusBar>(*window, names::clockStatusBar)->findChild<QLabel *>(QStringLiteral("panelStatus"));
-    auto *date =
-        Control<ClockStatusBar>(*window, names::clockStatusBar)->findChild<QLabel *>(QStringLiteral("panelDate"));
-    auto *time =
-        Control<ClockStatusBar>(*window, names::clockStatusBar)->findChild<QLabel *>(QStringLiteral("panelTime"));
+    auto *text = Control<ClockStatusBar>(*window, names::clockStatusBar)
+                     ->findChild<QLabel *>(QString::fromLatin1(names::statusPanel));
+    auto *date = Control<ClockStatusBar>(*window, names::clockStatusBar)
+                     ->findChild<QLabel *>(QString::fromLatin1(names::datePanel));
+    auto *time = Control<ClockStatusBar>(*window, names::clockStatusBar)
+                     ->findChild<QLabel *>(QString::fromLatin1(names::timePanel));
     QVERIFY(text && date && time);
 
     QCOMPARE(text->text(), QStringLiteral("Status"));
