@@ -70,10 +70,10 @@ void LockedWorksheet(const fs::path &folder) {
     }
     std::printf("locked worksheet: the longest of 1000 tries at the busy file took %.3f ms\n", longestTry);
 
-    quorvel::frmMain window(NoHelpWindow, folder);
+    quorvel::MainWindow window(NoHelpWindow, folder);
     window.show();
-    auto *feedback = quorvel::Control<QLabel>(window, "lblfeedback");
-    auto *print = quorvel::Control<QAbstractButton>(window, "cmdPrint");
+    auto *feedback = quorvel::Control<QLabel>(window, quorvel::names::feedbackLabel);
+    auto *print = quorvel::Control<QAbstractButton>(window, quorvel::names::printButton);
 
     // A timer that fires every millisecond shows how long the event loop was kept from it.
     QElapsedTimer sinceTick;
@@ -152,7 +152,7 @@ void HugeSettingsFile(const QString &store) {
     const double read = Milliseconds(timer);
     timer.restart();
     {
-        quorvel::frmMain window(NoHelpWindow, fs::temp_directory_path());
+        quorvel::MainWindow window(NoHelpWindow, fs::temp_directory_path());
         std::printf("settings file of 100 MB: placement read in %.1f ms, main window made in %.1f ms\n", read,
                     Milliseconds(timer));
         timer.restart();

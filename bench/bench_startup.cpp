@@ -58,6 +58,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using quorvel::Control;
+namespace names = quorvel::names;
 
 constexpr const char *kWindowOption = "--window=";
 constexpr const char *kThenOption = "--then=";
@@ -115,7 +116,7 @@ struct ActionTimes {
     double again;
 };
 
-using Action = std::function<ActionTimes(quorvel::frmMain &)>;
+using Action = std::function<ActionTimes(quorvel::MainWindow &)>;
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -125,43 +126,43 @@ double Median(std::vector<double> values) {
 
 constexpr int kRepeats = 15;
 
-ActionTimes PressProblemButton(quorvel::frmMain &window) {
-    auto *const lblProblem = Control<QLabel>(window, "lblProblem");
-    auto *const cmdWhole = Control<QAbstractButton>(window, "cmdWhole");
-    const auto press = [&] { return SecondsUntilPainted(lblProblem, [&] { Click(cmdWhole); }); };
+ActionTimes PressProblemButton(quorvel::MainWindow &window) {
+    auto *const problemLabel = Control<QLabel>(window, names::problemLabel);
+    auto *const integerButton = Control<QAbstractButton>(window, names::integerButton);
+    const auto press = [&] { return SecondsUntilPainted(problemLabel, [&] { Click(integerButton); }); };
     const double first = press();
     std::vector<double> again;
     for (int i = 0; i < kRepeats; ++i) {
         // An empty problem first, so that even a draw of the same problem changes what is shown.
-        SecondsUntilPainted(lblProblem, [&] { lblProblem->clear(); });
+        SecondsUntilPainted(problemLabel, [&] { problemLabel->clear(); });
         again.push_back(press());
     }
     return {first, Median(again)};
 }
 
-ActionTimes PressCheck(quorvel::frmMain &window) {
-    auto *const lblProblem = Control<QLabel>(window, "lblProblem");
-    auto *const cmdWhole = Control<QAbstractButton>(window, "cmdWhole");
-    auto *const txtSolution = Control<QLineEdit>(window, "txtSolution");
-    auto *const lblfeedback = Control<QLabel>(window, "lblfeedback");
-    auto *const cmdCheck = Control<QAbstractButton>(window, "cmdCheck");
-    SecondsUntilPainted(lblProblem, [&] { Click(cmdWhole); });
+ActionTimes PressCheck(quorvel::MainWindow &window) {
+    auto *const problemLabel = Control<QLabel>(window, names::problemLabel);
+    auto *const integerButton = Control<QAbstractButton>(window, names::integerButton);
+    auto *const answerBox = Control<QLineEdit>(window, names::answerBox);
+    auto *const feedbackLabel = Control<QLabel>(window, names::feedbackLabel);
+    auto *const checkButton = Control<QAbstractButton>(window, names::checkButton);
+    SecondsUntilPainted(problemLabel, [&] { Click(integerButton); });
     // A wrong answer keeps the problem: Check can be pressed again and again.
     const auto check = [&] {
-        txtSolution->setText(txtSolution->text() == QLatin1String("x") ? QStringLiteral("y") : QStringLiteral("x"));
-        return SecondsUntilPainted(lblfeedback, [&] { Click(cmdCheck); });
+        answerBox->setText(answerBox->text() == QLatin1String("x") ? QStringLiteral("y") : QStringLiteral("x"));
+        return SecondsUntilPainted(feedbackLabel, [&] { Click(checkButton); });
     };
     const double first = check();
     std::vector<double> again;
     for (int i = 0; i < kRepeats; ++i) {
-        SecondsUntilPainted(lblfeedback, [&] { lblfeedback->clear(); });
+        SecondsUntilPainted(feedbackLabel, [&] { feedbackLabel->clear(); });
         again.push_back(check());
     }
     return {first, Median(again)};
 }
 
 Action OpenHelpWindow(quorvel::HelpWindow which) {
-    return [which](quorvel::frmMain &window) {
+    return [which](quorvel::MainWindow &window) {
         bool painted = false;
         std::unique_ptr<AfterFirstPaint> watch;
         const auto start = Clock::now();
@@ -179,9 +180,9 @@ const std::vector<std::pair<std::string, Action>> &Actions() {
         {"press_integer", PressProblemButton},
         {"press_check", PressCheck},
         {"open_questions", OpenHelpWindow(quorvel::HelpWindow::Questions)},
-        {"open_add_rules", OpenHelpWindow(quorvel::HelpWindow::AddRules)},
-        {"open_mult_rules", OpenHelpWindow(quorvel::HelpWindow::MultRules)},
-        {"open_order_rules", OpenHelpWindow(quorvel::HelpWindow::OrderRules)},
+        {"open_add_rules", OpenHelpWindow(quorvel::HelpWindow::AdditionSubtractionRules)},
+        {"open_mult_rules", OpenHelpWindow(quorvel::HelpWindow::MultiplicationDivisionRules)},
+        {"open_order_rules", OpenHelpWindow(quorvel::HelpWindow::OrderOfOperations)},
     };
     return actions;
 }
@@ -209,7 +210,7 @@ int RunChild(int argc, char *argv[], const std::string &which, const std::string
     if (which == "quorvel") {
         quorvel::SetUpApplication();
         fontConfiguration->Wait();
-        window = std::make_unique<quorvel::frmMain>(quorvel::CreateHelpWindow, quorvel::WorksheetFolder());
+        window = std::make_unique<quorvel::MainWindow>(quorvel::CreateHelpWindow, quorvel::WorksheetFolder());
     } else {
         QApplication::setApplicationName(QStringLiteral("Quorvel"));
         QApplication::setOrganizationName(QStringLiteral("Quorvel"));
@@ -228,7 +229,7 @@ int RunChild(int argc, char *argv[], const std::string &which, const std::string
             const auto found = std::find_if(Actions().begin(), Actions().end(),
                                             [&](const auto &action) { return action.first == then; });
             if (found == Actions().end()) _exit(3);
-            const ActionTimes times = found->second(static_cast<quorvel::frmMain &>(*window));
+            const ActionTimes times = found->second(static_cast<quorvel::MainWindow &>(*window));
             Report(fd, std::to_string(times.first) + " " + std::to_string(times.again) + "\n");
         }
         if (!hold) _exit(0);

@@ -23,13 +23,16 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <array>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
 using quorvel::Control;
-using quorvel::frmMain;
+namespace names = quorvel::names;
+using quorvel::MainWindow;
 using quorvel::PickOperation;
 
 bool Save(QWidget &widget, const QDir &folder, const QString &name) {
@@ -40,13 +43,74 @@ bool Save(QWidget &widget, const QDir &folder, const QString &name) {
     return false;
 }
 
-// Picks an operation from the list, as the student would.
-void Pick(frmMain &window, const char *operation) { PickOperation(window, QString::fromLatin1(operation)); }
+// Checks `answer` typed into the answer box named `box`.
+void Answer(MainWindow &window, const char *box, const QString &answer) {
+    Control<QLineEdit>(window, box)->setText(answer);
+    Control<QAbstractButton>(window, names::checkButton)->click();
+}
 
-// Types `text` into the answer box named `box` and checks it.
-void Answer(frmMain &window, const char *box, const QString &text) {
-    Control<QLineEdit>(window, box)->setText(text);
-    Control<QAbstractButton>(window, "cmdCheck")->click();
+// Stands for the right answer of the problem on screen.
+constexpr const char *kRightAnswer = "";
+
+// One picture of the drill window: an operation picked from the list, the number of numbers
+// typed (null: as the shot before left it), a problem button pressed, and answers typed into
+// `answerBox` and checked in turn.
+struct DrillShot {
+    const char *file;
+    bool dark; // the desktop's colour scheme is dark: the texts over the picture and in the boxes stay dark
+    const char *operation;
+    const char *count;
+    const char *button;
+    const char *answerBox;
+    std::array<const char *, 2> answers; // null: no further answer
+};
+
+// In this order: each shot starts from the window the one before left, and the draws follow.
+// clang-format off
+constexpr DrillShot kDrillShots[] = {
+    // An integer problem answered right.
+    {"main_integer",             false, quorvel::kAdditionOnly,           "3",     names::integerButton,           names::answerBox,    {kRightAnswer, nullptr}},
+    // A fraction problem missed twice: the answer is shown.
+    {"main_fraction",            false, quorvel::kAddSubtractCombination, nullptr, names::fractionButton,          names::wholePartBox, {"1", "2"}},
+    // An order-of-operations problem missed once.
+    {"main_order_of_operations", false, quorvel::kOrderOfOperations,      "6",     names::orderOfOperationsButton, names::answerBox,    {"1", nullptr}},
+    // A long problem: twelve decimal numbers, over two lines.
+    {"main_long_problem",        false, quorvel::kAddSubtractCombination, "12",    names::decimalButton,           nullptr,             {nullptr, nullptr}},
+    {"main_dark",                true,  quorvel::kAdditionOnly,           "10",    names::integerButton,           names::answerBox,    {"1", nullptr}},
+};
+// clang-format on
+
+bool TakeDrillShot(MainWindow &window, const DrillShot &shot, const QDir &folder) {
+    if (shot.dark) QApplication::setPalette(quorvel::DarkPalette());
+    PickOperation(window, QString::fromLatin1(shot.operation));
+    if (shot.count) Control<QComboBox>(window, names::countChoice)->setEditText(QString::fromLatin1(shot.count));
+    Control<QAbstractButton>(window, shot.button)->click();
+    for (const char *answer : shot.answers) {
+        if (!answer) break;
+        Answer(window, shot.answerBox,
+               answer == kRightAnswer ? QString::fromStdString(quorvel::NumberText(window.State().Answer)).trimmed()
+                                      : QString::fromLatin1(answer));
+    }
+    const bool saved = Save(window, folder, QString::fromLatin1(shot.file));
+    if (shot.dark) QApplication::setPalette(QApplication::style()->standardPalette());
+    return saved;
+}
+
+constexpr std::pair<quorvel::HelpWindow, const char *> kHelpShots[] = {
+    {quorvel::HelpWindow::Questions, "help_questions"},
+    {quorvel::HelpWindow::AdditionSubtractionRules, "help_addition_subtraction"},
+    {quorvel::HelpWindow::MultiplicationDivisionRules, "help_multiplication_division"},
+    {quorvel::HelpWindow::OrderOfOperations, "help_order_of_operations"}};
+
+bool TakeHelpShot(MainWindow &window, quorvel::HelpWindow which, const char *file, const QDir &folder) {
+    window.ShowHelpWindow(which);
+    return Save(*window.HelpWindowOf(which), folder, QString::fromLatin1(file));
+}
+
+// The size of the pictures in the README: the client area the drill was drawn for.
+void ShowAtShotSize(MainWindow &window) {
+    window.show();
+    window.resize(898, 546 + window.menuBar()->height() + window.statusBar()->height());
 }
 
 } // namespace
@@ -63,57 +127,12 @@ int main(int argc, char *argv[]) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     quorvel::SetUpApplication();
 
-    frmMain window(quorvel::CreateHelpWindow, worksheets.path().toStdString(),
-                   std::make_unique<quorvel::SeededRandomSource>(12));
-    window.show();
-    window.resize(898, 546 + window.menuBar()->height() + window.statusBar()->height());
+    MainWindow window(quorvel::CreateHelpWindow, worksheets.path().toStdString(),
+                      std::make_unique<quorvel::SeededRandomSource>(12));
+    ShowAtShotSize(window);
     bool saved = true;
-
-    // An integer problem answered right.
-    Pick(window, quorvel::kAdditionOnly);
-    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("3"));
-    Control<QAbstractButton>(window, "cmdWhole")->click();
-    Answer(window, "txtSolution", QString::fromStdString(quorvel::NumberText(window.State().Answer)).trimmed());
-    saved &= Save(window, folder, QStringLiteral("main_integer"));
-
-    // A fraction problem missed twice: the answer is shown.
-    Pick(window, quorvel::kAddSubtractCombination);
-    Control<QAbstractButton>(window, "cmdHard")->click();
-    Answer(window, "txtWholepart", QStringLiteral("1"));
-    Answer(window, "txtWholepart", QStringLiteral("2"));
-    saved &= Save(window, folder, QStringLiteral("main_fraction"));
-
-    // An order-of-operations problem missed once.
-    Pick(window, quorvel::kOrderOfOperations);
-    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("6"));
-    Control<QAbstractButton>(window, "cmdOperations")->click();
-    Answer(window, "txtSolution", QStringLiteral("1"));
-    saved &= Save(window, folder, QStringLiteral("main_order_of_operations"));
-
-    // A long problem: twelve decimal numbers, typed, over two lines.
-    Pick(window, quorvel::kAddSubtractCombination);
-    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("12"));
-    Control<QAbstractButton>(window, "cmdMedium")->click();
-    saved &= Save(window, folder, QStringLiteral("main_long_problem"));
-
-    // The same window on a dark desktop: the texts over the picture and in the white boxes stay dark.
-    QApplication::setPalette(quorvel::DarkPalette());
-    Pick(window, quorvel::kAdditionOnly);
-    Control<QComboBox>(window, "ComboNumber")->setEditText(QStringLiteral("10"));
-    Control<QAbstractButton>(window, "cmdWhole")->click();
-    Answer(window, "txtSolution", QStringLiteral("1"));
-    saved &= Save(window, folder, QStringLiteral("main_dark"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-
-    const std::pair<quorvel::HelpWindow, const char *> help[] = {
-        {quorvel::HelpWindow::Questions, "help_questions"},
-        {quorvel::HelpWindow::AddRules, "help_addition_subtraction"},
-        {quorvel::HelpWindow::MultRules, "help_multiplication_division"},
-        {quorvel::HelpWindow::OrderRules, "help_order_of_operations"}};
-    for (const auto &[which, name] : help) {
-        window.ShowHelpWindow(which);
-        saved &= Save(*window.HelpWindowOf(which), folder, QString::fromLatin1(name));
-    }
+    for (const DrillShot &shot : kDrillShots) saved &= TakeDrillShot(window, shot, folder);
+    for (const auto &[which, file] : kHelpShots) saved &= TakeHelpShot(window, which, file, folder);
     window.close();
     return saved ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 
 #include "ui/clock_status_bar.h"
 
+#include "ui/control_names.h"
+
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
@@ -13,9 +15,9 @@ namespace {
 
 constexpr int kPanelMinimum = 96; // one inch at 96 dots per inch
 
-QLabel *Panel(const QString &name, QWidget *parent) {
+QLabel *Panel(const char *name, QWidget *parent) {
     auto *panel = new QLabel(parent);
-    panel->setObjectName(name);
+    panel->setObjectName(QString::fromLatin1(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setMinimumWidth(kPanelMinimum);
     panel->setIndent(3);
@@ -25,8 +27,8 @@ QLabel *Panel(const QString &name, QWidget *parent) {
 } // namespace
 
 ClockStatusBar::ClockStatusBar(const QString &text, QWidget *parent)
-    : QStatusBar(parent), text_(Panel(QStringLiteral("panelStatus"), this)),
-      date_(Panel(QStringLiteral("panelDate"), this)), time_(Panel(QStringLiteral("panelTime"), this)) {
+    : QStatusBar(parent), text_(Panel(names::statusPanel, this)), date_(Panel(names::datePanel, this)),
+      time_(Panel(names::timePanel, this)) {
     text_->setText(text);
     addWidget(text_, 1);
     addPermanentWidget(date_);

@@ -3,6 +3,7 @@
 
 #include "ui/help_windows.h"
 
+#include "ui/control_names.h"
 #include "ui/rules_window.h"
 
 namespace quorvel {
@@ -80,7 +81,7 @@ constexpr RulesItem kAddRules[] = {
     {"Label36",  kLabel,   {304, 480,  65, 33}, kArialBold, kLeft,   "14-(-23)"},
     {"Label26",  kLabel,   {376, 480, 177, 25}, kSans9,     kLeft,   "Think UP 14 then DOWN 23."},
     {"Label23",  kLabel,   {600, 480, 129, 25}, kSans,      kLeft,   "14 + (+23)         = 37"},
-    {"cmdClose", kButton,  {728, 480, 121, 65}, {},         {},      "face_close_rules"},
+    {names::closeButton, kButton,  {728, 480, 121, 65}, {},         {},      "face_close_rules"},
 
     {"Label39",  kLabel,   {136, 520, 169, 25}, kComic12,   kLeft,   "Negative and Positive"},
     {"Label35",  kLabel,   {304, 520,  65, 33}, kArialBold, kLeft,   "-14-23"},
@@ -127,7 +128,7 @@ constexpr RulesItem kMultRules[] = {
     {"Label31",  kLabel,   {176, 392, 105, 33}, kComic15,   kCentre, "Example"},
     {"Label38",  kLabel,   {328, 400,  65, 25}, kArialBold, kLeft,   "12/4  = 3"},
     {"Label37",  kLabel,   {320, 440,  97, 25}, kArialBold, kLeft,   "-4/(-12) = 1/3"},
-    {"cmdClose", kButton,  {592, 448, 121, 65}, {},         {},      "face_close_rules"},
+    {names::closeButton, kButton,  {592, 448, 121, 65}, {},         {},      "face_close_rules"},
     {"Label36",  kLabel,   {320, 480, 121, 25}, kArialBold, kLeft,   "15/(-5) = -3"},
     {"Label35",  kLabel,   {320, 520, 105, 33}, kArialBold, kLeft,   "-5/15 = -1/3"},
     {"Image2",   kPicture, {152, 544, 424, 62}, {},         {},      "ornament_row"},
@@ -163,7 +164,7 @@ constexpr RulesItem kOrderRules[] = {
     {"Label11",  kLabel,   {176, 440, 121, 25}, kComic12,   kLeft,   "5-3(6-9) = 14"},
     {"Label12",  kLabel,   {328, 440, 401, 33}, kSans12,    kLeft,   "Do the parenthesis first, then multiply, then add the 5."},
 
-    {"cmdClose", kButton,  {704, 464, 121, 65}, {},         {},      "face_close_rules"},
+    {names::closeButton, kButton,  {704, 464, 121, 65}, {},         {},      "face_close_rules"},
     {"Image1",   kPicture, {200, 480, 424, 62}, {},         {},      "ornament_row"},
 };
 
@@ -193,7 +194,7 @@ constexpr RulesItem kQuestions[] = {
     {"Label10",  kLabel,   {200, 456, 465, 33}, kComic12,   kLeft,   "This is the computer way to say to the power of 2."},
 
     {"Image2",   kPicture, {176, 512, 424, 62}, {},         {},      "ornament_row"},
-    {"cmdClose", kButton,  {648, 528, 121, 65}, {},         {},      "face_close_rules"},
+    {names::closeButton, kButton,  {648, 528, 121, 65}, {},         {},      "face_close_rules"},
 };
 // clang-format on
 
@@ -201,10 +202,12 @@ constexpr RulesItem kQuestions[] = {
 
 QWidget *CreateHelpWindow(HelpWindow which) {
     switch (which) {
-    case HelpWindow::AddRules: return CreateRulesWindow("frmAddRules", 614, kAddRules);
-    case HelpWindow::MultRules: return CreateRulesWindow("frmMultRules", 614, kMultRules);
-    case HelpWindow::OrderRules: return CreateRulesWindow("frmOrderRules", 574, kOrderRules);
-    case HelpWindow::Questions: return CreateRulesWindow("frmquesstons", 602, kQuestions);
+    case HelpWindow::AdditionSubtractionRules:
+        return CreateRulesWindow(names::additionSubtractionRulesWindow, 614, kAddRules);
+    case HelpWindow::MultiplicationDivisionRules:
+        return CreateRulesWindow(names::multiplicationDivisionRulesWindow, 614, kMultRules);
+    case HelpWindow::OrderOfOperations: return CreateRulesWindow(names::orderOfOperationsWindow, 574, kOrderRules);
+    case HelpWindow::Questions: return CreateRulesWindow(names::questionsWindow, 602, kQuestions);
     }
     return nullptr;
 }

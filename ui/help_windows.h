@@ -9,10 +9,10 @@ namespace quorvel {
 
 // The four reference windows of the Help menu.
 enum class HelpWindow {
-    Questions,  // frmquesstons
-    AddRules,   // frmAddRules
-    MultRules,  // frmMultRules
-    OrderRules, // frmOrderRules
+    Questions,
+    AdditionSubtractionRules,
+    MultiplicationDivisionRules,
+    OrderOfOperations,
 };
 
 // Builds a new, not yet shown, top-level help window without owner (caption "Rules"). Its

@@ -65,7 +65,7 @@ int main(int argc, char *argv[]) {
     // The window opens all the same: its pictures and controls still work.
     if (!quorvel::FontsDrawTheTexts()) std::fprintf(stderr, "%s\n", qPrintable(quorvel::MissingFontsLine()));
 
-    quorvel::frmMain window(quorvel::CreateHelpWindow, quorvel::WorksheetFolder());
+    quorvel::MainWindow window(quorvel::CreateHelpWindow, quorvel::WorksheetFolder());
     window.show();
     quorvel::CloseOnEndSignals(window);
     return QApplication::exec();

@@ -12,9 +12,11 @@
 #include "engine/integer_problems.h"
 #include "engine/order_of_operations_problems.h"
 #include "fonts/fonts.h"
+#include "ui/control_names.h"
 #include "ui/picture_box.h"
 #include "ui/plain_label.h"
 #include "ui/problem_label.h"
+#include "ui/window_controls.h"
 #include "ui/window_placement.h"
 #include "worksheet/worksheet_files.h"
 
@@ -24,21 +26,84 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace quorvel {
 
 namespace {
 
-// The font of the problem, the answer boxes and the feedback line.
-QFont LineFont() { return DrillFont("MS Sans Serif", 13.5); }
+// A font by the face the window was drawn for; fonts.h maps it onto an installed face.
+struct FontName {
+    const char *family;
+    double points;
+};
 
-template <typename Widget>
-Widget *Place(Widget *widget, const char *name, const QRect &geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
+constexpr FontName kComic12{"Comic Sans MS", 12};
+constexpr FontName kComic14{"Comic Sans MS", 14.25};
+constexpr FontName kSans8{"MS Sans Serif", 8.25};
+constexpr FontName kSans18{"MS Sans Serif", 18};
+// The font of the problem, the answer boxes and the feedback line.
+constexpr FontName kLineFont{"MS Sans Serif", 13.5};
+
+QFont Font(const FontName &font) { return DrillFont(font.family, font.points); }
+QFont LineFont() { return Font(kLineFont); }
+
+// One control of the client area, in the order they stack. Each kind reads the columns it needs:
+// a label shows `text`; a button shows the picture named by `text`; a drop-down box offers
+// `entries`. `spoken` is the name a screen reader speaks for a control that shows no caption of
+// its own (for a button, its wording, which is also its tool tip).
+struct ControlRow {
+    enum class Kind { DropDown, Label, Problem, Feedback, Button, AnswerBox, FractionBar };
+
+    const char *name;
+    Kind kind;
+    QRect geometry;
+    FontName font;
+    Qt::Alignment alignment;
+    const char *text;
+    const char *spoken;
+    std::span<const char *const> entries;
+};
+
+constexpr const char *kOperations[] = {kAdditionOnly,       kSubtractionOnly, kAddSubtractCombination,
+                                       kMultiplicationOnly, kDivisionOnly,    kOrderOfOperations};
+constexpr const char *kCounts[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10"};
+
+constexpr auto kDropDown = ControlRow::Kind::DropDown;
+constexpr auto kLabel = ControlRow::Kind::Label;
+constexpr auto kProblem = ControlRow::Kind::Problem;
+constexpr auto kFeedback = ControlRow::Kind::Feedback;
+constexpr auto kButton = ControlRow::Kind::Button;
+constexpr auto kAnswerBox = ControlRow::Kind::AnswerBox;
+constexpr auto kFractionBar = ControlRow::Kind::FractionBar;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft;
+constexpr Qt::Alignment kRight = Qt::AlignRight;
+
+// The table stays aligned in columns.
+// clang-format off
+constexpr ControlRow kControls[] = {
+    // name                          kind          rectangle             font       alignment text / picture              spoken                 entries
+    {names::operationChoice,         kDropDown,    { 16,   8, 329, 31}, kComic12,  {},       nullptr,                    "Operation",           kOperations},
+    {names::promptLabel,             kLabel,       {  8,  56, 481, 33}, kComic14,  kRight,   kPromptAdd,                 nullptr,               {}},
+    {names::countChoice,             kDropDown,    {512,  56,  65, 21}, kSans8,    {},       nullptr,                    "How many numbers",    kCounts},
+    {names::orderOfOperationsButton, kButton,      {152, 112, 113, 57}, {},        {},       "face_order_of_operations", "Order of Operations", {}},
+    {names::integerButton,           kButton,      {264, 112, 113, 57}, {},        {},       "face_integer",             "Integer",             {}},
+    {names::decimalButton,           kButton,      {376, 112, 113, 57}, {},        {},       "face_decimal",             "Decimal",             {}},
+    {names::fractionButton,          kButton,      {488, 112, 113, 57}, {},        {},       "face_fraction",            "Fraction",            {}},
+    {names::numeratorBox,            kAnswerBox,   {632, 200,  49, 33}, kLineFont, {},       nullptr,                    "Numerator",           {}},
+    {names::wholePartBox,            kAnswerBox,   {560, 224,  65, 41}, kLineFont, {},       nullptr,                    "Whole part",          {}},
+    {names::problemLabel,            kProblem,     {  8, 232, 505, 57}, kLineFont, kRight,   nullptr,                    nullptr,               {}},
+    {names::equalsLabel,             kLabel,       {520, 240,  17, 25}, kSans18,   kLeft,    "=",                        nullptr,               {}},
+    {names::answerBox,               kAnswerBox,   {544, 240, 177, 33}, kLineFont, {},       nullptr,                    "Answer",              {}},
+    // A line from (632, 240) to (680, 240), 5 pixels thick.
+    {names::fractionBar,             kFractionBar, {632, 238,  48,  5}, {},        {},       nullptr,                    nullptr,               {}},
+    {names::denominatorBox,          kAnswerBox,   {632, 248,  57, 33}, kLineFont, {},       nullptr,                    "Denominator",         {}},
+    {names::checkButton,             kButton,      {616, 296,  81, 41}, {},        {},       "face_check",               "Check",               {}},
+    {names::printButton,             kButton,      {608, 344, 105, 57}, {},        {},       "face_print_to_file",       "Print to File",       {}},
+    {names::feedbackLabel,           kFeedback,    {  8, 424, 633, 57}, kLineFont, kRight,   nullptr,                    nullptr,               {}},
+};
+// clang-format on
 
 // Sets colours of `widget` whatever the desktop's colour scheme; its other colours follow it.
 void SetColours(QWidget *widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours) {
@@ -49,32 +114,62 @@ void SetColours(QWidget *widget, std::initializer_list<std::pair<QPalette::Color
 
 // Labels are transparent over the window's picture.
 template <typename Label = QLabel>
-Label *MakeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font, Qt::Alignment alignment,
-                 const QString &text = {}) {
-    auto *label = Place(new Label(parent), name, geometry);
-    label->setText(text);
-    MakePlainLabel(*label, font, alignment);
+Label *MakeLabel(QWidget *parent, const ControlRow &row) {
+    auto *label = new Label(parent);
+    label->setText(QString::fromLatin1(row.text));
+    MakePlainLabel(*label, Font(row.font), row.alignment);
     return label;
 }
 
 // The edit field and the list are white in every colour scheme, so their text is black.
-DropDownBox *MakeDropDown(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
-                          const QStringList &entries) {
-    auto *box = Place(new DropDownBox(entries, font, parent), name, geometry);
+DropDownBox *MakeDropDown(QWidget *parent, const ControlRow &row) {
+    QStringList entries;
+    for (const char *entry : row.entries) entries << QString::fromLatin1(entry);
+    auto *box = new DropDownBox(entries, Font(row.font), parent);
     SetColours(box, {{QPalette::Base, Qt::white}, {QPalette::Text, Qt::black}});
     return box;
 }
 
-AnswerBox *MakeAnswerBox(QWidget *parent, const char *name, const QRect &geometry, const QFont &font) {
-    auto *box = Place(new AnswerBox(parent), name, geometry);
-    box->setFont(font);
+// The feedback is red and takes as many lines as its box holds.
+QLabel *MakeFeedback(QWidget *parent, const ControlRow &row) {
+    QLabel *label = MakeLabel(parent, row);
+    label->setWordWrap(true);
+    SetColours(label, {{QPalette::WindowText, QColor(255, 0, 0)}});
+    return label;
+}
+
+AnswerBox *MakeAnswerBox(QWidget *parent, const ControlRow &row) {
+    auto *box = new AnswerBox(parent);
+    box->setFont(Font(row.font));
     return box;
 }
 
-PictureButton *MakePictureButton(QWidget *parent, const char *name, const QRect &geometry, const char *picture,
-                                 const char *wording) {
-    return Place(new PictureButton(QString::fromLatin1(picture), QString::fromLatin1(wording), Qt::white, parent), name,
-                 geometry);
+// Black like the labels' text over the picture.
+QWidget *MakeFractionBar(QWidget *parent) {
+    auto *bar = new QWidget(parent);
+    bar->setBackgroundRole(QPalette::WindowText);
+    SetColours(bar, {{QPalette::WindowText, Qt::black}});
+    bar->setAutoFillBackground(true);
+    return bar;
+}
+
+QWidget *MakeControl(QWidget *parent, const ControlRow &row) {
+    QWidget *control = nullptr;
+    switch (row.kind) {
+    case kDropDown: control = MakeDropDown(parent, row); break;
+    case kLabel: control = MakeLabel(parent, row); break;
+    case kProblem: control = MakeLabel<ProblemLabel>(parent, row); break;
+    case kFeedback: control = MakeFeedback(parent, row); break;
+    case kAnswerBox: control = MakeAnswerBox(parent, row); break;
+    case kFractionBar: control = MakeFractionBar(parent); break;
+    case kButton:
+        control = new PictureButton(QString::fromLatin1(row.text), QString::fromLatin1(row.spoken), Qt::white, parent);
+        break;
+    }
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setGeometry(row.geometry);
+    if (row.spoken && row.kind != kButton) control->setAccessibleName(QString::fromLatin1(row.spoken));
+    return control;
 }
 
 // How often a press tries a busy worksheet file again, and for how long before it gives up. A
@@ -87,11 +182,11 @@ std::string Text(const QString &text) { return text.toStdString(); }
 
 } // namespace
 
-frmMain::frmMain(HelpWindowFactory createHelpWindow, std::filesystem::path worksheetFolder,
-                 std::unique_ptr<RandomSource> random, QWidget *parent)
+MainWindow::MainWindow(HelpWindowFactory createHelpWindow, std::filesystem::path worksheetFolder,
+                       std::unique_ptr<RandomSource> random, QWidget *parent)
     : QMainWindow(parent), random_(std::move(random)), worksheetFolder_(std::move(worksheetFolder)),
       helpWindows_(std::move(createHelpWindow)) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QString::fromLatin1(names::mainWindow));
     setWindowTitle(QStringLiteral("Quorvel"));
     setWindowIcon(WindowIcon());
     BuildControls();
@@ -101,112 +196,95 @@ frmMain::frmMain(HelpWindowFactory createHelpWindow, std::filesystem::path works
     Load();
 }
 
-frmMain::~frmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void frmMain::BuildControls() {
+void MainWindow::BuildControls() {
     auto *area = new PictureBox(QStringLiteral("main_background"), palette().color(QPalette::Button), this);
-    area->setObjectName(QStringLiteral("clientArea"));
+    area->setObjectName(QString::fromLatin1(names::clientArea));
     setCentralWidget(area);
+    for (const ControlRow &row : kControls) MakeControl(area, row);
+    FindControls();
+    BuildStatusBar();
+    SetTabOrder();
+}
 
-    const QFont comic12 = DrillFont("Comic Sans MS", 12);
-    const QFont comic14 = DrillFont("Comic Sans MS", 14.25);
-    const QFont sans8 = DrillFont("MS Sans Serif", 8.25);
-    const QFont sans13 = LineFont();
-    const QFont sans18 = DrillFont("MS Sans Serif", 18);
-    const Qt::Alignment right = Qt::AlignRight;
-    const Qt::Alignment left = Qt::AlignLeft;
+void MainWindow::FindControls() {
+    operationChoice = Control<DropDownBox>(*this, names::operationChoice);
+    promptLabel = Control<QLabel>(*this, names::promptLabel);
+    countChoice = Control<DropDownBox>(*this, names::countChoice);
+    orderOfOperationsButton = Control<PictureButton>(*this, names::orderOfOperationsButton);
+    integerButton = Control<PictureButton>(*this, names::integerButton);
+    decimalButton = Control<PictureButton>(*this, names::decimalButton);
+    fractionButton = Control<PictureButton>(*this, names::fractionButton);
+    numeratorBox = Control<AnswerBox>(*this, names::numeratorBox);
+    wholePartBox = Control<AnswerBox>(*this, names::wholePartBox);
+    problemLabel = Control<ProblemLabel>(*this, names::problemLabel);
+    equalsLabel = Control<QLabel>(*this, names::equalsLabel);
+    answerBox = Control<AnswerBox>(*this, names::answerBox);
+    fractionBar = Control<QWidget>(*this, names::fractionBar);
+    denominatorBox = Control<AnswerBox>(*this, names::denominatorBox);
+    checkButton = Control<PictureButton>(*this, names::checkButton);
+    printButton = Control<PictureButton>(*this, names::printButton);
+    feedbackLabel = Control<QLabel>(*this, names::feedbackLabel);
+}
 
-    comboOpperationChoice = MakeDropDown(area, "comboOpperationChoice", {16, 8, 329, 31}, comic12,
-                                         {QLatin1String(kAdditionOnly), QLatin1String(kSubtractionOnly),
-                                          QLatin1String(kAddSubtractCombination), QLatin1String(kMultiplicationOnly),
-                                          QLatin1String(kDivisionOnly), QLatin1String(kOrderOfOperations)});
-    Label2 = MakeLabel(area, "Label2", {8, 56, 481, 33}, comic14, right, QLatin1String(kPromptAdd));
-    ComboNumber = MakeDropDown(area, "ComboNumber", {512, 56, 65, 21}, sans8,
-                               {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
-                                QStringLiteral("10")});
-    ComboNumber->setCurrentIndex(-1);
-    ComboNumber->clearEditText();
-    cmdOperations = MakePictureButton(area, "cmdOperations", {152, 112, 113, 57}, "face_order_of_operations",
-                                      "Order of Operations");
-    cmdWhole = MakePictureButton(area, "cmdWhole", {264, 112, 113, 57}, "face_integer", "Integer");
-    cmdMedium = MakePictureButton(area, "cmdMedium", {376, 112, 113, 57}, "face_decimal", "Decimal");
-    cmdHard = MakePictureButton(area, "cmdHard", {488, 112, 113, 57}, "face_fraction", "Fraction");
-    txtNumerator = MakeAnswerBox(area, "txtNumerator", {632, 200, 49, 33}, sans13);
-    txtWholepart = MakeAnswerBox(area, "txtWholepart", {560, 224, 65, 41}, sans13);
-    lblProblem = MakeLabel<ProblemLabel>(area, "lblProblem", {8, 232, 505, 57}, sans13, right);
-    Label1 = MakeLabel(area, "Label1", {520, 240, 17, 25}, sans18, left, QStringLiteral("="));
-    txtSolution = MakeAnswerBox(area, "txtSolution", {544, 240, 177, 33}, sans13);
-    // The fraction bar: a line from (632, 240) to (680, 240), 5 pixels thick, black like the
-    // labels' text over the picture.
-    Line1 = Place(new QWidget(area), "Line1", {632, 238, 48, 5});
-    Line1->setBackgroundRole(QPalette::WindowText);
-    SetColours(Line1, {{QPalette::WindowText, Qt::black}});
-    Line1->setAutoFillBackground(true);
-    txtDenominator = MakeAnswerBox(area, "txtDenominator", {632, 248, 57, 33}, sans13);
-    cmdCheck = MakePictureButton(area, "cmdCheck", {616, 296, 81, 41}, "face_check", "Check");
-    cmdPrint = MakePictureButton(area, "cmdPrint", {608, 344, 105, 57}, "face_print_to_file", "Print to File");
-    lblfeedback = MakeLabel(area, "lblfeedback", {8, 424, 633, 57}, sans13, right);
-    lblfeedback->setWordWrap(true);
-    SetColours(lblfeedback, {{QPalette::WindowText, QColor(255, 0, 0)}});
+void MainWindow::BuildStatusBar() {
+    clockStatusBar = new ClockStatusBar(QStringLiteral("Status"), this);
+    clockStatusBar->setObjectName(QString::fromLatin1(names::clockStatusBar));
+    clockStatusBar->setFont(Font(kSans8));
+    setStatusBar(clockStatusBar);
+}
 
-    // The boxes show no caption of their own; these are the names a screen reader speaks for them.
-    const std::pair<QWidget *, const char *> spokenNames[] = {
-        {comboOpperationChoice, "Operation"}, {ComboNumber, "How many numbers"}, {txtSolution, "Answer"},
-        {txtWholepart, "Whole part"},         {txtNumerator, "Numerator"},       {txtDenominator, "Denominator"}};
-    for (const auto &[widget, name] : spokenNames) widget->setAccessibleName(QString::fromLatin1(name));
-
-    sbStatusBar = new ClockStatusBar(QStringLiteral("Status"), this);
-    sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
-    sbStatusBar->setFont(sans8);
-    setStatusBar(sbStatusBar);
-
-    // The keyboard order of the controls that can take the focus; labels never do.
-    QWidget *const order[] = {
-        comboOpperationChoice, cmdPrint, txtWholepart, txtDenominator, txtNumerator, cmdCheck,
-        ComboNumber,           cmdHard,  cmdMedium,    cmdWhole,       txtSolution,  cmdOperations};
+// The keyboard order of the controls that can take the focus; labels never do.
+void MainWindow::SetTabOrder() {
+    QWidget *const order[] = {operationChoice, printButton,   wholePartBox, denominatorBox,
+                              numeratorBox,    checkButton,   countChoice,  fractionButton,
+                              decimalButton,   integerButton, answerBox,    orderOfOperationsButton};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void frmMain::BuildMenus() {
+void MainWindow::BuildMenus() {
     const auto item = [](QMenu *menu, const char *text, const char *name) {
         QAction *action = menu->addAction(QString::fromLatin1(text));
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFileExit = item(mnuFile, "E&xit", "mnuFileExit");
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuQuestions = item(mnuHelp, "Questions", "mnuQuestions");
-    cmdaddRules = item(mnuHelp, "Addition and Subtraction Rules", "cmdaddRules");
-    mnuMultRules = item(mnuHelp, "Multiplication and Division Rules", "mnuMultRules");
-    mnuOperat = item(mnuHelp, "Order of Operations", "mnuOperat");
+    fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu->setObjectName(QString::fromLatin1(names::fileMenu));
+    exitItem = item(fileMenu, "E&xit", names::exitItem);
+    helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu->setObjectName(QString::fromLatin1(names::helpMenu));
+    questionsItem = item(helpMenu, "Questions", names::questionsItem);
+    additionSubtractionRulesItem = item(helpMenu, "Addition and Subtraction Rules",
+                                        names::additionSubtractionRulesItem);
+    multiplicationDivisionRulesItem = item(helpMenu, "Multiplication and Division Rules",
+                                           names::multiplicationDivisionRulesItem);
+    orderOfOperationsItem = item(helpMenu, "Order of Operations", names::orderOfOperationsItem);
 }
 
-void frmMain::ConnectEvents() {
-    connect(comboOpperationChoice, &QComboBox::activated, this,
+void MainWindow::ConnectEvents() {
+    connect(operationChoice, &QComboBox::activated, this,
             [this] { ShowArrangement(ArrangementFor(OperationChoiceText())); });
 
-    ConnectProblemButton(cmdWhole, MakeIntegerProblem);
-    ConnectProblemButton(cmdMedium, MakeDecimalProblem);
-    ConnectProblemButton(cmdHard, MakeFractionProblem);
-    ConnectProblemButton(cmdOperations, MakeOrderOfOperationsProblem);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmMain::Print);
+    ConnectProblemButton(integerButton, MakeIntegerProblem);
+    ConnectProblemButton(decimalButton, MakeDecimalProblem);
+    ConnectProblemButton(fractionButton, MakeFractionProblem);
+    ConnectProblemButton(orderOfOperationsButton, MakeOrderOfOperationsProblem);
+    connect(printButton, &QPushButton::clicked, this, &MainWindow::Print);
     printRetry_.setSingleShot(true);
     printRetry_.setInterval(kPrintRetryMs);
-    connect(&printRetry_, &QTimer::timeout, this, &frmMain::WritePendingPrints);
+    connect(&printRetry_, &QTimer::timeout, this, &MainWindow::WritePendingPrints);
 
-    connect(cmdCheck, &QPushButton::clicked, this, &frmMain::Check);
-    for (AnswerBox *box : {txtSolution, txtWholepart, txtNumerator, txtDenominator})
-        connect(box, &AnswerBox::enterPressed, this, &frmMain::Check);
+    connect(checkButton, &QPushButton::clicked, this, &MainWindow::Check);
+    for (AnswerBox *box : {answerBox, wholePartBox, numeratorBox, denominatorBox})
+        connect(box, &AnswerBox::enterPressed, this, &MainWindow::Check);
 
-    connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
-    const std::pair<QAction *, HelpWindow> help[] = {{mnuQuestions, HelpWindow::Questions},
-                                                     {cmdaddRules, HelpWindow::AddRules},
-                                                     {mnuMultRules, HelpWindow::MultRules},
-                                                     {mnuOperat, HelpWindow::OrderRules}};
+    connect(exitItem, &QAction::triggered, this, &QWidget::close);
+    const std::pair<QAction *, HelpWindow> help[] = {
+        {questionsItem, HelpWindow::Questions},
+        {additionSubtractionRulesItem, HelpWindow::AdditionSubtractionRules},
+        {multiplicationDivisionRulesItem, HelpWindow::MultiplicationDivisionRules},
+        {orderOfOperationsItem, HelpWindow::OrderOfOperations}};
     for (const auto &[action, which] : help)
         connect(action, &QAction::triggered, this, [this, which = which] { ShowHelpWindow(which); });
 
@@ -217,29 +295,33 @@ void frmMain::ConnectEvents() {
     });
 }
 
-void frmMain::Load() {
+void MainWindow::Load() {
     PlaceWindow(*this, StoredPlacement());
     ClearFeedback();
-    txtSolution->hide();
-    txtWholepart->hide();
-    txtDenominator->hide();
-    txtNumerator->hide();
-    Line1->hide();
-    cmdOperations->hide();
+    // No number of numbers is chosen until the student picks or types one.
+    countChoice->setCurrentIndex(-1);
+    countChoice->clearEditText();
+    answerBox->hide();
+    wholePartBox->hide();
+    denominatorBox->hide();
+    numeratorBox->hide();
+    fractionBar->hide();
+    orderOfOperationsButton->hide();
     random_->Reseed();
     state_ = DrillState{};
-    comboOpperationChoice->setFocus();
+    operationChoice->setFocus();
 }
 
-void frmMain::ShowArrangement(const OperationArrangement &arrangement) {
-    if (arrangement.prompt) Label2->setText(QLatin1String(arrangement.prompt));
-    Label2->show();
-    ComboNumber->setVisible(arrangement.termCount);
-    for (PictureButton *button : {cmdWhole, cmdMedium, cmdHard}) button->setVisible(arrangement.threeButtons);
-    cmdOperations->setVisible(arrangement.orderOfOperations);
+void MainWindow::ShowArrangement(const OperationArrangement &arrangement) {
+    if (arrangement.prompt) promptLabel->setText(QLatin1String(arrangement.prompt));
+    promptLabel->show();
+    countChoice->setVisible(arrangement.termCount);
+    for (PictureButton *button : {integerButton, decimalButton, fractionButton})
+        button->setVisible(arrangement.threeButtons);
+    orderOfOperationsButton->setVisible(arrangement.orderOfOperations);
 }
 
-void frmMain::closeEvent(QCloseEvent *event) {
+void MainWindow::closeEvent(QCloseEvent *event) {
     // A press still waiting for a busy worksheet writes nothing.
     printRetry_.stop();
     pendingPrints_.clear();
@@ -248,29 +330,29 @@ void frmMain::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
-void frmMain::ShowHelpWindow(HelpWindow which) { helpWindows_.Show(which); }
+void MainWindow::ShowHelpWindow(HelpWindow which) { helpWindows_.Show(which); }
 
-QWidget *frmMain::HelpWindowOf(HelpWindow which) const { return helpWindows_.Window(which); }
+QWidget *MainWindow::HelpWindowOf(HelpWindow which) const { return helpWindows_.Window(which); }
 
-bool frmMain::RunEvent(const std::function<void(DrillState &, DrillView &)> &event) {
+bool MainWindow::RunEvent(const std::function<void(DrillState &, DrillView &)> &event) {
     return RunDrillEvent(state_, *this, event);
 }
 
-void frmMain::ConnectProblemButton(QPushButton *button, ProblemMaker make) {
+void MainWindow::ConnectProblemButton(QPushButton *button, ProblemMaker make) {
     connect(button, &QPushButton::clicked, this, [this, make] {
         RunEvent([this, make](DrillState &state, DrillView &view) { make(state, view, *random_); });
     });
 }
 
-void frmMain::Check() { RunEvent(CheckAnswer); }
+void MainWindow::Check() { RunEvent(CheckAnswer); }
 
-void frmMain::Print() {
+void MainWindow::Print() {
     pendingPrints_.push_back({state_.ProblemString, state_.Answer});
     // A press while others wait for a busy file goes behind them.
     if (pendingPrints_.size() == 1) WritePendingPrints();
 }
 
-void frmMain::WritePendingPrints() {
+void MainWindow::WritePendingPrints() {
     while (!pendingPrints_.empty()) {
         const PendingPrint &pending = pendingPrints_.front();
         PressOutcome outcome = PressOutcome::Written;
@@ -292,7 +374,7 @@ void frmMain::WritePendingPrints() {
         questionNumbersUsedUp_ = questionNumbersUsedUp_ || usedUp;
         if (!completed) {
             pendingPrints_.clear();
-            printFailure_ = lblfeedback->text();
+            printFailure_ = feedbackLabel->text();
             return;
         }
         if (outcome == PressOutcome::Busy) {
@@ -301,11 +383,11 @@ void frmMain::WritePendingPrints() {
                 pendingPrints_.clear();
                 printWait_.invalidate();
                 SetFeedback(StayedBusySentence(state_.FileName));
-                printFailure_ = lblfeedback->text();
+                printFailure_ = feedbackLabel->text();
                 return;
             }
             const QString busy = Text(BusySentence(state_.FileName));
-            if (lblfeedback->text() != busy) {
+            if (feedbackLabel->text() != busy) {
                 SetFeedback(busy.toStdString());
                 printFailure_ = busy; // cleared like a failure's sentence once the press is written
             }
@@ -316,54 +398,55 @@ void frmMain::WritePendingPrints() {
     }
     printWait_.invalidate();
     // Once a press works, a sentence still asking to press again would only invite a duplicate.
-    if (!printFailure_.isEmpty() && lblfeedback->text() == printFailure_) ClearFeedback();
+    if (!printFailure_.isEmpty() && feedbackLabel->text() == printFailure_) ClearFeedback();
     printFailure_.clear();
 }
 
-void frmMain::ClearFeedback() { lblfeedback->clear(); }
+void MainWindow::ClearFeedback() { feedbackLabel->clear(); }
 
-void frmMain::SetFeedback(const std::string &text) {
+void MainWindow::SetFeedback(const std::string &text) {
     const QString sentence = Text(text);
     // A sentence naming a worksheet in a long home folder would need more lines than the box
     // holds; it is shown smaller instead of cut off.
-    lblfeedback->setFont(FontThatFits(LineFont(), sentence, lblfeedback->contentsRect(),
-                                      int(lblfeedback->alignment()) | Qt::TextWordWrap, ProblemLabel::kSmallestPoints));
-    lblfeedback->setText(sentence);
+    feedbackLabel->setFont(FontThatFits(LineFont(), sentence, feedbackLabel->contentsRect(),
+                                        int(feedbackLabel->alignment()) | Qt::TextWordWrap,
+                                        ProblemLabel::kSmallestPoints));
+    feedbackLabel->setText(sentence);
     notice_->Say(sentence);
 }
 
-void frmMain::SetProblem(const std::string &text) {
-    lblProblem->setText(Text(text));
-    notice_->Say(lblProblem->text());
+void MainWindow::SetProblem(const std::string &text) {
+    problemLabel->setText(Text(text));
+    notice_->Say(problemLabel->text());
 }
 
-void frmMain::ShowSingleAnswerLayout() {
-    txtSolution->show();
-    txtWholepart->hide();
-    txtDenominator->hide();
-    txtNumerator->hide();
-    Line1->hide();
-    txtSolution->setFocus();
-    txtSolution->clear();
+void MainWindow::ShowSingleAnswerLayout() {
+    answerBox->show();
+    wholePartBox->hide();
+    denominatorBox->hide();
+    numeratorBox->hide();
+    fractionBar->hide();
+    answerBox->setFocus();
+    answerBox->clear();
 }
 
-void frmMain::ShowFractionAnswerLayout() {
-    txtSolution->hide();
-    txtWholepart->show();
-    txtDenominator->show();
-    txtNumerator->show();
-    Line1->show();
-    txtWholepart->setFocus();
-    txtWholepart->clear();
-    txtDenominator->clear();
-    txtNumerator->clear();
+void MainWindow::ShowFractionAnswerLayout() {
+    answerBox->hide();
+    wholePartBox->show();
+    denominatorBox->show();
+    numeratorBox->show();
+    fractionBar->show();
+    wholePartBox->setFocus();
+    wholePartBox->clear();
+    denominatorBox->clear();
+    numeratorBox->clear();
 }
 
-std::string frmMain::OperationChoiceText() const { return Text(comboOpperationChoice->currentText()); }
-std::string frmMain::TermCountText() const { return Text(ComboNumber->currentText()); }
-std::string frmMain::SolutionText() const { return Text(txtSolution->text()); }
-std::string frmMain::WholepartText() const { return Text(txtWholepart->text()); }
-std::string frmMain::NumeratorText() const { return Text(txtNumerator->text()); }
-std::string frmMain::DenominatorText() const { return Text(txtDenominator->text()); }
+std::string MainWindow::OperationChoiceText() const { return Text(operationChoice->currentText()); }
+std::string MainWindow::TermCountText() const { return Text(countChoice->currentText()); }
+std::string MainWindow::SolutionText() const { return Text(answerBox->text()); }
+std::string MainWindow::WholepartText() const { return Text(wholePartBox->text()); }
+std::string MainWindow::NumeratorText() const { return Text(numeratorBox->text()); }
+std::string MainWindow::DenominatorText() const { return Text(denominatorBox->text()); }
 
 } // namespace quorvel

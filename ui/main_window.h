@@ -38,15 +38,15 @@ namespace quorvel {
 // Constructing the window is its load step: the stored placement, the controls in their start
 // state, a reseeded random source and the state's load values. Closing it (File > Exit, the
 // close box, the end of the session) destroys the help windows and stores the placement.
-class frmMain final : public QMainWindow, public DrillView {
+class MainWindow final : public QMainWindow, public DrillView {
     Q_OBJECT
 
 public:
     // `createHelpWindow` makes the windows of the Help menu; `worksheetFolder` is where Print to
     // File writes; `random` gives the problems their draws.
-    frmMain(HelpWindowFactory createHelpWindow, std::filesystem::path worksheetFolder,
-            std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(), QWidget *parent = nullptr);
-    ~frmMain() override;
+    MainWindow(HelpWindowFactory createHelpWindow, std::filesystem::path worksheetFolder,
+               std::unique_ptr<RandomSource> random = std::make_unique<ClockRandomSource>(), QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Creates the help window on first use and shows it in front, independent of this window.
     void ShowHelpWindow(HelpWindow which);
@@ -72,7 +72,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The controls are made from a table of rows, then found by name for the members below.
     void BuildControls();
+    void FindControls();
+    void BuildStatusBar();
+    void SetTabOrder();
     void BuildMenus();
     void ConnectEvents();
     void Load();
@@ -87,33 +91,33 @@ private:
     // a busy file is tried again from the event loop, and a press given up after a while.
     void WritePendingPrints();
 
-    // The controls, each named as its object; tests and tools find them by that name.
-    DropDownBox *comboOpperationChoice;
-    QLabel *Label2;
-    DropDownBox *ComboNumber;
-    PictureButton *cmdOperations;
-    PictureButton *cmdWhole;
-    PictureButton *cmdMedium;
-    PictureButton *cmdHard;
-    AnswerBox *txtNumerator;
-    AnswerBox *txtWholepart;
-    ProblemLabel *lblProblem;
-    QLabel *Label1;
-    AnswerBox *txtSolution;
-    QWidget *Line1;
-    AnswerBox *txtDenominator;
-    PictureButton *cmdCheck;
-    PictureButton *cmdPrint;
-    QLabel *lblfeedback;
-    ClockStatusBar *sbStatusBar;
+    // The controls, each named as its object (ui/control_names.h), by which tests and tools find it.
+    DropDownBox *operationChoice;
+    QLabel *promptLabel;
+    DropDownBox *countChoice;
+    PictureButton *orderOfOperationsButton;
+    PictureButton *integerButton;
+    PictureButton *decimalButton;
+    PictureButton *fractionButton;
+    AnswerBox *numeratorBox;
+    AnswerBox *wholePartBox;
+    ProblemLabel *problemLabel;
+    QLabel *equalsLabel;
+    AnswerBox *answerBox;
+    QWidget *fractionBar;
+    AnswerBox *denominatorBox;
+    PictureButton *checkButton;
+    PictureButton *printButton;
+    QLabel *feedbackLabel;
+    ClockStatusBar *clockStatusBar;
 
-    QMenu *mnuFile;
-    QAction *mnuFileExit;
-    QMenu *mnuHelp;
-    QAction *mnuQuestions;
-    QAction *cmdaddRules;
-    QAction *mnuMultRules;
-    QAction *mnuOperat;
+    QMenu *fileMenu;
+    QAction *exitItem;
+    QMenu *helpMenu;
+    QAction *questionsItem;
+    QAction *additionSubtractionRulesItem;
+    QAction *multiplicationDivisionRulesItem;
+    QAction *orderOfOperationsItem;
 
     DrillState state_;
     std::unique_ptr<RandomSource> random_;

@@ -11,9 +11,9 @@
 namespace quorvel {
 
 // A push button that shows a picture instead of caption text: the picture centred on a face of
-// the colour given (cut off at the edges where it is larger), the same picture pressed and
-// disabled. The wording on the picture is the button's accessible name and tooltip, so a screen
-// reader and a test can find it. Return and Enter press it as Space does, as students expect of a
+// the colour given (cut off at the edges where it is larger); pressed, the same picture a pixel
+// lower and to the right; disabled, the same picture. The wording on the picture is the button's accessible name and
+// tooltip, so a screen reader and a test can find it. Return and Enter press it as Space does, as students expect of a
 // focused button.
 class PictureButton final : public QPushButton {
     Q_OBJECT

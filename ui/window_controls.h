@@ -3,8 +3,11 @@
 
 #pragma once
 
-// Reaching a window's controls from outside it, by their object names, the way the tests, the
-// start-up benchmark and the screenshot tool drive the program.
+// Reaching a window's controls by their object names (ui/control_names.h): the way the tests, the
+// benchmarks and the screenshot tool drive the program, and the way the main window finds the
+// controls it made from its table.
+
+#include "ui/control_names.h"
 
 #include <QComboBox>
 #include <QObject>
@@ -32,10 +35,10 @@ std::vector<T *> Controls(const QObject &window, std::initializer_list<const cha
     return controls;
 }
 
-// Picks `operation` from the list of comboOpperationChoice, as the student would; text that is
-// no entry stands in the edit field as if typed before the pick.
+// Picks `operation` from the list of the operation choice, as the student would; text that is no
+// entry stands in the edit field as if typed before the pick.
 inline void PickOperation(const QObject &window, const QString &operation) {
-    auto *choice = Control<QComboBox>(window, "comboOpperationChoice");
+    auto *choice = Control<QComboBox>(window, names::operationChoice);
     choice->setCurrentText(operation);
     emit choice->activated(choice->currentIndex());
 }

@@ -44,13 +44,14 @@ struct ScriptedMainWindow {
     ScriptedMainWindow() {
         auto source = std::make_unique<ScriptedRandomSource>();
         random = source.get();
-        window = std::make_unique<frmMain>(PlainHelpWindow, std::filesystem::temp_directory_path(), std::move(source));
+        window = std::make_unique<MainWindow>(PlainHelpWindow, std::filesystem::temp_directory_path(),
+                                              std::move(source));
     }
-    frmMain &operator*() { return *window; }
-    frmMain *operator->() { return window.get(); }
+    MainWindow &operator*() { return *window; }
+    MainWindow *operator->() { return window.get(); }
 
     ScriptedRandomSource *random;
-    std::unique_ptr<frmMain> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 inline bool ShowAndActivate(QWidget &window) {

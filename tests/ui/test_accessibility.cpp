@@ -25,7 +25,7 @@ namespace {
 // these show events, which the offscreen platform has no bridge to carry.)
 class Listener final : public QObject {
 public:
-    explicit Listener(frmMain &window) : notice_(window.findChild<SpokenNotice *>()) {
+    explicit Listener(MainWindow &window) : notice_(window.findChild<SpokenNotice *>()) {
         if (notice_) notice_->installEventFilter(this);
     }
     SpokenNotice *notice() const { return notice_; }
@@ -85,18 +85,18 @@ void TestAccessibility::eachChangeIsSpoken() {
     QVERIFY(ShowAndActivate(*window));
     QVERIFY(heard.isEmpty());
     ScriptFiftySevenMinusThree(*window.random);
-    Control<PictureButton>(*window, "cmdWhole")->click();
-    QVERIFY(!Control<ProblemLabel>(*window, "lblProblem")->text().isEmpty());
-    QCOMPARE(heard, QStringList{Control<ProblemLabel>(*window, "lblProblem")->text()});
+    Control<PictureButton>(*window, names::integerButton)->click();
+    QVERIFY(!Control<ProblemLabel>(*window, names::problemLabel)->text().isEmpty());
+    QCOMPARE(heard, QStringList{Control<ProblemLabel>(*window, names::problemLabel)->text()});
 
     heard.clear();
     for (const QString &answer : typed) {
-        Control<AnswerBox>(*window, "txtSolution")->setText(answer);
-        Control<PictureButton>(*window, "cmdCheck")->click();
-        QCOMPARE(heard.value(heard.size() - 1), Control<QLabel>(*window, "lblfeedback")->text());
+        Control<AnswerBox>(*window, names::answerBox)->setText(answer);
+        Control<PictureButton>(*window, names::checkButton)->click();
+        QCOMPARE(heard.value(heard.size() - 1), Control<QLabel>(*window, names::feedbackLabel)->text());
     }
     QCOMPARE(heard, spoken);
-    QCOMPARE(QApplication::focusWidget(), Control<AnswerBox>(*window, "txtSolution"));
+    QCOMPARE(QApplication::focusWidget(), Control<AnswerBox>(*window, names::answerBox));
 }
 
 void TestAccessibility::noticeNeitherTakesFocusNorShows() {
@@ -104,16 +104,16 @@ void TestAccessibility::noticeNeitherTakesFocusNorShows() {
     Listener listener(*window);
     QStringList &heard = listener.heard;
     QVERIFY(ShowAndActivate(*window));
-    Control<DropDownBox>(*window, "ComboNumber")->setCurrentText(QStringLiteral("-3"));
-    Control<PictureButton>(*window, "cmdWhole")->click();
+    Control<DropDownBox>(*window, names::countChoice)->setCurrentText(QStringLiteral("-3"));
+    Control<PictureButton>(*window, names::integerButton)->click();
     const QString refusal = QStringLiteral("The number of numbers cannot be negative; pick a number from the list.");
-    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), refusal);
+    QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), refusal);
     QCOMPARE(heard, QStringList{refusal});
 
     SpokenNotice *notice = listener.notice();
     QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     QVERIFY(notice->size().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), Control<DropDownBox>(*window, "comboOpperationChoice"));
+    QCOMPARE(QApplication::focusWidget(), Control<DropDownBox>(*window, names::operationChoice));
 
     heard.clear();
     notice->Say(QString());

@@ -20,7 +20,7 @@ using namespace quorvel::testing;
 
 namespace {
 
-QToolButton *OverflowButton(frmMain &window) {
+QToolButton *OverflowButton(MainWindow &window) {
     const auto buttons = window.menuBar()->findChildren<QToolButton *>();
     if (buttons.size() != 1) qFatal("the menu bar has %d tool buttons", int(buttons.size()));
     return buttons.first();

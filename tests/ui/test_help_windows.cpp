@@ -42,10 +42,10 @@ private:
 
 void TestHelpWindows::menuItemOpensItsWindow_data() {
     QTest::addColumn<int>("which");
-    QTest::newRow("mnuQuestions") << int(HelpWindow::Questions);
-    QTest::newRow("cmdaddRules") << int(HelpWindow::AddRules);
-    QTest::newRow("mnuMultRules") << int(HelpWindow::MultRules);
-    QTest::newRow("mnuOperat") << int(HelpWindow::OrderRules);
+    QTest::newRow(names::questionsItem) << int(HelpWindow::Questions);
+    QTest::newRow(names::additionSubtractionRulesItem) << int(HelpWindow::AdditionSubtractionRules);
+    QTest::newRow(names::multiplicationDivisionRulesItem) << int(HelpWindow::MultiplicationDivisionRules);
+    QTest::newRow(names::orderOfOperationsItem) << int(HelpWindow::OrderOfOperations);
 }
 
 void TestHelpWindows::menuItemOpensItsWindow() {
@@ -55,8 +55,8 @@ void TestHelpWindows::menuItemOpensItsWindow() {
 
     window->findChild<QAction *>(QString::fromLatin1(QTest::currentDataTag()))->trigger();
 
-    for (const HelpWindow kind :
-         {HelpWindow::Questions, HelpWindow::AddRules, HelpWindow::MultRules, HelpWindow::OrderRules})
+    for (const HelpWindow kind : {HelpWindow::Questions, HelpWindow::AdditionSubtractionRules,
+                                  HelpWindow::MultiplicationDivisionRules, HelpWindow::OrderOfOperations})
         QCOMPARE(window->HelpWindowOf(kind) != nullptr, int(kind) == which);
     QWidget *help = window->HelpWindowOf(HelpWindow(which));
     QCOMPARE(help->windowTitle(), QStringLiteral("Rules %1").arg(which));
@@ -70,12 +70,12 @@ void TestHelpWindows::menuItemOpensItsWindow() {
 void TestHelpWindows::secondChoiceBringsTheSameWindowToFront() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    Control<QAction>(*window, "mnuQuestions")->trigger();
+    Control<QAction>(*window, names::questionsItem)->trigger();
     QPointer<QWidget> first = window->HelpWindowOf(HelpWindow::Questions);
     QVERIFY(QTest::qWaitForWindowActive(first, kPatienceMs));
 
     QVERIFY(ShowAndActivate(*window));
-    Control<QAction>(*window, "mnuQuestions")->trigger();
+    Control<QAction>(*window, names::questionsItem)->trigger();
     QCOMPARE(window->HelpWindowOf(HelpWindow::Questions), first.data());
     QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 0")), 1);
     QVERIFY(QTest::qWaitForWindowActive(first, kPatienceMs));
@@ -83,7 +83,7 @@ void TestHelpWindows::secondChoiceBringsTheSameWindowToFront() {
     // Even from the task bar.
     first->showMinimized();
     QVERIFY(ShowAndActivate(*window));
-    Control<QAction>(*window, "mnuQuestions")->trigger();
+    Control<QAction>(*window, names::questionsItem)->trigger();
     QVERIFY(!first->isMinimized());
     QVERIFY(QTest::qWaitForWindowActive(first, kPatienceMs));
     QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 0")), 1);
@@ -92,17 +92,17 @@ void TestHelpWindows::secondChoiceBringsTheSameWindowToFront() {
 void TestHelpWindows::hiddenWindowComesBackWhereItWas() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    Control<QAction>(*window, "cmdaddRules")->trigger();
-    QWidget *help = window->HelpWindowOf(HelpWindow::AddRules);
+    Control<QAction>(*window, names::additionSubtractionRulesItem)->trigger();
+    QWidget *help = window->HelpWindowOf(HelpWindow::AdditionSubtractionRules);
     QVERIFY(QTest::qWaitForWindowExposed(help, kPatienceMs));
     help->move(310, 170);
     const QRect placed = help->frameGeometry();
 
     help->hide(); // what its "Close Rules" button does
     QVERIFY(!help->isVisible());
-    Control<QAction>(*window, "cmdaddRules")->trigger();
+    Control<QAction>(*window, names::additionSubtractionRulesItem)->trigger();
 
-    QCOMPARE(window->HelpWindowOf(HelpWindow::AddRules), help);
+    QCOMPARE(window->HelpWindowOf(HelpWindow::AdditionSubtractionRules), help);
     QVERIFY(help->isVisible());
     QCOMPARE(help->frameGeometry(), placed);
 }
@@ -110,18 +110,18 @@ void TestHelpWindows::hiddenWindowComesBackWhereItWas() {
 void TestHelpWindows::windowClosedFromTitleBarIsCreatedAfresh() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    Control<QAction>(*window, "mnuMultRules")->trigger();
-    QPointer<QWidget> first = window->HelpWindowOf(HelpWindow::MultRules);
+    Control<QAction>(*window, names::multiplicationDivisionRulesItem)->trigger();
+    QPointer<QWidget> first = window->HelpWindowOf(HelpWindow::MultiplicationDivisionRules);
     QVERIFY(QTest::qWaitForWindowExposed(first, kPatienceMs));
 
     QVERIFY(first->close());
     DeliverDeferredDeletes();
     QVERIFY(first.isNull());
-    QCOMPARE(window->HelpWindowOf(HelpWindow::MultRules), nullptr);
+    QCOMPARE(window->HelpWindowOf(HelpWindow::MultiplicationDivisionRules), nullptr);
     QVERIFY(window->isVisible());
 
-    Control<QAction>(*window, "mnuMultRules")->trigger();
-    QWidget *second = window->HelpWindowOf(HelpWindow::MultRules);
+    Control<QAction>(*window, names::multiplicationDivisionRulesItem)->trigger();
+    QWidget *second = window->HelpWindowOf(HelpWindow::MultiplicationDivisionRules);
     QVERIFY(second);
     QVERIFY(second->isVisible());
     QCOMPARE(TopLevelsTitled(QStringLiteral("Rules 2")), 1);
@@ -130,24 +130,27 @@ void TestHelpWindows::windowClosedFromTitleBarIsCreatedAfresh() {
 void TestHelpWindows::mainWindowKeepsWorking() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    Control<QAction>(*window, "mnuOperat")->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(window->HelpWindowOf(HelpWindow::OrderRules), kPatienceMs));
+    Control<QAction>(*window, names::orderOfOperationsItem)->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(window->HelpWindowOf(HelpWindow::OrderOfOperations), kPatienceMs));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
     for (const float draw : {SignDrawFor(1), DrawFor(10, 100), SignDrawFor(1), DrawFor(20, 100)})
         window.random->Add(draw);
-    QTest::mouseClick(Control<PictureButton>(*window, "cmdWhole"), Qt::LeftButton);
+    QTest::mouseClick(Control<PictureButton>(*window, names::integerButton), Qt::LeftButton);
     QCOMPARE(window->State().Answer, 30.0);
-    QVERIFY(window->HelpWindowOf(HelpWindow::OrderRules)->isVisible());
+    QVERIFY(window->HelpWindowOf(HelpWindow::OrderOfOperations)->isVisible());
 }
 
 void TestHelpWindows::closeStepDestroysEveryHelpWindowNewestFirst() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     QStringList destroyed;
-    for (QAction *item : Controls<QAction>(*window, {"mnuOperat", "mnuQuestions", "cmdaddRules"})) item->trigger();
-    const std::pair<HelpWindow, QString> created[] = {
-        {HelpWindow::OrderRules, "order"}, {HelpWindow::Questions, "questions"}, {HelpWindow::AddRules, "add"}};
+    for (QAction *item : Controls<QAction>(
+             *window, {names::orderOfOperationsItem, names::questionsItem, names::additionSubtractionRulesItem}))
+        item->trigger();
+    const std::pair<HelpWindow, QString> created[] = {{HelpWindow::OrderOfOperations, "order"},
+                                                      {HelpWindow::Questions, "questions"},
+                                                      {HelpWindow::AdditionSubtractionRules, "add"}};
     QList<QPointer<QWidget>> helps;
     for (const auto &[which, name] : created) {
         QWidget *help = window->HelpWindowOf(which);

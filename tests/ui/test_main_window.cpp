@@ -11,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -25,17 +26,22 @@ using namespace quorvel::testing;
 
 namespace {
 
-template <typename Widget = QWidget>
-Widget *Control(frmMain &window, const char *name) {
-    auto *widget = window.findChild<Widget *>(QString::fromLatin1(name));
-    if (!widget) qFatal("no control %s", name);
-    return widget;
-}
-
 QStringList Entries(const QComboBox &box) {
     QStringList entries;
     for (int i = 0; i < box.count(); ++i) entries << box.itemText(i);
     return entries;
+}
+
+// The part of `drawn` that differs from its top-left pixel: where a label's text is.
+QRect Ink(const QImage &drawn) {
+    const QColor background = drawn.pixelColor(0, 0);
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, y) != background) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
 }
 
 // Draws for an integer problem of two terms: +57, then -3.
@@ -52,7 +58,14 @@ private slots:
     void controlsAtStart_data();
     void controlsAtStart();
     void stateAtStart();
-    void look();
+    void listsOfferTheirEntries();
+    void buttonsSayWhatTheyDo();
+    void labelTextsEndOnTheRight_data();
+    void labelTextsEndOnTheRight();
+    void feedbackShowsItsSentenceAsWrittenInRed();
+    void fractionBarShowsWithTheFractionBoxes();
+    void pasteIsCutAtTheBoxLimit_data();
+    void pasteIsCutAtTheBoxLimit();
     void tabOrderSkipsHiddenControls();
     void menus();
     void statusBarPanels();
@@ -91,23 +104,24 @@ void TestMainWindow::controlsAtStart_data() {
     const QString combo = QStringLiteral("QComboBox"), label = QStringLiteral("QLabel"),
                   button = QStringLiteral("QPushButton"), box = QStringLiteral("QLineEdit");
     const QString comic = QStringLiteral("Comic Sans MS"), sans = QStringLiteral("MS Sans Serif");
-    QTest::newRow("comboOpperationChoice") << combo << QRect(16, 8, 329, 31) << true << comic << 12.0;
-    QTest::newRow("Label2") << label << QRect(8, 56, 481, 33) << true << comic << 14.25;
-    QTest::newRow("ComboNumber") << combo << QRect(512, 56, 65, 21) << true << sans << 8.25;
-    QTest::newRow("cmdOperations") << button << QRect(152, 112, 113, 57) << false << QString() << 0.0;
-    QTest::newRow("cmdWhole") << button << QRect(264, 112, 113, 57) << true << QString() << 0.0;
-    QTest::newRow("cmdMedium") << button << QRect(376, 112, 113, 57) << true << QString() << 0.0;
-    QTest::newRow("cmdHard") << button << QRect(488, 112, 113, 57) << true << QString() << 0.0;
-    QTest::newRow("txtNumerator") << box << QRect(632, 200, 49, 33) << false << sans << 13.5;
-    QTest::newRow("txtWholepart") << box << QRect(560, 224, 65, 41) << false << sans << 13.5;
-    QTest::newRow("lblProblem") << label << QRect(8, 232, 505, 57) << true << sans << 13.5;
-    QTest::newRow("Label1") << label << QRect(520, 240, 17, 25) << true << sans << 18.0;
-    QTest::newRow("txtSolution") << box << QRect(544, 240, 177, 33) << false << sans << 13.5;
-    QTest::newRow("Line1") << QStringLiteral("QWidget") << QRect(632, 238, 48, 5) << false << QString() << 0.0;
-    QTest::newRow("txtDenominator") << box << QRect(632, 248, 57, 33) << false << sans << 13.5;
-    QTest::newRow("cmdCheck") << button << QRect(616, 296, 81, 41) << true << QString() << 0.0;
-    QTest::newRow("cmdPrint") << button << QRect(608, 344, 105, 57) << true << QString() << 0.0;
-    QTest::newRow("lblfeedback") << label << QRect(8, 424, 633, 57) << true << sans << 13.5;
+    QTest::newRow(names::operationChoice) << combo << QRect(16, 8, 329, 31) << true << comic << 12.0;
+    QTest::newRow(names::promptLabel) << label << QRect(8, 56, 481, 33) << true << comic << 14.25;
+    QTest::newRow(names::countChoice) << combo << QRect(512, 56, 65, 21) << true << sans << 8.25;
+    QTest::newRow(names::orderOfOperationsButton) << button << QRect(152, 112, 113, 57) << false << QString() << 0.0;
+    QTest::newRow(names::integerButton) << button << QRect(264, 112, 113, 57) << true << QString() << 0.0;
+    QTest::newRow(names::decimalButton) << button << QRect(376, 112, 113, 57) << true << QString() << 0.0;
+    QTest::newRow(names::fractionButton) << button << QRect(488, 112, 113, 57) << true << QString() << 0.0;
+    QTest::newRow(names::numeratorBox) << box << QRect(632, 200, 49, 33) << false << sans << 13.5;
+    QTest::newRow(names::wholePartBox) << box << QRect(560, 224, 65, 41) << false << sans << 13.5;
+    QTest::newRow(names::problemLabel) << label << QRect(8, 232, 505, 57) << true << sans << 13.5;
+    QTest::newRow(names::equalsLabel) << label << QRect(520, 240, 17, 25) << true << sans << 18.0;
+    QTest::newRow(names::answerBox) << box << QRect(544, 240, 177, 33) << false << sans << 13.5;
+    QTest::newRow(names::fractionBar) << QStringLiteral("QWidget") << QRect(632, 238, 48, 5) << false << QString()
+                                      << 0.0;
+    QTest::newRow(names::denominatorBox) << box << QRect(632, 248, 57, 33) << false << sans << 13.5;
+    QTest::newRow(names::checkButton) << button << QRect(616, 296, 81, 41) << true << QString() << 0.0;
+    QTest::newRow(names::printButton) << button << QRect(608, 344, 105, 57) << true << QString() << 0.0;
+    QTest::newRow(names::feedbackLabel) << label << QRect(8, 424, 633, 57) << true << sans << 13.5;
 }
 
 void TestMainWindow::controlsAtStart() {
@@ -120,7 +134,7 @@ void TestMainWindow::controlsAtStart() {
     ScriptedMainWindow window;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
-    QWidget *control = Control(*window, QTest::currentDataTag());
+    QWidget *control = Control<QWidget>(*window, QTest::currentDataTag());
 
     QVERIFY(control->inherits(kind.toLatin1()));
     QCOMPARE(control->geometry(), geometry);
@@ -144,62 +158,141 @@ void TestMainWindow::stateAtStart() {
     QVERIFY(ShowAndActivate(*window));
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel"));
-    QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
     QVERIFY(!window->windowIcon().isNull());
-    QCOMPARE(Control<DropDownBox>(*window, "comboOpperationChoice")->currentText(), QStringLiteral("Addition Only"));
-    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QString());
-    QCOMPARE(Control<QLabel>(*window, "Label2")->text(), QStringLiteral("How many numbers do you want to add?"));
-    QCOMPARE(Control<QLabel>(*window, "Label1")->text(), QStringLiteral("="));
-    QCOMPARE(Control<ProblemLabel>(*window, "lblProblem")->text(), QString());
-    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), Control<DropDownBox>(*window, "comboOpperationChoice"));
+    QCOMPARE(Control<DropDownBox>(*window, names::operationChoice)->currentText(), QStringLiteral("Addition Only"));
+    QCOMPARE(Control<DropDownBox>(*window, names::countChoice)->currentText(), QString());
+    QCOMPARE(Control<QLabel>(*window, names::promptLabel)->text(),
+             QStringLiteral("How many numbers do you want to add?"));
+    QCOMPARE(Control<QLabel>(*window, names::equalsLabel)->text(), QStringLiteral("="));
+    QCOMPARE(Control<ProblemLabel>(*window, names::problemLabel)->text(), QString());
+    QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), Control<DropDownBox>(*window, names::operationChoice));
     QCOMPARE(window->State(), DrillState{});
     QCOMPARE(window.random->reseeds(), 1);
-    for (QLineEdit *box :
-         Controls<QLineEdit>(*window, {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"}))
+    for (QLineEdit *box : Controls<QLineEdit>(
+             *window, {names::answerBox, names::wholePartBox, names::numeratorBox, names::denominatorBox}))
         QCOMPARE(box->text(), QString());
 }
 
-void TestMainWindow::look() {
+void TestMainWindow::listsOfferTheirEntries() {
     ScriptedMainWindow window;
-
-    QCOMPARE(Entries(*Control<DropDownBox>(*window, "comboOpperationChoice")),
+    QCOMPARE(Entries(*Control<DropDownBox>(*window, names::operationChoice)),
              QStringList({"Addition Only", "Subtraction Only", "Add Subtract Combination", "Multiplication Only",
                           "Division Only", "Order of Operations"}));
-    QCOMPARE(Entries(*Control<DropDownBox>(*window, "ComboNumber")),
+    QCOMPARE(Entries(*Control<DropDownBox>(*window, names::countChoice)),
              QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    for (QComboBox *box : Controls<QComboBox>(*window, {"comboOpperationChoice", "ComboNumber"})) {
-        QVERIFY(box->isEditable());
-        QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
-        QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
-    }
+}
 
-    for (QLabel *label : Controls<QLabel>(*window, {"Label2", "lblProblem", "Label1", "lblfeedback"})) {
-        QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-    }
-    for (QLabel *label : Controls<QLabel>(*window, {"Label2", "lblProblem", "lblfeedback"}))
-        QVERIFY(label->alignment() & Qt::AlignRight);
-    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QVERIFY(Control<QLabel>(*window, "lblfeedback")->wordWrap());
-    QCOMPARE(Control<QWidget>(*window, "Line1")->backgroundRole(), QPalette::WindowText);
-    QVERIFY(Control<QWidget>(*window, "Line1")->autoFillBackground());
-
+// The buttons show their wording only in their pictures; a screen reader and the tool tip say it.
+void TestMainWindow::buttonsSayWhatTheyDo() {
+    ScriptedMainWindow window;
     const std::pair<const char *, const char *> buttons[] = {
-        {"cmdWhole", "Integer"}, {"cmdMedium", "Decimal"},
-        {"cmdHard", "Fraction"}, {"cmdOperations", "Order of Operations"},
-        {"cmdCheck", "Check"},   {"cmdPrint", "Print to File"}};
+        {names::integerButton, "Integer"},   {names::decimalButton, "Decimal"},
+        {names::fractionButton, "Fraction"}, {names::orderOfOperationsButton, "Order of Operations"},
+        {names::checkButton, "Check"},       {names::printButton, "Print to File"}};
     for (const auto &[name, wording] : buttons) {
         auto *button = Control<PictureButton>(*window, name);
         QCOMPARE(button->text(), QString());
         QCOMPARE(button->accessibleName(), QString::fromLatin1(wording));
         QCOMPARE(button->toolTip(), QString::fromLatin1(wording));
     }
-    for (AnswerBox *box :
-         Controls<AnswerBox>(*window, {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"})) {
-        QVERIFY(box->hasFrame());
-        QCOMPARE(box->maxLength(), kAnswerBoxMaxLength);
+}
+
+void TestMainWindow::labelTextsEndOnTheRight_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text"); // empty: the label keeps its own
+    QTest::newRow("prompt") << QString::fromLatin1(names::promptLabel) << QString();
+    QTest::newRow("problem") << QString::fromLatin1(names::problemLabel) << QStringLiteral("5 +(-3)");
+    QTest::newRow("feedback") << QString::fromLatin1(names::feedbackLabel) << QStringLiteral("Correct");
+}
+
+// The prompt, the problem and the feedback end at the right of their boxes, next to the answer
+// they are about.
+void TestMainWindow::labelTextsEndOnTheRight() {
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    ScriptedMainWindow window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
+    if (label == QLatin1String(names::problemLabel)) window->SetProblem(text.toStdString());
+    if (label == QLatin1String(names::feedbackLabel)) window->SetFeedback(text.toStdString());
+
+    const QImage drawn = Control<QLabel>(*window, label.toLatin1().constData())->grab().toImage();
+    const QRect ink = Ink(drawn);
+    QVERIFY(!ink.isEmpty());
+    const int leftGap = ink.left(), rightGap = drawn.width() - 1 - ink.right();
+    QVERIFY2(rightGap < leftGap && rightGap <= 8 * drawn.devicePixelRatio(),
+             qPrintable(QStringLiteral("%1 free on the left, %2 on the right").arg(leftGap).arg(rightGap)));
+}
+
+// The feedback is red; a sentence that looks like markup, as a folder's name may, is shown as
+// written rather than obeyed.
+void TestMainWindow::feedbackShowsItsSentenceAsWrittenInRed() {
+    ScriptedMainWindow window;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
+    auto *feedback = Control<QLabel>(*window, names::feedbackLabel);
+
+    window->SetFeedback("<b></b>");
+    const QImage drawn = feedback->grab().toImage();
+    QVERIFY(!Ink(drawn).isEmpty());
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            red += pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80;
+        }
     }
+    QVERIFY(red > 0);
+}
+
+// The fraction bar shows only with the fraction's boxes, drawn black over the picture.
+void TestMainWindow::fractionBarShowsWithTheFractionBoxes() {
+    ScriptedMainWindow window;
+    window->resize(898, 600); // large enough to show every control
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
+    QWidget *area = window->centralWidget();
+    const QPoint onTheBar(650, 240);
+    const QColor picture = Picture(QStringLiteral("main_background"), 1.0).pixelColor(onTheBar);
+    QVERIFY(picture != QColor(Qt::black));
+    QCOMPARE(area->grab().toImage().pixelColor(onTheBar), picture);
+
+    window->ShowFractionAnswerLayout();
+    QCOMPARE(area->grab().toImage().pixelColor(onTheBar), QColor(Qt::black));
+
+    window->ShowSingleAnswerLayout();
+    QVERIFY(area->grab().toImage().pixelColor(onTheBar) != QColor(Qt::black));
+}
+
+void TestMainWindow::pasteIsCutAtTheBoxLimit_data() {
+    QTest::addColumn<QString>("box");
+    for (const char *box : {names::answerBox, names::wholePartBox, names::numeratorBox, names::denominatorBox})
+        QTest::newRow(box) << QString::fromLatin1(box);
+}
+
+// A paste far longer than any answer keeps the first 32767 characters and leaves the window
+// answering: Check of the integer problem then says the number is too large.
+void TestMainWindow::pasteIsCutAtTheBoxLimit() {
+    QFETCH(QString, box);
+    ScriptedMainWindow window;
+    QVERIFY(ShowAndActivate(*window));
+    ScriptFiftySevenMinusThree(*window.random);
+    Control<PictureButton>(*window, names::integerButton)->click();
+    if (box != QLatin1String(names::answerBox)) window->ShowFractionAnswerLayout();
+    auto *pasteInto = Control<AnswerBox>(*window, box.toLatin1().constData());
+    pasteInto->setFocus();
+    const QString pasted = QString(20000, QLatin1Char('1')) + QString(20000, QLatin1Char('2'));
+    QApplication::clipboard()->setText(pasted);
+
+    QTest::keyClick(pasteInto, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(pasteInto->text().size(), 32767);
+    QCOMPARE(pasteInto->text(), pasted.left(32767));
+    if (pasteInto != Control<AnswerBox>(*window, names::answerBox)) return; // the problem reads only this box
+    Control<PictureButton>(*window, names::checkButton)->click();
+    const QString sentence = Control<QLabel>(*window, names::feedbackLabel)->text();
+    QVERIFY2(sentence.contains(QStringLiteral("too large")), qPrintable(sentence));
 }
 
 void TestMainWindow::tabOrderSkipsHiddenControls() {
@@ -211,19 +304,20 @@ void TestMainWindow::tabOrderSkipsHiddenControls() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"comboOpperationChoice", "cmdPrint", "cmdCheck", "ComboNumber", "cmdHard",
-                                   "cmdMedium", "cmdWhole", "comboOpperationChoice"}));
+    QCOMPARE(visited,
+             QStringList({names::operationChoice, names::printButton, names::checkButton, names::countChoice,
+                          names::fractionButton, names::decimalButton, names::integerButton, names::operationChoice}));
 
     // With the fraction boxes shown, they take their places in the order.
     window->ShowFractionAnswerLayout();
-    Control<DropDownBox>(*window, "comboOpperationChoice")->setFocus();
+    Control<DropDownBox>(*window, names::operationChoice)->setFocus();
     visited = QStringList{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"comboOpperationChoice", "cmdPrint", "txtWholepart", "txtDenominator",
-                                   "txtNumerator", "cmdCheck"}));
+    QCOMPARE(visited, QStringList({names::operationChoice, names::printButton, names::wholePartBox,
+                                   names::denominatorBox, names::numeratorBox, names::checkButton}));
 }
 
 void TestMainWindow::menus() {
@@ -231,24 +325,22 @@ void TestMainWindow::menus() {
     const QList<QAction *> bar = window->menuBar()->actions();
     QCOMPARE(bar.size(), 2);
     QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
-    QCOMPARE(bar[0]->menu(), Control<QMenu>(*window, "mnuFile"));
+    QCOMPARE(bar[0]->menu(), Control<QMenu>(*window, names::fileMenu));
     QCOMPARE(bar[1]->text(), QStringLiteral("&Help"));
-    QCOMPARE(bar[1]->menu(), Control<QMenu>(*window, "mnuHelp"));
-    QCOMPARE(Control<QMenu>(*window, "mnuFile")->objectName(), QStringLiteral("mnuFile"));
-    QCOMPARE(Control<QMenu>(*window, "mnuHelp")->objectName(), QStringLiteral("mnuHelp"));
+    QCOMPARE(bar[1]->menu(), Control<QMenu>(*window, names::helpMenu));
 
     const auto items = [](QMenu *menu) {
-        QStringList named;
+        QStringList texts;
         for (QAction *action : menu->actions()) {
-            named << action->objectName() + QLatin1Char('=') + action->text();
-            if (!action->shortcut().isEmpty() || action->isCheckable() || !action->isEnabled()) named << "(not plain)";
+            texts << action->text();
+            if (!action->shortcut().isEmpty() || action->isCheckable() || !action->isEnabled()) texts << "(not plain)";
         }
-        return named;
+        return texts;
     };
-    QCOMPARE(items(Control<QMenu>(*window, "mnuFile")), QStringList({"mnuFileExit=E&xit"}));
-    QCOMPARE(items(Control<QMenu>(*window, "mnuHelp")),
-             QStringList({"mnuQuestions=Questions", "cmdaddRules=Addition and Subtraction Rules",
-                          "mnuMultRules=Multiplication and Division Rules", "mnuOperat=Order of Operations"}));
+    QCOMPARE(items(Control<QMenu>(*window, names::fileMenu)), QStringList({"E&xit"}));
+    QCOMPARE(items(Control<QMenu>(*window, names::helpMenu)),
+             QStringList({"Questions", "Addition and Subtraction Rules", "Multiplication and Division Rules",
+                          "Order of Operations"}));
 }
 
 void TestMainWindow::statusBarPanels() {
@@ -258,11 +350,13 @@ void TestMainWindow::statusBarPanels() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
 
-    QCOMPARE(window->statusBar(), Control<ClockStatusBar>(*window, "sbStatusBar"));
-    QCOMPARE(Control<ClockStatusBar>(*window, "sbStatusBar")->objectName(), QStringLiteral("sbStatusBar"));
-    auto *text = Control<ClockStatusBar>(*window, "sbStatusBar")->findChild<QLabel *>(QStringLiteral("panelStatus"));
-    auto *date = Control<ClockStatusBar>(*window, "sbStatusBar")->findChild<QLabel *>(QStringLiteral("panelDate"));
-    auto *time = Control<ClockStatusBar>(*window, "sbStatusBar")->findChild<QLabel *>(QStringLiteral("panelTime"));
+    QCOMPARE(window->statusBar(), Control<ClockStatusBar>(*window, names::clockStatusBar));
+    auto *text = Control<ClockStatusBar>(*window, names::clockStatusBar)
+                     ->findChild<QLabel *>(QString::fromLatin1(names::statusPanel));
+    auto *date = Control<ClockStatusBar>(*window, names::clockStatusBar)
+                     ->findChild<QLabel *>(QString::fromLatin1(names::datePanel));
+    auto *time = Control<ClockStatusBar>(*window, names::clockStatusBar)
+                     ->findChild<QLabel *>(QString::fromLatin1(names::timePanel));
     QVERIFY(text && date && time);
 
     QCOMPARE(text->text(), QStringLiteral("Status"));
@@ -298,8 +392,11 @@ void TestMainWindow::backgroundPictureUnscaledAtTopLeft() {
     const QImage picture = Picture(QStringLiteral("main_background"), 1.0);
     QVERIFY(area->width() > picture.width() && area->height() > picture.height());
 
-    // Where no control covers it, the picture shows pixel for pixel; beyond it, the button face.
-    for (const QPoint at : {QPoint(2, 2), QPoint(10, 60), QPoint(700, 500), QPoint(picture.width() - 1, 300)})
+    // Where no control covers it, and through the labels where they have no text (the prompt's,
+    // the problem's and the feedback's left ends), the picture shows pixel for pixel; beyond it,
+    // the button face.
+    for (const QPoint at : {QPoint(2, 2), QPoint(10, 60), QPoint(10, 240), QPoint(10, 430), QPoint(700, 500),
+                            QPoint(picture.width() - 1, 300)})
         QCOMPARE(shot.pixelColor(at), picture.pixelColor(at));
     const QColor face = area->palette().color(QPalette::Button);
     QCOMPARE(shot.pixelColor(picture.width() + 5, 20), face);
@@ -308,28 +405,30 @@ void TestMainWindow::backgroundPictureUnscaledAtTopLeft() {
 
 void TestMainWindow::problemButtonShowsItsLayout_data() {
     QTest::addColumn<bool>("fraction");
-    QTest::newRow("cmdWhole") << false;
-    QTest::newRow("cmdMedium") << false;
-    QTest::newRow("cmdHard") << true;
-    QTest::newRow("cmdOperations") << false;
+    QTest::newRow(names::integerButton) << false;
+    QTest::newRow(names::decimalButton) << false;
+    QTest::newRow(names::fractionButton) << true;
+    QTest::newRow(names::orderOfOperationsButton) << false;
 }
 
 void TestMainWindow::problemButtonShowsItsLayout() {
     QFETCH(bool, fraction);
-    frmMain window(PlainHelpWindow, std::filesystem::temp_directory_path());
+    MainWindow window(PlainHelpWindow, std::filesystem::temp_directory_path());
     QVERIFY(ShowAndActivate(window));
     window.SetFeedback("left over");
 
     Control<QPushButton>(window, QTest::currentDataTag())->click();
 
-    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), QString());
-    QVERIFY(!Control<ProblemLabel>(window, "lblProblem")->text().isEmpty());
-    QCOMPARE(Control<ProblemLabel>(window, "lblProblem")->text(), QString::fromStdString(window.State().ProblemString));
+    QCOMPARE(Control<QLabel>(window, names::feedbackLabel)->text(), QString());
+    QVERIFY(!Control<ProblemLabel>(window, names::problemLabel)->text().isEmpty());
+    QCOMPARE(Control<ProblemLabel>(window, names::problemLabel)->text(),
+             QString::fromStdString(window.State().ProblemString));
     QCOMPARE(window.State().Attempt, Integer{1});
-    QCOMPARE(Control<AnswerBox>(window, "txtSolution")->isVisible(), !fraction);
-    for (QWidget *part : Controls<QWidget>(window, {"txtWholepart", "txtNumerator", "txtDenominator", "Line1"}))
+    QCOMPARE(Control<AnswerBox>(window, names::answerBox)->isVisible(), !fraction);
+    for (QWidget *part : Controls<QWidget>(
+             window, {names::wholePartBox, names::numeratorBox, names::denominatorBox, names::fractionBar}))
         QCOMPARE(part->isVisible(), fraction);
-    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(window, fraction ? "txtWholepart" : "txtSolution"));
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>(window, fraction ? names::wholePartBox : names::answerBox));
 }
 
 void TestMainWindow::hiddenBoxesKeepTheirText() {
@@ -337,38 +436,38 @@ void TestMainWindow::hiddenBoxesKeepTheirText() {
     QVERIFY(ShowAndActivate(*window));
 
     window->ShowFractionAnswerLayout();
-    QCOMPARE(QApplication::focusWidget(), Control<AnswerBox>(*window, "txtWholepart"));
-    QTest::keyClicks(Control<AnswerBox>(*window, "txtWholepart"), "1");
-    QTest::keyClicks(Control<AnswerBox>(*window, "txtNumerator"), "2");
-    QTest::keyClicks(Control<AnswerBox>(*window, "txtDenominator"), "3");
+    QCOMPARE(QApplication::focusWidget(), Control<AnswerBox>(*window, names::wholePartBox));
+    QTest::keyClicks(Control<AnswerBox>(*window, names::wholePartBox), "1");
+    QTest::keyClicks(Control<AnswerBox>(*window, names::numeratorBox), "2");
+    QTest::keyClicks(Control<AnswerBox>(*window, names::denominatorBox), "3");
 
     ScriptFiftySevenMinusThree(*window.random);
-    Control<PictureButton>(*window, "cmdWhole")->click();
-    QVERIFY(Control<AnswerBox>(*window, "txtSolution")->isVisible());
-    QVERIFY(!Control<AnswerBox>(*window, "txtWholepart")->isVisible());
-    QVERIFY(!Control<QWidget>(*window, "Line1")->isVisible());
-    QCOMPARE(QApplication::focusWidget(), Control<AnswerBox>(*window, "txtSolution"));
-    QCOMPARE(Control<AnswerBox>(*window, "txtWholepart")->text(), QStringLiteral("1"));
-    QCOMPARE(Control<AnswerBox>(*window, "txtNumerator")->text(), QStringLiteral("2"));
-    QCOMPARE(Control<AnswerBox>(*window, "txtDenominator")->text(), QStringLiteral("3"));
+    Control<PictureButton>(*window, names::integerButton)->click();
+    QVERIFY(Control<AnswerBox>(*window, names::answerBox)->isVisible());
+    QVERIFY(!Control<AnswerBox>(*window, names::wholePartBox)->isVisible());
+    QVERIFY(!Control<QWidget>(*window, names::fractionBar)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Control<AnswerBox>(*window, names::answerBox));
+    QCOMPARE(Control<AnswerBox>(*window, names::wholePartBox)->text(), QStringLiteral("1"));
+    QCOMPARE(Control<AnswerBox>(*window, names::numeratorBox)->text(), QStringLiteral("2"));
+    QCOMPARE(Control<AnswerBox>(*window, names::denominatorBox)->text(), QStringLiteral("3"));
 
-    QTest::keyClicks(Control<AnswerBox>(*window, "txtSolution"), "54");
+    QTest::keyClicks(Control<AnswerBox>(*window, names::answerBox), "54");
     window->ShowFractionAnswerLayout();
-    QVERIFY(!Control<AnswerBox>(*window, "txtSolution")->isVisible());
-    QCOMPARE(Control<AnswerBox>(*window, "txtSolution")->text(), QStringLiteral("54"));
-    QCOMPARE(Control<AnswerBox>(*window, "txtWholepart")->text(), QString());
-    QCOMPARE(Control<AnswerBox>(*window, "txtNumerator")->text(), QString());
-    QCOMPARE(Control<AnswerBox>(*window, "txtDenominator")->text(), QString());
+    QVERIFY(!Control<AnswerBox>(*window, names::answerBox)->isVisible());
+    QCOMPARE(Control<AnswerBox>(*window, names::answerBox)->text(), QStringLiteral("54"));
+    QCOMPARE(Control<AnswerBox>(*window, names::wholePartBox)->text(), QString());
+    QCOMPARE(Control<AnswerBox>(*window, names::numeratorBox)->text(), QString());
+    QCOMPARE(Control<AnswerBox>(*window, names::denominatorBox)->text(), QString());
 
     ScriptFiftySevenMinusThree(*window.random);
-    Control<PictureButton>(*window, "cmdWhole")->click();
-    QCOMPARE(Control<AnswerBox>(*window, "txtSolution")->text(), QString());
+    Control<PictureButton>(*window, names::integerButton)->click();
+    QCOMPARE(Control<AnswerBox>(*window, names::answerBox)->text(), QString());
 }
 
 void TestMainWindow::enterInAnswerBoxChecks_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
-    for (const char *box : {"txtSolution", "txtWholepart", "txtNumerator", "txtDenominator"}) {
+    for (const char *box : {names::answerBox, names::wholePartBox, names::numeratorBox, names::denominatorBox}) {
         QTest::addRow("%s Return", box) << QString::fromLatin1(box) << int(Qt::Key_Return);
         QTest::addRow("%s keypad Enter", box) << QString::fromLatin1(box) << int(Qt::Key_Enter);
     }
@@ -380,17 +479,17 @@ void TestMainWindow::enterInAnswerBoxChecks() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptFiftySevenMinusThree(*window.random);
-    Control<PictureButton>(*window, "cmdWhole")->click();
+    Control<PictureButton>(*window, names::integerButton)->click();
     QCOMPARE(window->State().Answer, 54.0);
-    QTest::keyClicks(Control<AnswerBox>(*window, "txtSolution"), "53");
-    if (box != QLatin1String("txtSolution")) window->ShowFractionAnswerLayout();
+    QTest::keyClicks(Control<AnswerBox>(*window, names::answerBox), "53");
+    if (box != QLatin1String(names::answerBox)) window->ShowFractionAnswerLayout();
 
     auto *answerBox = window->findChild<QLineEdit *>(box);
     QSignalSpy boxHandledEnter(answerBox, &QLineEdit::returnPressed);
     QTest::keyClick(answerBox, Qt::Key(key));
 
     // Checked against the integer problem on screen: a first miss.
-    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Try Again!"));
+    QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QStringLiteral("Try Again!"));
     QCOMPARE(window->State().Attempt, Integer{2});
     QCOMPARE(boxHandledEnter.count(), 1);
 }
@@ -399,7 +498,8 @@ void TestMainWindow::returnPressesAFocusedButton_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    for (const char *button : {"cmdWhole", "cmdMedium", "cmdHard", "cmdOperations", "cmdCheck", "cmdPrint"}) {
+    for (const char *button : {names::integerButton, names::decimalButton, names::fractionButton,
+                               names::orderOfOperationsButton, names::checkButton, names::printButton}) {
         QTest::addRow("%s Return", button) << QString::fromLatin1(button) << int(Qt::Key_Return) << int(Qt::NoModifier);
         QTest::addRow("%s keypad Enter", button)
             << QString::fromLatin1(button) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
@@ -414,7 +514,7 @@ void TestMainWindow::returnPressesAFocusedButton() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     ScriptedMainWindow scripted;
-    frmMain &window = *scripted;
+    MainWindow &window = *scripted;
     QVERIFY(ShowAndActivate(window));
     auto *pressed = Control<PictureButton>(window, qPrintable(button));
     pressed->show(); // the order-of-operations button is shown only for its operation
@@ -437,38 +537,38 @@ void TestMainWindow::checkButtonChecks() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptFiftySevenMinusThree(*window.random);
-    Control<PictureButton>(*window, "cmdWhole")->click();
+    Control<PictureButton>(*window, names::integerButton)->click();
 
-    QTest::keyClicks(Control<AnswerBox>(*window, "txtSolution"), "54");
-    QTest::mouseClick(Control<PictureButton>(*window, "cmdCheck"), Qt::LeftButton);
-    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Correct"));
+    QTest::keyClicks(Control<AnswerBox>(*window, names::answerBox), "54");
+    QTest::mouseClick(Control<PictureButton>(*window, names::checkButton), Qt::LeftButton);
+    QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QStringLiteral("Correct"));
 
-    Control<AnswerBox>(*window, "txtSolution")->setText("1");
-    Control<PictureButton>(*window, "cmdCheck")->click();
-    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Try Again!"));
-    Control<PictureButton>(*window, "cmdCheck")->click();
-    QVERIFY(Control<QLabel>(*window, "lblfeedback")->text().contains(QStringLiteral(" 54")));
+    Control<AnswerBox>(*window, names::answerBox)->setText("1");
+    Control<PictureButton>(*window, names::checkButton)->click();
+    QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QStringLiteral("Try Again!"));
+    Control<PictureButton>(*window, names::checkButton)->click();
+    QVERIFY(Control<QLabel>(*window, names::feedbackLabel)->text().contains(QStringLiteral(" 54")));
     QCOMPARE(window->State().Attempt, Integer{1});
 }
 
 void TestMainWindow::typedTermCountIsRead() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    Control<DropDownBox>(*window, "ComboNumber")->setFocus();
-    QTest::keyClicks(Control<DropDownBox>(*window, "ComboNumber"), "12");
-    QTest::keyClick(Control<DropDownBox>(*window, "ComboNumber"), Qt::Key_Return);
-    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QStringLiteral("12"));
-    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->count(), 9);
+    Control<DropDownBox>(*window, names::countChoice)->setFocus();
+    QTest::keyClicks(Control<DropDownBox>(*window, names::countChoice), "12");
+    QTest::keyClick(Control<DropDownBox>(*window, names::countChoice), Qt::Key_Return);
+    QCOMPARE(Control<DropDownBox>(*window, names::countChoice)->currentText(), QStringLiteral("12"));
+    QCOMPARE(Control<DropDownBox>(*window, names::countChoice)->count(), 9);
 
     for (int term = 0; term < 12; ++term) {
         window.random->Add(SignDrawFor(1));
         window.random->Add(DrawFor(term + 1, 100));
     }
-    Control<PictureButton>(*window, "cmdWhole")->click();
+    Control<PictureButton>(*window, names::integerButton)->click();
     QCOMPARE(window.random->left(), std::size_t{0});
     QCOMPARE(window->State().TermCount, Integer{12});
     QCOMPARE(window->State().Answer, 78.0); // 1 + 2 + ... + 12
-    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QStringLiteral("12"));
+    QCOMPARE(Control<DropDownBox>(*window, names::countChoice)->currentText(), QStringLiteral("12"));
 }
 
 void TestMainWindow::engineErrorChangesOnlyTheFeedback_data() {
@@ -476,17 +576,13 @@ void TestMainWindow::engineErrorChangesOnlyTheFeedback_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("button");
     QTest::newRow("count too large") << "40000"
-                                     << "17"
-                                     << "cmdWhole";
+                                     << "17" << names::integerButton;
     QTest::newRow("negative count") << "-3"
-                                    << "17"
-                                    << "cmdWhole";
+                                    << "17" << names::integerButton;
     QTest::newRow("count beyond a Double") << "1E400"
-                                           << "17"
-                                           << "cmdWhole";
+                                           << "17" << names::integerButton;
     QTest::newRow("answer beyond a Double") << ""
-                                            << "1E400"
-                                            << "cmdCheck";
+                                            << "1E400" << names::checkButton;
 }
 
 void TestMainWindow::engineErrorChangesOnlyTheFeedback() {
@@ -496,22 +592,22 @@ void TestMainWindow::engineErrorChangesOnlyTheFeedback() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptFiftySevenMinusThree(*window.random);
-    Control<PictureButton>(*window, "cmdWhole")->click();
-    Control<AnswerBox>(*window, "txtSolution")->setText(answer);
-    Control<DropDownBox>(*window, "ComboNumber")->setEditText(termCount);
+    Control<PictureButton>(*window, names::integerButton)->click();
+    Control<AnswerBox>(*window, names::answerBox)->setText(answer);
+    Control<DropDownBox>(*window, names::countChoice)->setEditText(termCount);
     const DrillState before = window->State();
-    const QString problem = Control<ProblemLabel>(*window, "lblProblem")->text();
+    const QString problem = Control<ProblemLabel>(*window, names::problemLabel)->text();
 
     Control<QPushButton>(*window, button.toLatin1())->click();
 
-    const QString sentence = Control<QLabel>(*window, "lblfeedback")->text();
+    const QString sentence = Control<QLabel>(*window, names::feedbackLabel)->text();
     QVERIFY2(sentence.size() > 20 && sentence.endsWith(QLatin1Char('.')), qPrintable(sentence));
     QVERIFY(!sentence.contains(QStringLiteral("inf")) && !sentence.contains(QStringLiteral("nan")));
     QCOMPARE(window->State(), before);
-    QCOMPARE(Control<ProblemLabel>(*window, "lblProblem")->text(), problem);
-    QVERIFY(Control<AnswerBox>(*window, "txtSolution")->isVisible());
-    QCOMPARE(Control<AnswerBox>(*window, "txtSolution")->text(), answer);
-    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), termCount);
+    QCOMPARE(Control<ProblemLabel>(*window, names::problemLabel)->text(), problem);
+    QVERIFY(Control<AnswerBox>(*window, names::answerBox)->isVisible());
+    QCOMPARE(Control<AnswerBox>(*window, names::answerBox)->text(), answer);
+    QCOMPARE(Control<DropDownBox>(*window, names::countChoice)->currentText(), termCount);
 }
 
 void TestMainWindow::longFeedbackWraps() {
@@ -521,7 +617,7 @@ void TestMainWindow::longFeedbackWraps() {
     const std::string sentence = "The correct answer is  9.04382075008804E+19  Check the rules again, and then try "
                                  "another problem of the same kind.";
     window->SetFeedback(sentence);
-    QLabel *feedback = Control<QLabel>(*window, "lblfeedback");
+    QLabel *feedback = Control<QLabel>(*window, names::feedbackLabel);
     QCOMPARE(feedback->text(), QString::fromStdString(sentence));
     QVERIFY(feedback->fontMetrics().horizontalAdvance(feedback->text()) > feedback->width());
     QVERIFY(feedback->heightForWidth(feedback->width()) > feedback->fontMetrics().height());
@@ -533,15 +629,15 @@ void TestMainWindow::printAppendsTheProblemOnScreen() {
     QTemporaryDir folder;
     auto source = std::make_unique<ScriptedRandomSource>();
     ScriptFiftySevenMinusThree(*source);
-    frmMain window(PlainHelpWindow, folder.path().toStdString(), std::move(source));
+    MainWindow window(PlainHelpWindow, folder.path().toStdString(), std::move(source));
     QVERIFY(ShowAndActivate(window));
-    Control<DropDownBox>(window, "ComboNumber")->setEditText(QStringLiteral("2"));
-    Control<PictureButton>(window, "cmdWhole")->click();
+    Control<DropDownBox>(window, names::countChoice)->setEditText(QStringLiteral("2"));
+    Control<PictureButton>(window, names::integerButton)->click();
 
-    Control<PictureButton>(window, "cmdPrint")->click();
-    Control<PictureButton>(window, "cmdPrint")->click();
+    Control<PictureButton>(window, names::printButton)->click();
+    Control<PictureButton>(window, names::printButton)->click();
 
-    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), QString());
+    QCOMPARE(Control<QLabel>(window, names::feedbackLabel)->text(), QString());
     QCOMPARE(window.State().QuestionNumber, Integer{3});
     const auto contents = [&](const char *name) {
         QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -555,13 +651,13 @@ void TestMainWindow::printAppendsTheProblemOnScreen() {
 void TestMainWindow::printThatCannotWriteSaysSo() {
     QTemporaryDir folder;
     const QString missing = folder.filePath(QStringLiteral("gone"));
-    frmMain window(PlainHelpWindow, missing.toStdString());
+    MainWindow window(PlainHelpWindow, missing.toStdString());
     QVERIFY(ShowAndActivate(window));
 
-    Control<PictureButton>(window, "cmdPrint")->click();
+    Control<PictureButton>(window, names::printButton)->click();
 
-    QVERIFY2(Control<QLabel>(window, "lblfeedback")->text().contains(missing),
-             qPrintable(Control<QLabel>(window, "lblfeedback")->text()));
+    QVERIFY2(Control<QLabel>(window, names::feedbackLabel)->text().contains(missing),
+             qPrintable(Control<QLabel>(window, names::feedbackLabel)->text()));
     QCOMPARE(window.State().QuestionNumber, Integer{1});
     QVERIFY(QDir(folder.path()).isEmpty());
 }
@@ -570,7 +666,7 @@ void TestMainWindow::typedOperationActsOnlyWhenPicked_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("leaveTo"); // the control clicked, or "Tab"
     for (const char *typed : {kDivisionOnly, kOrderOfOperations, "division only"}) {
-        for (const char *leave : {"Tab", "ComboNumber", "cmdWhole"})
+        for (const char *leave : {"Tab", names::countChoice, names::integerButton})
             QTest::addRow("%s, then %s", typed, leave) << QString::fromLatin1(typed) << QString::fromLatin1(leave);
     }
 }
@@ -580,11 +676,11 @@ void TestMainWindow::typedOperationActsOnlyWhenPicked_data() {
 void TestMainWindow::typedOperationActsOnlyWhenPicked() {
     QFETCH(QString, typed);
     QFETCH(QString, leaveTo);
-    frmMain window(PlainHelpWindow, std::filesystem::temp_directory_path(), std::make_unique<SeededRandomSource>(3));
+    MainWindow window(PlainHelpWindow, std::filesystem::temp_directory_path(), std::make_unique<SeededRandomSource>(3));
     window.resize(898, 600); // large enough to show every control
     QVERIFY(ShowAndActivate(window));
-    Control<DropDownBox>(window, "ComboNumber")->setEditText(QStringLiteral("3"));
-    DropDownBox *box = Control<DropDownBox>(window, "comboOpperationChoice");
+    Control<DropDownBox>(window, names::countChoice)->setEditText(QStringLiteral("3"));
+    DropDownBox *box = Control<DropDownBox>(window, names::operationChoice);
     QSignalSpy picked(box, &QComboBox::activated);
     QCOMPARE(QApplication::focusWidget(), box);
     box->lineEdit()->selectAll();
@@ -593,7 +689,7 @@ void TestMainWindow::typedOperationActsOnlyWhenPicked() {
     if (leaveTo == QLatin1String("Tab")) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } else {
-        QWidget *target = Control(window, leaveTo.toLatin1().constData());
+        QWidget *target = Control<QWidget>(window, leaveTo.toLatin1().constData());
         QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, {},
                           target->mapTo(target->window(), target->rect().center()));
     }
@@ -603,10 +699,10 @@ void TestMainWindow::typedOperationActsOnlyWhenPicked() {
     QCOMPARE(picked.count(), 0);
     QCOMPARE(box->currentText(), typed);
     QCOMPARE(box->currentIndex(), 0);
-    QCOMPARE(Control<QLabel>(window, "Label2")->text(), QString::fromLatin1(kPromptAdd));
-    QVERIFY(Control<DropDownBox>(window, "ComboNumber")->isVisible());
-    QVERIFY(Control<PictureButton>(window, "cmdWhole")->isVisible());
-    QVERIFY(!Control<PictureButton>(window, "cmdOperations")->isVisible());
+    QCOMPARE(Control<QLabel>(window, names::promptLabel)->text(), QString::fromLatin1(kPromptAdd));
+    QVERIFY(Control<DropDownBox>(window, names::countChoice)->isVisible());
+    QVERIFY(Control<PictureButton>(window, names::integerButton)->isVisible());
+    QVERIFY(!Control<PictureButton>(window, names::orderOfOperationsButton)->isVisible());
 }
 
 void TestMainWindow::everySentenceFitsTheFeedbackLine_data() {
@@ -654,7 +750,7 @@ void TestMainWindow::everySentenceFitsTheFeedbackLine() {
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
     window->SetFeedback(sentence.toStdString());
 
-    const QLabel *feedback = Control<QLabel>(*window, "lblfeedback");
+    const QLabel *feedback = Control<QLabel>(*window, names::feedbackLabel);
     QCOMPARE(feedback->text(), sentence);
     const QRect box = feedback->contentsRect();
     const int flags = int(feedback->alignment()) | Qt::TextWordWrap;
@@ -676,19 +772,19 @@ void TestMainWindow::fixedTextsFitTheirBoxes() {
     ScriptedMainWindow window;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
-    const QLabel *prompt = Control<QLabel>(*window, "Label2");
+    const QLabel *prompt = Control<QLabel>(*window, names::promptLabel);
     for (const char *text : {kPromptAdd, kPromptSubtract, kPromptWorkWith, kPromptRoundDivision}) {
         const QRect needed = QFontMetrics(prompt->font())
                                  .boundingRect(prompt->contentsRect(), int(prompt->alignment()),
                                                QString::fromLatin1(text));
         QVERIFY2(prompt->contentsRect().contains(needed), text);
     }
-    const QLineEdit *field = Control<DropDownBox>(*window, "comboOpperationChoice")->lineEdit();
-    for (int i = 0; i < Control<DropDownBox>(*window, "comboOpperationChoice")->count(); ++i) {
-        const QString text = Control<DropDownBox>(*window, "comboOpperationChoice")->itemText(i);
+    const QLineEdit *field = Control<DropDownBox>(*window, names::operationChoice)->lineEdit();
+    for (int i = 0; i < Control<DropDownBox>(*window, names::operationChoice)->count(); ++i) {
+        const QString text = Control<DropDownBox>(*window, names::operationChoice)->itemText(i);
         QVERIFY2(field->fontMetrics().horizontalAdvance(text) <= field->contentsRect().width() - 4, qPrintable(text));
     }
-    const QLineEdit *count = Control<DropDownBox>(*window, "ComboNumber")->lineEdit();
+    const QLineEdit *count = Control<DropDownBox>(*window, names::countChoice)->lineEdit();
     QVERIFY(count->fontMetrics().horizontalAdvance(QStringLiteral("10")) <= count->contentsRect().width() - 4);
 }
 

@@ -17,20 +17,21 @@ using namespace quorvel::testing;
 
 namespace {
 
-void CompareArrangement(frmMain &window, const QString &prompt, bool termCount, bool threeButtons,
+void CompareArrangement(MainWindow &window, const QString &prompt, bool termCount, bool threeButtons,
                         bool orderOfOperations) {
     const auto visible = [&window](const char *name) { return Control<QWidget>(window, name)->isVisible(); };
-    QVERIFY(visible("Label2"));
-    QCOMPARE(Control<QLabel>(window, "Label2")->text(), prompt);
-    QCOMPARE(visible("ComboNumber"), termCount);
-    for (const char *name : {"cmdWhole", "cmdMedium", "cmdHard"}) QCOMPARE(visible(name), threeButtons);
-    QCOMPARE(visible("cmdOperations"), orderOfOperations);
+    QVERIFY(visible(names::promptLabel));
+    QCOMPARE(Control<QLabel>(window, names::promptLabel)->text(), prompt);
+    QCOMPARE(visible(names::countChoice), termCount);
+    for (const char *name : {names::integerButton, names::decimalButton, names::fractionButton})
+        QCOMPARE(visible(name), threeButtons);
+    QCOMPARE(visible(names::orderOfOperationsButton), orderOfOperations);
 }
 
 // Puts the window in the arrangement of another entry than `entry`, so that picking `entry`
 // has something to change.
-void ArrangeForAnotherEntry(frmMain &window, int entry) {
-    PickOperation(window, Control<QComboBox>(window, "comboOpperationChoice")->itemText(entry == 5 ? 4 : 5));
+void ArrangeForAnotherEntry(MainWindow &window, int entry) {
+    PickOperation(window, Control<QComboBox>(window, names::operationChoice)->itemText(entry == 5 ? 4 : 5));
 }
 
 void ScriptTwoTerms(ScriptedRandomSource &random) {
@@ -126,9 +127,9 @@ void TestOperationChoice::PickAndCompare(const std::function<void(QComboBox &cho
     QVERIFY(ShowAndActivate(*window));
     ArrangeForAnotherEntry(*window, entry);
 
-    pick(*Control<DropDownBox>(*window, "comboOpperationChoice"), entry);
+    pick(*Control<DropDownBox>(*window, names::operationChoice), entry);
 
-    QCOMPARE(Control<DropDownBox>(*window, "comboOpperationChoice")->currentText(),
+    QCOMPARE(Control<DropDownBox>(*window, names::operationChoice)->currentText(),
              QString::fromLatin1(QTest::currentDataTag()));
     CompareArrangement(*window, prompt, termCount, threeButtons, orderOfOperations);
 }
@@ -167,8 +168,8 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
     QFETCH(QString, symbol);
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    Control<DropDownBox>(*window, "ComboNumber")->setEditText(QStringLiteral("5"));
-    QComboBox *choice = Control<DropDownBox>(*window, "comboOpperationChoice");
+    Control<DropDownBox>(*window, names::countChoice)->setEditText(QStringLiteral("5"));
+    QComboBox *choice = Control<DropDownBox>(*window, names::operationChoice);
     choice->setFocus();
     choice->lineEdit()->selectAll();
 
@@ -179,7 +180,7 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
     QCOMPARE(choice->currentText(), typed);
     QCOMPARE(choice->count(), 6);
     CompareArrangement(*window, QStringLiteral("How many numbers do you want to add?"), true, true, false);
-    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QString());
+    QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QString());
 
     // Division makes two terms whatever the count says; text that is no operation leaves the
     // symbol as it was, which before any problem is none, so the terms are only listed.
@@ -188,12 +189,12 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
         window.random->Add(SignDrawFor(1));
         window.random->Add(DrawFor(6 + term, 100));
     }
-    Control<PictureButton>(*window, "cmdWhole")->click();
+    Control<PictureButton>(*window, names::integerButton)->click();
     QCOMPARE(window.random->left(), std::size_t{0});
     QCOMPARE(window->State().TermCount, Integer(terms));
     if (symbol == QLatin1String("/")) {
         QCOMPARE(window->State().OperationSymbol, std::string("/"));
-        QVERIFY(Control<ProblemLabel>(*window, "lblProblem")->text().contains(QStringLiteral("/")));
+        QVERIFY(Control<ProblemLabel>(*window, names::problemLabel)->text().contains(QStringLiteral("/")));
     } else {
         QCOMPARE(window->State().OperationSymbol, std::string());
     }
@@ -202,8 +203,8 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
 void TestOperationChoice::typedTextIsNeverCompletedOrListed() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    for (QComboBox *box : {static_cast<QComboBox *>(Control<DropDownBox>(*window, "comboOpperationChoice")),
-                           static_cast<QComboBox *>(Control<DropDownBox>(*window, "ComboNumber"))}) {
+    for (QComboBox *box : {static_cast<QComboBox *>(Control<DropDownBox>(*window, names::operationChoice)),
+                           static_cast<QComboBox *>(Control<DropDownBox>(*window, names::countChoice))}) {
         box->setFocus();
         box->lineEdit()->selectAll();
         QTest::keyClicks(box, "D1");
@@ -220,49 +221,49 @@ void TestOperationChoice::pickingLeavesProblemAndAnswersAlone() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
     ScriptTwoTerms(*window.random);
-    Control<PictureButton>(*window, "cmdWhole")->click();
-    QTest::keyClicks(Control<AnswerBox>(*window, "txtSolution"), "79");
-    Control<PictureButton>(*window, "cmdCheck")->click();
-    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Try Again!"));
-    Control<AnswerBox>(*window, "txtWholepart")->setText(QStringLiteral("kept"));
+    Control<PictureButton>(*window, names::integerButton)->click();
+    QTest::keyClicks(Control<AnswerBox>(*window, names::answerBox), "79");
+    Control<PictureButton>(*window, names::checkButton)->click();
+    QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QStringLiteral("Try Again!"));
+    Control<AnswerBox>(*window, names::wholePartBox)->setText(QStringLiteral("kept"));
     const DrillState before = window->State();
-    const QString problem = Control<ProblemLabel>(*window, "lblProblem")->text();
+    const QString problem = Control<ProblemLabel>(*window, names::problemLabel)->text();
 
-    QComboBox *choice = Control<DropDownBox>(*window, "comboOpperationChoice");
+    QComboBox *choice = Control<DropDownBox>(*window, names::operationChoice);
     choice->setFocus();
     for (int step = 0; step < 5; ++step) QTest::keyClick(choice, Qt::Key_Down);
     QCOMPARE(choice->currentText(), QStringLiteral("Order of Operations"));
 
     QCOMPARE(window->State(), before);
-    QCOMPARE(Control<ProblemLabel>(*window, "lblProblem")->text(), problem);
-    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Try Again!"));
-    QVERIFY(Control<AnswerBox>(*window, "txtSolution")->isVisible());
-    QCOMPARE(Control<AnswerBox>(*window, "txtSolution")->text(), QStringLiteral("79"));
-    QCOMPARE(Control<AnswerBox>(*window, "txtWholepart")->text(), QStringLiteral("kept"));
+    QCOMPARE(Control<ProblemLabel>(*window, names::problemLabel)->text(), problem);
+    QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QStringLiteral("Try Again!"));
+    QVERIFY(Control<AnswerBox>(*window, names::answerBox)->isVisible());
+    QCOMPARE(Control<AnswerBox>(*window, names::answerBox)->text(), QStringLiteral("79"));
+    QCOMPARE(Control<AnswerBox>(*window, names::wholePartBox)->text(), QStringLiteral("kept"));
 
     // The next check still judges the problem on screen: 84 + (-4) is 80.
-    Control<AnswerBox>(*window, "txtSolution")->setText(QStringLiteral("80"));
-    Control<PictureButton>(*window, "cmdCheck")->click();
-    QCOMPARE(Control<QLabel>(*window, "lblfeedback")->text(), QStringLiteral("Correct"));
+    Control<AnswerBox>(*window, names::answerBox)->setText(QStringLiteral("80"));
+    Control<PictureButton>(*window, names::checkButton)->click();
+    QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QStringLiteral("Correct"));
 }
 
 void TestOperationChoice::hiddenTermCountComesBackUnchanged() {
     ScriptedMainWindow window;
     QVERIFY(ShowAndActivate(*window));
-    Control<DropDownBox>(*window, "ComboNumber")->setEditText(QStringLiteral("7"));
-    QComboBox *choice = Control<DropDownBox>(*window, "comboOpperationChoice");
+    Control<DropDownBox>(*window, names::countChoice)->setEditText(QStringLiteral("7"));
+    QComboBox *choice = Control<DropDownBox>(*window, names::operationChoice);
     choice->setFocus();
     for (int step = 0; step < 4; ++step) QTest::keyClick(choice, Qt::Key_Down);
     QCOMPARE(choice->currentText(), QStringLiteral("Division Only"));
-    QVERIFY(!Control<DropDownBox>(*window, "ComboNumber")->isVisible());
-    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QStringLiteral("7"));
+    QVERIFY(!Control<DropDownBox>(*window, names::countChoice)->isVisible());
+    QCOMPARE(Control<DropDownBox>(*window, names::countChoice)->currentText(), QStringLiteral("7"));
 
     QTest::keyClick(choice, Qt::Key_Home); // the edit field's own key: picks nothing
-    QVERIFY(!Control<DropDownBox>(*window, "ComboNumber")->isVisible());
+    QVERIFY(!Control<DropDownBox>(*window, names::countChoice)->isVisible());
     for (int step = 0; step < 4; ++step) QTest::keyClick(choice, Qt::Key_Up);
     QCOMPARE(choice->currentText(), QStringLiteral("Addition Only"));
-    QVERIFY(Control<DropDownBox>(*window, "ComboNumber")->isVisible());
-    QCOMPARE(Control<DropDownBox>(*window, "ComboNumber")->currentText(), QStringLiteral("7"));
+    QVERIFY(Control<DropDownBox>(*window, names::countChoice)->isVisible());
+    QCOMPARE(Control<DropDownBox>(*window, names::countChoice)->currentText(), QStringLiteral("7"));
 }
 
 void TestOperationChoice::textOutsideTheListKeepsPrompt() {

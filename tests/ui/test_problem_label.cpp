@@ -122,7 +122,7 @@ void TestProblemLabel::piecesBreakOnlyBetweenTerms() {
 void TestProblemLabel::wholeProblemInsideTheLabel_data() {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<bool>("oneLine");
-    const QFont font = Control<ProblemLabel>(*ScriptedMainWindow(), "lblProblem")->font();
+    const QFont font = Control<ProblemLabel>(*ScriptedMainWindow(), names::problemLabel)->font();
     const QFontMetricsF metrics(font);
     for (const Kind &kind : kKinds) {
         const bool orderOfOperations = kind.make == MakeOrderOfOperationsProblem;
@@ -157,7 +157,7 @@ void TestProblemLabel::wholeProblemInsideTheLabel() {
     window->resize(898, 600);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.window.get(), kPatienceMs));
-    ProblemLabel *label = Control<ProblemLabel>(*window, "lblProblem");
+    ProblemLabel *label = Control<ProblemLabel>(*window, names::problemLabel);
     QWidget *area = window->centralWidget();
 
     const QImage empty = area->grab().toImage();
@@ -216,7 +216,7 @@ void TestProblemLabel::longerProblemsShowTheirStart() {
     MakeIntegerProblem(state, view, random);
     window->SetProblem(view.problem);
 
-    const ProblemLayout layout = Control<ProblemLabel>(*window, "lblProblem")->Layout();
+    const ProblemLayout layout = Control<ProblemLabel>(*window, names::problemLabel)->Layout();
     QVERIFY(!layout.lines.isEmpty());
     QVERIFY2(QString::fromStdString(view.problem).trimmed().startsWith(layout.lines.first()),
              qPrintable(layout.lines.first()));

@@ -7,6 +7,7 @@
 
 #include "assets/pictures.h"
 #include "tests/support/patience.h"
+#include "ui/control_names.h"
 #include "ui/help_windows.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 
 using quorvel::CreateHelpWindow;
 using quorvel::HelpWindow;
+namespace names = quorvel::names;
 
 Q_DECLARE_METATYPE(quorvel::HelpWindow)
 
@@ -39,10 +41,10 @@ struct WindowCase {
 };
 
 constexpr WindowCase kWindows[] = {
-    {HelpWindow::AddRules, "frmAddRules", 614},
-    {HelpWindow::MultRules, "frmMultRules", 614},
-    {HelpWindow::OrderRules, "frmOrderRules", 574},
-    {HelpWindow::Questions, "frmquesstons", 602},
+    {HelpWindow::AdditionSubtractionRules, names::additionSubtractionRulesWindow, 614},
+    {HelpWindow::MultiplicationDivisionRules, names::multiplicationDivisionRulesWindow, 614},
+    {HelpWindow::OrderOfOperations, names::orderOfOperationsWindow, 574},
+    {HelpWindow::Questions, names::questionsWindow, 602},
 };
 
 // Deletes the window at the end of a test unless the window already deleted itself.
@@ -55,7 +57,7 @@ struct WindowGuard {
 };
 
 QAbstractButton *CloseRules(QWidget *window) {
-    return window->findChild<QAbstractButton *>(QStringLiteral("cmdClose"));
+    return window->findChild<QAbstractButton *>(QString::fromLatin1(names::closeButton));
 }
 
 void DeliverDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

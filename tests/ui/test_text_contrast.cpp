@@ -163,27 +163,27 @@ void TestTextContrast::mainWindow() {
     window->SetProblem(" 57 +(-3)  + 97  -(12) ");
     window->SetFeedback("The correct answer is 139  Check the rules again.");
     window->ShowSingleAnswerLayout();
-    Control<DropDownBox>(*window, "ComboNumber")->setEditText(QStringLiteral("10"));
+    Control<DropDownBox>(*window, names::countChoice)->setEditText(QStringLiteral("10"));
     const auto comboText = [](QComboBox *box, const QString &text) {
         return Text{box->objectName(), box, [box, text](bool shown) { box->setEditText(shown ? text : QString()); }};
     };
-    auto *choice = Control<DropDownBox>(*window, "comboOpperationChoice");
-    std::vector<Text> texts{
-        LabelText(Control<QLabel>(*window, "Label2")),
-        LabelText(Control<ProblemLabel>(*window, "lblProblem")),
-        LabelText(Control<QLabel>(*window, "Label1")),
-        LabelText(Control<QLabel>(*window, "lblfeedback"), true),
-        comboText(choice, choice->currentText()),
-        comboText(Control<DropDownBox>(*window, "ComboNumber"), QStringLiteral("10")),
-        EditText(Control<AnswerBox>(*window, "txtSolution"), QStringLiteral("txtSolution"), QStringLiteral("-139.25"))};
-    for (QLabel *panel : Control<ClockStatusBar>(*window, "sbStatusBar")->findChildren<QLabel *>())
+    auto *choice = Control<DropDownBox>(*window, names::operationChoice);
+    std::vector<Text> texts{LabelText(Control<QLabel>(*window, names::promptLabel)),
+                            LabelText(Control<ProblemLabel>(*window, names::problemLabel)),
+                            LabelText(Control<QLabel>(*window, names::equalsLabel)),
+                            LabelText(Control<QLabel>(*window, names::feedbackLabel), true),
+                            comboText(choice, choice->currentText()),
+                            comboText(Control<DropDownBox>(*window, names::countChoice), QStringLiteral("10")),
+                            EditText(Control<AnswerBox>(*window, names::answerBox),
+                                     QString::fromLatin1(names::answerBox), QStringLiteral("-139.25"))};
+    for (QLabel *panel : Control<ClockStatusBar>(*window, names::clockStatusBar)->findChildren<QLabel *>())
         texts.push_back(LabelText(panel));
     texts.back().name = QStringLiteral("status time");
     texts[texts.size() - 2].name = QStringLiteral("status date");
     // A title or an item stands in for its text with blanks that take more room, so what moves
     // aside stays out of the place measured.
     const QString blanks(100, QLatin1Char(' '));
-    for (QMenu *menu : {Control<QMenu>(*window, "mnuFile"), Control<QMenu>(*window, "mnuHelp")}) {
+    for (QMenu *menu : {Control<QMenu>(*window, names::fileMenu), Control<QMenu>(*window, names::helpMenu)}) {
         const QString title = menu->title();
         texts.push_back({QStringLiteral("menu ") + menu->objectName(), window->menuBar(),
                          [menu, title, blanks](bool shown) { menu->setTitle(shown ? title : blanks); }, false,
@@ -193,7 +193,7 @@ void TestTextContrast::mainWindow() {
 
     // The pointer away from the menus, so that no item is highlighted.
     QCursor::setPos(window->mapToGlobal(QPoint(800, 500)));
-    for (QMenu *menu : {Control<QMenu>(*window, "mnuFile"), Control<QMenu>(*window, "mnuHelp")}) {
+    for (QMenu *menu : {Control<QMenu>(*window, names::fileMenu), Control<QMenu>(*window, names::helpMenu)}) {
         menu->popup(window->mapToGlobal(QPoint(0, 0)));
         std::vector<Text> items;
         for (QAction *action : menu->actions()) {
@@ -207,8 +207,8 @@ void TestTextContrast::mainWindow() {
     }
 
     // The lists of the two combo boxes, opened.
-    for (QComboBox *box : {static_cast<QComboBox *>(Control<DropDownBox>(*window, "comboOpperationChoice")),
-                           static_cast<QComboBox *>(Control<DropDownBox>(*window, "ComboNumber"))}) {
+    for (QComboBox *box : {static_cast<QComboBox *>(Control<DropDownBox>(*window, names::operationChoice)),
+                           static_cast<QComboBox *>(Control<DropDownBox>(*window, names::countChoice))}) {
         box->showPopup();
         QAbstractItemView *list = box->view();
         std::vector<Text> entries;
@@ -224,13 +224,15 @@ void TestTextContrast::mainWindow() {
 
     // The mixed-number boxes and the fraction bar over the picture.
     window->ShowFractionAnswerLayout();
-    auto *line = Control<QWidget>(*window, "Line1");
+    auto *line = Control<QWidget>(*window, names::fractionBar);
     Check(*window, QTest::currentDataTag(),
-          {EditText(Control<AnswerBox>(*window, "txtWholepart"), QStringLiteral("txtWholepart"), QStringLiteral("-12")),
-           EditText(Control<AnswerBox>(*window, "txtNumerator"), QStringLiteral("txtNumerator"), QStringLiteral("11")),
-           EditText(Control<AnswerBox>(*window, "txtDenominator"), QStringLiteral("txtDenominator"),
+          {EditText(Control<AnswerBox>(*window, names::wholePartBox), QString::fromLatin1(names::wholePartBox),
+                    QStringLiteral("-12")),
+           EditText(Control<AnswerBox>(*window, names::numeratorBox), QString::fromLatin1(names::numeratorBox),
+                    QStringLiteral("11")),
+           EditText(Control<AnswerBox>(*window, names::denominatorBox), QString::fromLatin1(names::denominatorBox),
                     QStringLiteral("12")),
-           {QStringLiteral("Line1"), line, [line](bool shown) { line->setVisible(shown); }}});
+           {QString::fromLatin1(names::fractionBar), line, [line](bool shown) { line->setVisible(shown); }}});
 }
 
 void TestTextContrast::helpWindows_data() {
@@ -238,10 +240,11 @@ void TestTextContrast::helpWindows_data() {
     QTest::addColumn<HelpWindow>("which");
     const std::pair<Scheme, const char *> schemes[] = {
         {Scheme::Light, "light"}, {Scheme::Dark, "dark"}, {Scheme::HighContrast, "high contrast"}};
-    const std::pair<HelpWindow, const char *> windows[] = {{HelpWindow::AddRules, "frmAddRules"},
-                                                           {HelpWindow::MultRules, "frmMultRules"},
-                                                           {HelpWindow::OrderRules, "frmOrderRules"},
-                                                           {HelpWindow::Questions, "frmquesstons"}};
+    const std::pair<HelpWindow, const char *> windows[] = {
+        {HelpWindow::AdditionSubtractionRules, names::additionSubtractionRulesWindow},
+        {HelpWindow::MultiplicationDivisionRules, names::multiplicationDivisionRulesWindow},
+        {HelpWindow::OrderOfOperations, names::orderOfOperationsWindow},
+        {HelpWindow::Questions, names::questionsWindow}};
     for (const auto &[scheme, schemeName] : schemes)
         for (const auto &[which, name] : windows) QTest::addRow("%s %s", schemeName, name) << int(scheme) << which;
 }

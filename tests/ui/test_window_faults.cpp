@@ -62,7 +62,7 @@ void WriteFile(const fs::path &path, const QByteArray &bytes) {
     std::ofstream(path, std::ios::binary) << bytes.toStdString();
 }
 
-QString Feedback(const frmMain &window) { return Control<QLabel>(window, "lblfeedback")->text(); }
+QString Feedback(const MainWindow &window) { return Control<QLabel>(window, names::feedbackLabel)->text(); }
 
 // Makes an integer problem of two terms, `first` and `second`, with the next press of Integer.
 void ScriptIntegerProblem(ScriptedRandomSource &random, int first, int second) {
@@ -106,28 +106,28 @@ void TestWindowFaults::successfulPressClearsTheSentenceOfAFailedOne() {
     QFETCH(bool, cleared);
     QTemporaryDir dir;
     const fs::path folder = fs::path(dir.path().toStdString()) / "not made yet";
-    frmMain window(PlainHelpWindow, folder, std::make_unique<ScriptedRandomSource>());
+    MainWindow window(PlainHelpWindow, folder, std::make_unique<ScriptedRandomSource>());
 
-    Control<PictureButton>(window, "cmdPrint")->click();
-    const QString failure = Control<QLabel>(window, "lblfeedback")->text();
+    Control<PictureButton>(window, names::printButton)->click();
+    const QString failure = Control<QLabel>(window, names::feedbackLabel)->text();
     QVERIFY2(failure.contains(QStringLiteral("press Print to File again")), qPrintable(failure));
-    Control<PictureButton>(window, "cmdPrint")->click(); // the cause is still there: the sentence stays
-    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), failure);
+    Control<PictureButton>(window, names::printButton)->click(); // the cause is still there: the sentence stays
+    QCOMPARE(Control<QLabel>(window, names::feedbackLabel)->text(), failure);
 
     fs::create_directory(folder);
     if (!between.isEmpty()) window.SetFeedback(between.toStdString());
-    Control<PictureButton>(window, "cmdPrint")->click();
+    Control<PictureButton>(window, names::printButton)->click();
 
     QVERIFY(fs::exists(folder / kAnswersFileName));
     QCOMPARE(window.State().QuestionNumber, 2);
-    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), cleared ? QString() : between);
+    QCOMPARE(Control<QLabel>(window, names::feedbackLabel)->text(), cleared ? QString() : between);
 }
 
 void TestWindowFaults::hiddenCountBoxNeverBlocksAProblem_data() {
     QTest::addColumn<QString>("count"); // left in the count box before "Division Only" hid it
     QTest::addColumn<QString>("button");
     for (const char *count : {"1e9", "32768", "99999999999", "-7", "12"}) {
-        for (const char *button : {"cmdWhole", "cmdMedium", "cmdHard"})
+        for (const char *button : {names::integerButton, names::decimalButton, names::fractionButton})
             QTest::addRow("%s, %s", count, button) << count << button;
     }
 }
@@ -135,16 +135,16 @@ void TestWindowFaults::hiddenCountBoxNeverBlocksAProblem_data() {
 void TestWindowFaults::hiddenCountBoxNeverBlocksAProblem() {
     QFETCH(QString, count);
     QFETCH(QString, button);
-    frmMain window(PlainHelpWindow, fs::temp_directory_path());
+    MainWindow window(PlainHelpWindow, fs::temp_directory_path());
     QVERIFY(ShowAndActivate(window));
-    Control<DropDownBox>(window, "ComboNumber")->setEditText(count);
+    Control<DropDownBox>(window, names::countChoice)->setEditText(count);
     PickOperation(window, QLatin1String(kDivisionOnly));
-    QVERIFY(Control<DropDownBox>(window, "ComboNumber")->isHidden());
+    QVERIFY(Control<DropDownBox>(window, names::countChoice)->isHidden());
 
     window.findChild<QAbstractButton *>(button)->click();
 
-    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), QString());
-    QVERIFY(!Control<ProblemLabel>(window, "lblProblem")->text().isEmpty());
+    QCOMPARE(Control<QLabel>(window, names::feedbackLabel)->text(), QString());
+    QVERIFY(!Control<ProblemLabel>(window, names::problemLabel)->text().isEmpty());
     QCOMPARE(window.State().TermCount, 2);
 }
 
@@ -155,24 +155,24 @@ void TestWindowFaults::homeFolderNameNotUtf8() {
     const HomeFolder homeFolder(home.string());
     QCOMPARE(WorksheetFolder().string(), home.string());
 
-    frmMain window(PlainHelpWindow, WorksheetFolder(), std::make_unique<ScriptedRandomSource>());
-    Control<PictureButton>(window, "cmdPrint")->click();
-    QCOMPARE(Control<QLabel>(window, "lblfeedback")->text(), QString());
+    MainWindow window(PlainHelpWindow, WorksheetFolder(), std::make_unique<ScriptedRandomSource>());
+    Control<PictureButton>(window, names::printButton)->click();
+    QCOMPARE(Control<QLabel>(window, names::feedbackLabel)->text(), QString());
     QVERIFY(fs::is_regular_file(home / kQuestionsFileName));
     QVERIFY(fs::is_regular_file(home / kAnswersFileName));
 }
 
 void TestWindowFaults::pasteOfMegabytesIntoAnAnswerBox() {
-    frmMain window(PlainHelpWindow, fs::temp_directory_path(), std::make_unique<ScriptedRandomSource>());
+    MainWindow window(PlainHelpWindow, fs::temp_directory_path(), std::make_unique<ScriptedRandomSource>());
     QVERIFY(ShowAndActivate(window));
     window.ShowSingleAnswerLayout();
     const QString pasted = QStringLiteral("-4.1") + QString(10'000'000, QLatin1Char('7'));
     QGuiApplication::clipboard()->setText(pasted);
     if (QGuiApplication::clipboard()->text() != pasted) QSKIP("this platform has no clipboard to paste from");
 
-    Control<AnswerBox>(window, "txtSolution")->paste();
+    Control<AnswerBox>(window, names::answerBox)->paste();
 
-    QCOMPARE(Control<AnswerBox>(window, "txtSolution")->text(), pasted.left(kAnswerBoxMaxLength));
+    QCOMPARE(Control<AnswerBox>(window, names::answerBox)->text(), pasted.left(kAnswerBoxMaxLength));
 }
 
 void TestWindowFaults::worksheetLockedByAnotherProgram_data() {
@@ -200,25 +200,25 @@ void TestWindowFaults::worksheetLockedByAnotherProgram() {
 
     auto source = std::make_unique<ScriptedRandomSource>();
     ScriptedRandomSource *random = source.get();
-    frmMain window(PlainHelpWindow, folder, std::move(source));
+    MainWindow window(PlainHelpWindow, folder, std::move(source));
     QVERIFY(ShowAndActivate(window));
     ScriptIntegerProblem(*random, 57, -3);
-    Control<PictureButton>(window, "cmdWhole")->click();
+    Control<PictureButton>(window, names::integerButton)->click();
     QCOMPARE(window.State().Answer, 54.0);
     const std::string firstProblem = window.State().ProblemString;
 
     LockHolder holder(lockedPath);
     QVERIFY(holder.IsHeld());
-    Control<PictureButton>(window, "cmdPrint")->click();
+    Control<PictureButton>(window, names::printButton)->click();
     const QString busy = QString::fromStdString(BusySentence(lockedPath.string()));
     QCOMPARE(Feedback(window), busy);
     QCOMPARE(window.State().QuestionNumber, 1);
     // A second press waits behind the first, for the same problem.
-    Control<PictureButton>(window, "cmdPrint")->click();
+    Control<PictureButton>(window, names::printButton)->click();
 
     // The student goes on: a new problem while the presses wait.
     ScriptIntegerProblem(*random, 12, -5);
-    Control<PictureButton>(window, "cmdWhole")->click();
+    Control<PictureButton>(window, names::integerButton)->click();
     QVERIFY(window.State().ProblemString != firstProblem);
     QCOMPARE(FileBytes(folder / kQuestionsFileName), questionsBefore);
     QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore);
@@ -242,7 +242,7 @@ void TestWindowFaults::worksheetLockedByAnotherProgram() {
 
     // Nothing is left waiting: once the lock is let go, a new press writes its own entry at once.
     holder.Release();
-    Control<PictureButton>(window, "cmdPrint")->click();
+    Control<PictureButton>(window, names::printButton)->click();
     QCOMPARE(window.State().QuestionNumber, 2);
     QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore + " 1       7\r\n\r\n");
     QCOMPARE(Feedback(window), QString());
@@ -252,8 +252,8 @@ void TestWindowFaults::lastQuestionNumber() {
     // Every number up to 32767 is written, in both files; then the numbers are used up.
     QTemporaryDir dir;
     const fs::path folder(dir.path().toStdString());
-    frmMain window(PlainHelpWindow, folder, std::make_unique<ScriptedRandomSource>());
-    auto *print = Control<PictureButton>(window, "cmdPrint");
+    MainWindow window(PlainHelpWindow, folder, std::make_unique<ScriptedRandomSource>());
+    auto *print = Control<PictureButton>(window, names::printButton);
     while (window.State().QuestionNumber < 32767 && Feedback(window).isEmpty()) print->click();
     QCOMPARE(Feedback(window), QString());
     QCOMPARE(window.State().QuestionNumber, 32767);

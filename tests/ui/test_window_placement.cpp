@@ -66,7 +66,7 @@ QByteArray RandomBytes(qsizetype size, quint32 seed) {
 }
 
 // The outer rectangle the window shows at once it is on screen.
-QRect ShownPlacement(frmMain &window) {
+QRect ShownPlacement(MainWindow &window) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window, kPatienceMs)) return {};
     return window.frameGeometry();
@@ -246,11 +246,11 @@ void TestWindowPlacement::everyWayOfClosingRunsTheCloseStep() {
     ScriptedMainWindow window;
     ShownPlacement(*window);
     window->setGeometry(120, 90, 700, 520);
-    Control<QAction>(*window, "mnuQuestions")->trigger();
+    Control<QAction>(*window, names::questionsItem)->trigger();
     QPointer<QWidget> help = window->HelpWindowOf(HelpWindow::Questions);
     const QRect closedAt = window->frameGeometry();
 
-    if (how == QLatin1String("exit")) Control<QAction>(*window, "mnuFileExit")->trigger();
+    if (how == QLatin1String("exit")) Control<QAction>(*window, names::exitItem)->trigger();
     if (how == QLatin1String("close")) QVERIFY(window->close());
     if (how == QLatin1String("quit")) QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
 
@@ -298,8 +298,8 @@ void TestWindowPlacement::unwritableStoreStillCloses() {
 
     ScriptedMainWindow window;
     QCOMPARE(ShownPlacement(*window), Defaults());
-    Control<QAction>(*window, "mnuOperat")->trigger();
-    QPointer<QWidget> help = window->HelpWindowOf(HelpWindow::OrderRules);
+    Control<QAction>(*window, names::orderOfOperationsItem)->trigger();
+    QPointer<QWidget> help = window->HelpWindowOf(HelpWindow::OrderOfOperations);
     QVERIFY(window->close());
     QVERIFY(!window->isVisible());
     QVERIFY(help.isNull());
