@@ -7,7 +7,7 @@
 
 namespace quorvel {
 
-// The prompt of Label2 for each operation; the first is the one the window starts with.
+// The prompt above the count choice for each operation; the first is the one the window starts with.
 inline constexpr const char *kPromptAdd = "How many numbers do you want to add?";
 inline constexpr const char *kPromptSubtract = "How many numbers do you want to subtract?";
 inline constexpr const char *kPromptWorkWith = "How many numbers do you want work with?";

@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "fonts/fonts.h"
+#include "ui/control_names.h"
 #include "ui/picture_box.h"
 #include "ui/picture_button.h"
 #include "ui/plain_label.h"
@@ -84,13 +85,14 @@ QWidget *CreateRulesWindow(const char *objectName, int clientHeight, std::span<c
 
     for (const RulesItem &item : items) {
         QWidget *widget = MakeItem(item, window);
-        widget->setObjectName(QString::fromUtf8(item.name));
         widget->setGeometry(item.geometry);
         if (item.kind == RulesItem::Kind::Label) FitLabelText(*static_cast<QLabel *>(widget));
-        if (item.kind == RulesItem::Kind::CloseButton)
+        if (item.kind == RulesItem::Kind::CloseButton) {
+            widget->setObjectName(QString::fromLatin1(names::closeButton));
             widget->setFocus();
-        else
+        } else {
             widget->setFocusPolicy(Qt::NoFocus);
+        }
         // Texts stay readable where an ornament reaches into a label's box.
         if (item.kind == RulesItem::Kind::Picture) widget->lower();
     }

@@ -26,11 +26,11 @@ inline constexpr RulesFont kDefaultRulesFont{"MS Sans Serif", 8.25, false};
 
 // One fixed piece of a rules window. A label shows `text` in `font`, wrapped at word boundaries
 // inside `geometry` and cut off where it does not fit; a picture and the close button show the
-// picture named by `text` (font and alignment unused).
+// picture named by `text` (font and alignment unused). Only the close button has an object name
+// (names::closeButton): nothing looks up a text or a picture.
 struct RulesItem {
     enum class Kind { Label, Picture, CloseButton };
 
-    const char *name;
     Kind kind;
     QRect geometry;
     RulesFont font;

@@ -10,6 +10,7 @@
 #include "ui/control_names.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QObject>
 #include <QString>
 
@@ -33,6 +34,15 @@ std::vector<T *> Controls(const QObject &window, std::initializer_list<const cha
     std::vector<T *> controls;
     for (const char *name : names) controls.push_back(Control<T>(window, name));
     return controls;
+}
+
+// How a report names `widget`: its object name, or, for a text without one (the help windows'
+// texts have none), its first words in quotes.
+inline QString Described(const QWidget &widget) {
+    if (!widget.objectName().isEmpty()) return widget.objectName();
+    if (const auto *label = qobject_cast<const QLabel *>(&widget))
+        return QLatin1Char('"') + label->text().left(32) + QLatin1Char('"');
+    return QString::fromLatin1(widget.metaObject()->className());
 }
 
 // Picks `operation` from the list of the operation choice, as the student would; text that is no

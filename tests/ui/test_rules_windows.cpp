@@ -9,6 +9,7 @@
 #include "tests/support/patience.h"
 #include "ui/control_names.h"
 #include "ui/help_windows.h"
+#include "ui/window_controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <memory>
 
 using quorvel::CreateHelpWindow;
+using quorvel::Described;
 using quorvel::HelpWindow;
 namespace names = quorvel::names;
 
@@ -290,21 +292,22 @@ private slots:
             const QPoint centre = child->geometry().center();
             if (button->geometry().contains(centre)) continue;
             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, centre);
-            QVERIFY2(QApplication::focusWidget() == button, qPrintable(child->objectName()));
+            QVERIFY2(QApplication::focusWidget() == button, qPrintable(Described(*child)));
         }
         QVERIFY(window->isVisible());
     }
 
     void textsFitTheirBoxes_data() {
         QTest::addColumn<HelpWindow>("which");
-        QTest::addColumn<QString>("label");
+        QTest::addColumn<qsizetype>("label"); // which of the window's labels, in the order it made them
         for (const WindowCase &window : kWindows) {
             const std::unique_ptr<QWidget> made(CreateHelpWindow(window.which));
             const auto labels = made->findChildren<QLabel *>();
             QVERIFY(!labels.isEmpty());
-            for (const QLabel *label : labels)
-                QTest::addRow("%s %s", window.objectName, qPrintable(label->objectName()))
-                    << window.which << label->objectName();
+            for (qsizetype i = 0; i < labels.size(); ++i)
+                QTest::addRow("%s %lld %s", window.objectName, static_cast<long long>(i),
+                              qPrintable(Described(*labels[i])))
+                    << window.which << i;
         }
     }
 
@@ -312,9 +315,9 @@ private slots:
     // than its box: nothing is cut off at the right or the bottom.
     void textsFitTheirBoxes() {
         QFETCH(HelpWindow, which);
-        QFETCH(QString, label);
+        QFETCH(qsizetype, label);
         const std::unique_ptr<QWidget> window(CreateHelpWindow(which));
-        const QLabel *shown = window->findChild<QLabel *>(label);
+        const QLabel *shown = window->findChildren<QLabel *>().value(label);
         QVERIFY(shown);
         const QRect box = shown->contentsRect();
         const QRect needed = TextRect(*shown);
@@ -335,9 +338,9 @@ private slots:
     // own box: no descender and no line is cut off at the bottom.
     void drawnTextsFitTheirBoxes() {
         QFETCH(HelpWindow, which);
-        QFETCH(QString, label);
+        QFETCH(qsizetype, label);
         const std::unique_ptr<QWidget> window(CreateHelpWindow(which));
-        auto *shown = window->findChild<QLabel *>(label);
+        auto *shown = window->findChildren<QLabel *>().value(label);
         QVERIFY(shown);
         const QSize box = shown->size();
         const QImage inBox = Drawn(*shown, box);
@@ -365,7 +368,7 @@ private slots:
         for (qsizetype i = 0; i < labels.size(); ++i) {
             for (qsizetype j = i + 1; j < labels.size(); ++j) {
                 QVERIFY2(!VisibleTextRect(*labels[i]).intersects(VisibleTextRect(*labels[j])),
-                         qPrintable(labels[i]->objectName() + QStringLiteral(" and ") + labels[j]->objectName()));
+                         qPrintable(Described(*labels[i]) + QStringLiteral(" and ") + Described(*labels[j])));
             }
         }
     }

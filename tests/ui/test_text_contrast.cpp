@@ -55,7 +55,7 @@ struct Text {
 
 Text LabelText(QLabel *label, bool red = false) {
     const QString text = label->text();
-    return {label->objectName(), label, [label, text](bool shown) { label->setText(shown ? text : QString()); }, red};
+    return {Described(*label), label, [label, text](bool shown) { label->setText(shown ? text : QString()); }, red};
 }
 
 Text EditText(QLineEdit *box, const QString &name, const QString &text) {
