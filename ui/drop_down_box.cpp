@@ -4,7 +4,6 @@
 #include "ui/drop_down_box.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -29,6 +28,8 @@ QColor ReadableOn(const QColor &background) {
 DropDownBox::DropDownBox(const QStringList &entries, const QFont &font, QWidget *parent) : QComboBox(parent) {
     setFont(font);
     setEditable(true);
+    // Enter adds nothing to the list and picks nothing: with this policy QComboBox leaves Return
+    // to the edit field's editingFinished, which is cut below.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr); // inline completion would change what the student typed
     // When the edit field loses the focus, QComboBox selects the entry that matches the typed text
@@ -48,16 +49,6 @@ void DropDownBox::KeepSelectionReadable() {
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         colours.setColor(group, QPalette::HighlightedText, ReadableOn(colours.color(group, QPalette::Highlight)));
     if (colours != palette()) setPalette(colours);
-}
-
-void DropDownBox::keyPressEvent(QKeyEvent *event) {
-    // QComboBox would select the entry that matches the typed text (ignoring case) and report it
-    // as picked; the edit field keeps the typed text instead.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
-        return;
-    }
-    QComboBox::keyPressEvent(event);
 }
 
 } // namespace quorvel

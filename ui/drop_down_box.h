@@ -20,7 +20,6 @@ public:
     DropDownBox(const QStringList &entries, const QFont &font, QWidget *parent);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
