@@ -12,6 +12,7 @@
 #include <QHashFunctions>
 #include <QTextStream>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,18 @@ namespace {
 bool AsksForWindow(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--window") == 0 || std::strcmp(argv[i], "-window") == 0) return true;
+    return false;
+}
+
+// Puts `text` on the standard output and flushes it there: the help, the version or the seed is
+// the program's result, so a write that fails (a full disk, a closed pipe) is said on standard
+// error and the exit status is 1, never 0 after a cut-off text.
+bool PrintResult(const QString &text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0) return true;
+    const int error = errno;
+    std::fprintf(stderr, "quorvel-worksheet: could not write to the standard output: %s\n", std::strerror(error));
     return false;
 }
 
@@ -67,14 +80,13 @@ int main(int argc, char *argv[]) {
         QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
         QGuiApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
-        QTextStream out(stdout);
         QTextStream err(stderr);
         const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(given);
         switch (command.outcome) {
-        case quorvel::ParsedCommandLine::Outcome::ShowHelp: out << command.text; return 0;
+        case quorvel::ParsedCommandLine::Outcome::ShowHelp: return PrintResult(command.text) ? 0 : 1;
         case quorvel::ParsedCommandLine::Outcome::ShowVersion:
-            out << "quorvel-worksheet " << QGuiApplication::applicationVersion() << '\n';
-            return 0;
+            return PrintResult(QStringLiteral("quorvel-worksheet %1\n").arg(QGuiApplication::applicationVersion())) ? 0
+                                                                                                                    : 1;
         case quorvel::ParsedCommandLine::Outcome::Refuse:
             for (const QString &sentence : command.text.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
             return 2;
@@ -88,9 +100,10 @@ int main(int argc, char *argv[]) {
             for (const QString &sentence : run.message.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
             return run.exitCode;
         }
-        if (!options.seedGiven)
-            out << "Seed " << options.seed << ": give --seed " << options.seed
-                << " with the same options to make this worksheet again.\n";
+        if (!options.seedGiven &&
+            !PrintResult(QStringLiteral("Seed %1: give --seed %1 with the same options to make this worksheet again.\n")
+                             .arg(options.seed)))
+            return 1;
         return 0;
     } catch (const std::bad_alloc &) {
         std::fputs("quorvel-worksheet: There was not enough memory to make the sheet; ask for fewer problems or "

@@ -9,6 +9,7 @@
 #include "worksheet_maker/sheet_text.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,9 +24,11 @@ struct Run {
     QString out, err;
 };
 
-Run RunProgram(const QStringList &arguments, const QString &folder) {
+// `standardOutput`: a file that takes the standard output in place of the test.
+Run RunProgram(const QStringList &arguments, const QString &folder, const QString &standardOutput = {}) {
     QProcess program;
     program.setWorkingDirectory(folder);
+    if (!standardOutput.isEmpty()) program.setStandardOutputFile(standardOutput);
     // As from cron or ssh: no desktop session, so Qt finds no runtime folder.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -92,6 +95,25 @@ private slots:
         QCOMPARE(FilesIn(folder.path()), QStringList());
     }
 
+    // What the program prints is its result: cut off by a full disk, it is a failure, said in a
+    // sentence, not exit status 0.
+    void standardOutputFull_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("help") << QStringList{"--help"};
+        QTest::newRow("version") << QStringList{"--version"};
+        QTest::newRow("the fresh seed of a sheet") << QStringList{"-o", "sheet.pdf"};
+    }
+    void standardOutputFull() {
+        QFETCH(QStringList, arguments);
+        if (!QFileInfo(QStringLiteral("/dev/full")).isWritable()) QSKIP("this system has no /dev/full");
+        QTemporaryDir folder;
+        const Run run = RunProgram(arguments, folder.path(), QStringLiteral("/dev/full"));
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("quorvel-worksheet: could not write to the standard output: ")) &&
+                     run.err.count(u'\n') == 1,
+                 qPrintable(run.err));
+    }
+
     // A sheet that cannot be written leaves nothing behind: not the PDF, nor the questions file of
     // a text sheet whose answers file cannot be written.
     void cannotWrite_data() {
@@ -144,7 +166,7 @@ private slots:
                 Bytes(folder.filePath(QStringLiteral("again.pdf"))));
     }
 
-    // Each write fault of the issue: the old files keep every byte, the program says so and exits 1.
+    // Each write fault: the old files keep every byte, the program says so and exits 1.
     void writeFaults_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("sentence");
