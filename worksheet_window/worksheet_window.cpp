@@ -167,7 +167,7 @@ void WorksheetWindow::BuildForm(QWidget *form) {
     largestBox_ = new BoundedSpinBox;
     largestBox_->setObjectName(QStringLiteral("largestBox"));
     row(what, QStringLiteral("&Largest whole number:"), largestBox_, QStringLiteral("--largest"));
-    wholeQuotientsBox_ = new QCheckBox(QStringLiteral("&Whole-number answers only"));
+    wholeQuotientsBox_ = new QCheckBox(QStringLiteral("W&hole-number answers only"));
     wholeQuotientsBox_->setObjectName(QStringLiteral("wholeQuotientsBox"));
     wholeQuotientsBox_->setAccessibleName(QStringLiteral("Whole-number answers only"));
     what->addRow(wholeQuotientsBox_);
@@ -371,13 +371,12 @@ QWidget *WorksheetWindow::BuildPreview() {
     layout->addWidget(previewArea_, 1);
 
     auto *commandRow = new QHBoxLayout;
-    auto *commandName = new QLabel(QStringLiteral("Co&mmand:"));
+    auto *commandName = new QLabel(QStringLiteral("To make this sheet again, r&un:"));
     commandLine_ = new QLineEdit;
     commandLine_->setObjectName(QStringLiteral("commandLine"));
     commandLine_->setReadOnly(true);
     commandLine_->setAccessibleName(QStringLiteral("The command that makes this sheet again"));
     commandLine_->setToolTip(QStringLiteral("Run in a terminal, it makes this sheet again, byte for byte."));
-    commandName->setText(QStringLiteral("Made again &with:"));
     commandName->setBuddy(commandLine_);
     copyButton_ = new QPushButton(QStringLiteral("C&opy"));
     copyButton_->setObjectName(QStringLiteral("copyButton"));
