@@ -38,7 +38,7 @@ QImage OnButton(const QImage &face, bool closeRules) {
     return shown;
 }
 
-// A button face as the window shows it, pixel for pixel.
+// A button face on its button as the window shows it, pixel for pixel.
 Item FaceOnButton(const PictureFile &file, bool twin) {
     QImage withRatio = file.image;
     withRatio.setDevicePixelRatio(twin ? 2 : 1);
@@ -47,8 +47,8 @@ Item FaceOnButton(const PictureFile &file, bool twin) {
     return {QStringLiteral("on its button"), button};
 }
 
-// A row for each picture, which its @2x twin joins, as the icons' sizes all join the first
-// icon's; a button face is followed by the same on its button.
+// A row for each picture, which its @2x twin joins, as the sizes of the drill's window icon all
+// join the row of its first size; a button face is followed by the same on its button.
 std::vector<Row> Rows(const std::vector<PictureFile> &files) {
     std::vector<Row> rows;
     for (const PictureFile &file : files) {
