@@ -19,6 +19,11 @@
 #include <memory>
 #include <new>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Whether the window is asked for; read before Qt starts, which it starts for a screen or not.
@@ -28,13 +33,31 @@ bool AsksForWindow(int argc, char *argv[]) {
     return false;
 }
 
+// Whether the program was started with its standard output closed (prog >&-).
+bool outputClosed = false;
+
+// Fills each closed standard descriptor with /dev/null before anything else is opened: otherwise
+// the next file or socket Qt opens takes its number, and the help or a sentence is written into it.
+void HoldClosedStandardDescriptors() {
+#ifdef Q_OS_UNIX
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        if (descriptor == STDOUT_FILENO) outputClosed = true;
+        // The lowest free number: this one, as those below it are open now.
+        open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+#endif
+}
+
 // Puts `text` on the standard output and flushes it there: the help, the version or the seed is
 // the program's result, so a write that fails (a full disk, a closed pipe) is said on standard
 // error and the exit status is 1, never 0 after a cut-off text.
 bool PrintResult(const QString &text) {
     const QByteArray bytes = text.toLocal8Bit();
     const auto size = static_cast<std::size_t>(bytes.size());
-    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0) return true;
+    if (outputClosed) errno = EBADF;
+    if (!outputClosed && std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+        return true;
     const int error = errno;
     std::fprintf(stderr, "quorvel-worksheet: could not write to the standard output: %s\n", std::strerror(error));
     return false;
@@ -43,9 +66,15 @@ bool PrintResult(const QString &text) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    HoldClosedStandardDescriptors();
 #ifdef SIGXFSZ
     // A size limit (ulimit -f) is then an ordinary write error, told in a sentence, not a kill.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+#ifdef SIGPIPE
+    // Likewise a reader of the output that went away (quorvel-worksheet --help | head -1), as in
+    // the drill.
+    std::signal(SIGPIPE, SIG_IGN);
 #endif
     try {
         // The PDF writer keeps its fonts in a hash; with the hash seed fixed they are written in the same

@@ -24,11 +24,14 @@ struct Run {
     QString out, err;
 };
 
-// `standardOutput`: a file that takes the standard output in place of the test.
-Run RunProgram(const QStringList &arguments, const QString &folder, const QString &standardOutput = {}) {
+// Where the program's standard output goes: to the test, to a full disk, or nowhere (closed).
+enum class Output { Read, Full, Closed };
+
+Run RunProgram(const QStringList &arguments, const QString &folder, Output output = Output::Read) {
     QProcess program;
     program.setWorkingDirectory(folder);
-    if (!standardOutput.isEmpty()) program.setStandardOutputFile(standardOutput);
+    if (output == Output::Full) program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (output == Output::Closed) program.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
     // As from cron or ssh: no desktop session, so Qt finds no runtime folder.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -49,6 +52,8 @@ QStringList FilesIn(const QString &folder) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Output)
 
 class TestWorksheetProgram : public QObject {
     Q_OBJECT
@@ -95,19 +100,24 @@ private slots:
         QCOMPARE(FilesIn(folder.path()), QStringList());
     }
 
-    // What the program prints is its result: cut off by a full disk, it is a failure, said in a
-    // sentence, not exit status 0.
-    void standardOutputFull_data() {
+    // What the program prints is its result: cut off by a full disk, or with nowhere to go, it is
+    // a failure, said in a sentence, not exit status 0.
+    void standardOutputFails_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("help") << QStringList{"--help"};
-        QTest::newRow("version") << QStringList{"--version"};
-        QTest::newRow("the fresh seed of a sheet") << QStringList{"-o", "sheet.pdf"};
+        QTest::addColumn<Output>("output");
+        for (const auto &[name, output] : {std::pair{"full disk", Output::Full}, std::pair{"closed", Output::Closed}}) {
+            QTest::addRow("help, %s", name) << QStringList{"--help"} << output;
+            QTest::addRow("version, %s", name) << QStringList{"--version"} << output;
+            QTest::addRow("the fresh seed of a sheet, %s", name) << QStringList{"-o", "sheet.pdf"} << output;
+        }
     }
-    void standardOutputFull() {
+    void standardOutputFails() {
         QFETCH(QStringList, arguments);
-        if (!QFileInfo(QStringLiteral("/dev/full")).isWritable()) QSKIP("this system has no /dev/full");
+        QFETCH(Output, output);
+        if (output == Output::Full && !QFileInfo(QStringLiteral("/dev/full")).isWritable())
+            QSKIP("this system has no /dev/full");
         QTemporaryDir folder;
-        const Run run = RunProgram(arguments, folder.path(), QStringLiteral("/dev/full"));
+        const Run run = RunProgram(arguments, folder.path(), output);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.startsWith(QStringLiteral("quorvel-worksheet: could not write to the standard output: ")) &&
                      run.err.count(u'\n') == 1,
