@@ -17,6 +17,9 @@ constexpr std::size_t kColours = 256;
 constexpr std::array<std::int64_t, 4> kWeights{3, 4, 2, 3};
 
 using Channels = std::array<int, 4>; // red, green, blue, alpha
+// Every colour of a picture with the number of its pixels, ordered by QRgb value so that the
+// palette does not depend on the order in which the pixels are met.
+using Histogram = std::map<QRgb, std::int64_t>;
 
 Channels Split(QRgb colour) { return {qRed(colour), qGreen(colour), qBlue(colour), qAlpha(colour)}; }
 
@@ -65,59 +68,72 @@ std::int64_t Distance(const Channels &a, const Channels &b) {
     return sum;
 }
 
-} // namespace
-
-QImage ReduceToPalette(const QImage &image) {
-    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
-    std::map<QRgb, std::int64_t> histogram;
+Histogram HistogramOf(const QImage &source) {
+    Histogram histogram;
     for (int row = 0; row < source.height(); ++row) {
         const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(row));
         for (int column = 0; column < source.width(); ++column) ++histogram[line[column]];
     }
-    std::vector<Entry> entries;
-    for (const auto &[colour, count] : histogram) entries.push_back({Split(colour), count});
+    return histogram;
+}
 
-    // Split the box that holds the most pixels times spread, at its weighted median, until there
-    // are enough boxes or none can be split.
+// Sorts the entries of `box` along its widest channel (ties by the whole colour, so the order is
+// always the same) and splits them where half its pixels lie on either side; each half keeps at
+// least one colour.
+std::pair<Box, Box> SplitAtMedian(std::vector<Entry> &entries, const Box &box) {
+    const auto channel = static_cast<std::size_t>(box.channel);
+    const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(box.first);
+    const auto end = entries.begin() + static_cast<std::ptrdiff_t>(box.last);
+    std::sort(begin, end, [channel](const Entry &a, const Entry &b) {
+        return a.colour[channel] != b.colour[channel] ? a.colour[channel] < b.colour[channel] : a.colour < b.colour;
+    });
+    std::size_t middle = box.first;
+    for (std::int64_t seen = 0; middle < box.last - 1 && seen + entries[middle].count <= box.pixels / 2; ++middle)
+        seen += entries[middle].count;
+    middle = std::max(middle, box.first + 1);
+    return {Measure(entries, box.first, middle), Measure(entries, middle, box.last)};
+}
+
+// Splits the box that holds the most pixels times spread until there are enough boxes or none can
+// be split: the boxes of colours that share a palette entry.
+std::vector<Box> MedianCut(std::vector<Entry> &entries) {
+    if (entries.empty()) return {};
     std::vector<Box> boxes{Measure(entries, 0, entries.size())};
     while (boxes.size() < kColours) {
         const auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
             return a.spread * a.pixels < b.spread * b.pixels;
         });
         if (widest->spread == 0) break;
-        const Box box = *widest;
-        const auto channel = static_cast<std::size_t>(box.channel);
-        const auto begin = entries.begin() + static_cast<std::ptrdiff_t>(box.first);
-        const auto end = entries.begin() + static_cast<std::ptrdiff_t>(box.last);
-        std::sort(begin, end, [channel](const Entry &a, const Entry &b) {
-            return a.colour[channel] != b.colour[channel] ? a.colour[channel] < b.colour[channel] : a.colour < b.colour;
-        });
-        std::size_t middle = box.first;
-        for (std::int64_t seen = 0; middle < box.last - 1 && seen + entries[middle].count <= box.pixels / 2; ++middle)
-            seen += entries[middle].count;
-        middle = std::max(middle, box.first + 1);
-        *widest = Measure(entries, box.first, middle);
-        boxes.push_back(Measure(entries, middle, box.last));
+        auto [low, high] = SplitAtMedian(entries, *widest);
+        *widest = low;
+        boxes.push_back(high);
     }
+    return boxes;
+}
 
-    std::vector<Channels> palette;
-    for (const Box &box : boxes) {
-        std::array<std::int64_t, 4> sum{};
-        for (std::size_t i = box.first; i < box.last; ++i)
-            for (std::size_t c = 0; c < 4; ++c) sum[c] += entries[i].colour[c] * entries[i].count;
-        Channels mean{};
-        for (std::size_t c = 0; c < 4; ++c) mean[c] = static_cast<int>((sum[c] + box.pixels / 2) / box.pixels);
-        palette.push_back(mean);
-    }
+// The mean colour of the pixels in `box`, rounded.
+Channels MeanColour(const std::vector<Entry> &entries, const Box &box) {
+    std::array<std::int64_t, 4> sum{};
+    for (std::size_t i = box.first; i < box.last; ++i)
+        for (std::size_t c = 0; c < 4; ++c) sum[c] += entries[i].colour[c] * entries[i].count;
+    Channels mean{};
+    for (std::size_t c = 0; c < 4; ++c) mean[c] = static_cast<int>((sum[c] + box.pixels / 2) / box.pixels);
+    return mean;
+}
 
+// The first of the palette's entries nearest to `colour`.
+uchar Nearest(const Channels &colour, const std::vector<Channels> &palette) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < palette.size(); ++i)
+        if (Distance(colour, palette[i]) < Distance(colour, palette[best])) best = i;
+    return static_cast<uchar>(best);
+}
+
+// `source` with each pixel replaced by the index of the entry nearest to its colour, each colour
+// looked up once.
+QImage Indexed(const QImage &source, const Histogram &histogram, const std::vector<Channels> &palette) {
     std::map<QRgb, uchar> nearest;
-    for (const auto &[colour, count] : histogram) {
-        const Channels channels = Split(colour);
-        std::size_t best = 0;
-        for (std::size_t i = 1; i < palette.size(); ++i)
-            if (Distance(channels, palette[i]) < Distance(channels, palette[best])) best = i;
-        nearest[colour] = static_cast<uchar>(best);
-    }
+    for (const auto &[colour, count] : histogram) nearest[colour] = Nearest(Split(colour), palette);
     QImage reduced(source.size(), QImage::Format_Indexed8);
     QList<QRgb> table;
     for (const Channels &c : palette) table.push_back(qRgba(c[0], c[1], c[2], c[3]));
@@ -128,6 +144,18 @@ QImage ReduceToPalette(const QImage &image) {
         for (int column = 0; column < source.width(); ++column) target[column] = nearest.at(line[column]);
     }
     return reduced;
+}
+
+} // namespace
+
+QImage ReduceToPalette(const QImage &image) {
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    const Histogram histogram = HistogramOf(source);
+    std::vector<Entry> entries;
+    for (const auto &[colour, count] : histogram) entries.push_back({Split(colour), count});
+    std::vector<Channels> palette;
+    for (const Box &box : MedianCut(entries)) palette.push_back(MeanColour(entries, box));
+    return Indexed(source, histogram, palette);
 }
 
 } // namespace quorvel::art

@@ -26,7 +26,8 @@ struct PictureRecipe {
     Storage storage = Storage::Exact;
 };
 
-// Every picture of the program, the window icon at each of its sizes last.
+// Every picture of the program; last the drill's window icon at each of its sizes, then the
+// worksheets' window's.
 const std::vector<PictureRecipe> &PictureRecipes();
 
 // `recipe` drawn at `scale` (1 or 2) device pixels per logical pixel.

@@ -6,6 +6,7 @@
 #include "art/palette_reduction.h"
 
 #include <QImageWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <unordered_set>
@@ -43,10 +44,21 @@ QImage CompactForm(const QImage &image, Storage storage) {
 }
 
 bool WriteCompactPng(const QImage &image, Storage storage, const QString &path, QString *error) {
-    QImageWriter writer(path, "png");
+    // Written beside the target and renamed over it once flushed and closed: QImageWriter on a
+    // file name leaves the closing unchecked, and a full disk would leave half a picture behind.
+    QSaveFile file(path);
+    QImageWriter writer(&file, "png");
     writer.setQuality(0); // for PNG: the strongest zlib compression
-    if (writer.write(CompactForm(image, storage))) return true;
-    if (error) *error = writer.errorString();
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    if (!writer.write(CompactForm(image, storage))) {
+        if (error) *error = writer.errorString();
+        return false;
+    }
+    if (file.commit()) return true;
+    if (error) *error = file.errorString();
     return false;
 }
 

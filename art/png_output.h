@@ -18,8 +18,9 @@ enum class Storage {
 // allows reducing it to one), without an alpha channel when it is opaque.
 QImage CompactForm(const QImage &image, Storage storage);
 
-// Writes CompactForm(image, storage) to `path` as PNG at the strongest compression. On failure
-// returns false and says why in `error`.
+// Writes CompactForm(image, storage) to `path` as PNG at the strongest compression, whole or not
+// at all: on failure the file at `path` is as it was, and false is returned with the reason in
+// `error`.
 bool WriteCompactPng(const QImage &image, Storage storage, const QString &path, QString *error);
 
 } // namespace quorvel::art

@@ -6,8 +6,8 @@
 
 #include "assets/picture_pixels.h"
 
-#include <QFile>
 #include <QImage>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -21,9 +21,10 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "pack_picture: cannot read %s\n", argv[1]);
         return 1;
     }
-    QFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(quorvel::picture_pixels::Pack(image)) < 0 ||
-        !out.flush()) {
+    // Whole or not at all: a cut-off file left behind would be newer than its PNG, and the next
+    // build would take it as made.
+    QSaveFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly) || out.write(quorvel::picture_pixels::Pack(image)) < 0 || !out.commit()) {
         std::fprintf(stderr, "pack_picture: cannot write %s\n", argv[2]);
         return 1;
     }

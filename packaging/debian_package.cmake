@@ -45,5 +45,10 @@ foreach(pattern IN ITEMS "\\.git$" "\\.git/" "build[^/]*/" "\\.cache/" "Testing/
   list(APPEND CPACK_SOURCE_IGNORE_FILES "^${quorvel_source_root}/${pattern}")
 endforeach()
 list(APPEND CPACK_SOURCE_IGNORE_FILES "/__pycache__/" "\\.user$")
+# CPack writes the patterns into CPackSourceConfig.cmake as they stand and reads them back as
+# CMake code, where a lone backslash is an escape: doubled, each pattern arrives as written here
+# (undoubled, the pattern \.user$ would arrive as .user$, where the dot matches any character,
+# and every cpack run would warn of an invalid escape).
+string(REPLACE "\\" "\\\\" CPACK_SOURCE_IGNORE_FILES "${CPACK_SOURCE_IGNORE_FILES}")
 
 include(CPack)

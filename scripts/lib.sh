@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: The Quorvel authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Shared by scripts/run and scripts/test: installing what is missing, configuring, building.
+# Shared by the scripts of this folder: installing what is missing, configuring, building.
 # Sourced, not run.
 
 QUORVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -4,7 +4,8 @@
 #pragma once
 
 // Desktop colour schemes other than the light default, for rendering the windows the way a student
-// with such a desktop sees them (take_screenshots, the contrast test).
+// or teacher with such a desktop sees them (take_screenshots, and the contrast tests of the drill's
+// and the worksheets' windows).
 
 #include <QColor>
 #include <QPalette>

@@ -13,9 +13,17 @@ namespace quorvel::art {
 namespace {
 
 constexpr int kMargin = 16;
-constexpr int kCaption = 18;
+constexpr int kCaption = 18;  // the height of the line of a picture's name above it
+constexpr int kBaseline = 12; // of that line, from its top
 const QColor kSheet(0xd9, 0xd9, 0xd9);
 const QColor kButtonFace(0xf0, 0xf0, 0xf0);
+
+// One picture on the sheet, under its caption.
+struct Item {
+    QString caption;
+    QImage image;
+};
+using Row = std::vector<Item>;
 
 // The button the window puts a face on: white, or button-face grey for Close Rules.
 QImage OnButton(const QImage &face, bool closeRules) {
@@ -30,15 +38,19 @@ QImage OnButton(const QImage &face, bool closeRules) {
     return shown;
 }
 
-} // namespace
+// A button face on its button as the window shows it, pixel for pixel.
+Item FaceOnButton(const PictureFile &file, bool twin) {
+    QImage withRatio = file.image;
+    withRatio.setDevicePixelRatio(twin ? 2 : 1);
+    QImage button = OnButton(withRatio, file.fileName.startsWith(QStringLiteral("face_close")));
+    button.setDevicePixelRatio(1);
+    return {QStringLiteral("on its button"), button};
+}
 
-QImage ContactSheet(const std::vector<PictureFile> &files) {
-    // Each row: a picture and, for button faces, the same on its button.
-    struct Item {
-        QString caption;
-        QImage image;
-    };
-    std::vector<std::vector<Item>> rows;
+// A row for each picture, which its @2x twin joins, as the sizes of the drill's window icon all
+// join the row of its first size; a button face is followed by the same on its button.
+std::vector<Row> Rows(const std::vector<PictureFile> &files) {
+    std::vector<Row> rows;
     for (const PictureFile &file : files) {
         QImage image = file.image;
         image.setDevicePixelRatio(1); // shown pixel for pixel
@@ -48,48 +60,53 @@ QImage ContactSheet(const std::vector<PictureFile> &files) {
                                    rows.back().back().caption.startsWith(QStringLiteral("icon_"));
         if (rows.empty() || !(twin || iconAfterIcon)) rows.emplace_back();
         rows.back().push_back({file.fileName, image});
-        const bool face = file.fileName.startsWith(QStringLiteral("face_"));
-        if (face) {
-            QImage withRatio = file.image;
-            withRatio.setDevicePixelRatio(twin ? 2 : 1);
-            QImage button = OnButton(withRatio, file.fileName.startsWith(QStringLiteral("face_close")));
-            button.setDevicePixelRatio(1);
-            rows.back().push_back({QStringLiteral("on its button"), button});
-        }
+        if (file.fileName.startsWith(QStringLiteral("face_"))) rows.back().push_back(FaceOnButton(file, twin));
     }
+    return rows;
+}
+
+int ColumnWidth(const Item &item, const QFontMetrics &metrics) {
+    return std::max(item.image.width(), metrics.horizontalAdvance(item.caption));
+}
+
+int RowHeight(const Row &row) {
+    int height = 0;
+    for (const Item &item : row) height = std::max(height, item.image.height());
+    return kCaption + height;
+}
+
+QSize SheetSize(const std::vector<Row> &rows, const QFontMetrics &metrics) {
+    int width = 0;
+    int height = kMargin;
+    for (const Row &row : rows) {
+        int rowWidth = kMargin;
+        for (const Item &item : row) rowWidth += ColumnWidth(item, metrics) + kMargin;
+        width = std::max(width, rowWidth);
+        height += RowHeight(row) + kMargin;
+    }
+    return {width, height};
+}
+
+} // namespace
+
+QImage ContactSheet(const std::vector<PictureFile> &files) {
+    const std::vector<Row> rows = Rows(files);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(12);
     const QFontMetrics metrics(font);
-    const auto columnWidth = [&](const Item &item) {
-        return std::max(item.image.width(), metrics.horizontalAdvance(item.caption));
-    };
-    int width = 0;
-    int height = kMargin;
-    for (const auto &row : rows) {
-        int rowWidth = kMargin;
-        int rowHeight = 0;
-        for (const Item &item : row) {
-            rowWidth += columnWidth(item) + kMargin;
-            rowHeight = std::max(rowHeight, item.image.height());
-        }
-        width = std::max(width, rowWidth);
-        height += kCaption + rowHeight + kMargin;
-    }
-    QImage sheet(width, height, QImage::Format_RGB32);
+    QImage sheet(SheetSize(rows, metrics), QImage::Format_RGB32);
     sheet.fill(kSheet);
     QPainter painter(&sheet);
     painter.setFont(font);
     int top = kMargin;
-    for (const auto &row : rows) {
+    for (const Row &row : rows) {
         int left = kMargin;
-        int rowHeight = 0;
         for (const Item &item : row) {
-            painter.drawText(left, top + 12, item.caption);
+            painter.drawText(left, top + kBaseline, item.caption);
             painter.drawImage(left, top + kCaption, item.image);
-            left += columnWidth(item) + kMargin;
-            rowHeight = std::max(rowHeight, item.image.height());
+            left += ColumnWidth(item, metrics) + kMargin;
         }
-        top += kCaption + rowHeight + kMargin;
+        top += RowHeight(row) + kMargin;
     }
     return sheet;
 }

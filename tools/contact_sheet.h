@@ -11,9 +11,10 @@
 
 namespace quorvel::art {
 
-// All pictures on one sheet for looking them over: each at 1x beside its @2x twin, named, and the
-// button faces also as the window shows them (on a white button of 113 x 57, Close Rules on the
-// button-face grey).
+// All pictures on one sheet for looking them over: each at 1x beside its @2x twin, named, the
+// sizes of the drill's window icon in one row, and the button faces also as the window shows them
+// (on a white button 5 pixels wider and 3 taller than the face, Close Rules on a button-face grey
+// one of 121 x 65).
 QImage ContactSheet(const std::vector<PictureFile> &files);
 
 } // namespace quorvel::art

@@ -26,8 +26,9 @@ public:
     bool IsOpen() const { return descriptor_ >= 0; }
 
     // Takes the lock that another copy of the program takes for its press, without waiting for
-    // it: false while some other program holds it. A file system without such locks counts as
-    // locked, as the lock only guards against another copy putting back an entry at the same time.
+    // it: false while some other program holds it. On a file system without such locks the lock
+    // counts as taken (true), as it only guards against another copy putting back an entry at the
+    // same time.
     // Closing the file lets the lock go.
     bool TryLock();
 

@@ -18,9 +18,9 @@ inline constexpr const char *kAnswersFileName = "Quorvel Answers.txt";
 
 // One press of Print to File into `folder`: appends the question entry (number item, four
 // blanks, ProblemString, "=" and 15 underscores, three empty lines) and the answer entry (number
-// item, five blanks, the text of Answer, one empty line), ASCII with CR LF line ends, creating
-// either file when it is missing; then raises QuestionNumber. FileName ends up as the answers
-// file's path.
+// item, five blanks, the text of Answer, one empty line), where the number item is the question
+// number between blanks (" 7 "), ASCII with CR LF line ends, creating either file when it is
+// missing; then raises QuestionNumber. FileName ends up as the answers file's path.
 // A press either writes both entries or neither: a file that cannot be opened (also anything that
 // is not a regular file: a FIFO, a socket, a device, a folder) or written raises DrillError (File)
 // naming that file, after both files are put back as they were. Where something else appended to

@@ -12,11 +12,17 @@
 #include <QHashFunctions>
 #include <QTextStream>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -27,12 +33,48 @@ bool AsksForWindow(int argc, char *argv[]) {
     return false;
 }
 
+// Whether the program was started with its standard output closed (prog >&-).
+bool outputClosed = false;
+
+// Fills each closed standard descriptor with /dev/null before anything else is opened: otherwise
+// the next file or socket Qt opens takes its number, and the help or a sentence is written into it.
+void HoldClosedStandardDescriptors() {
+#ifdef Q_OS_UNIX
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        if (descriptor == STDOUT_FILENO) outputClosed = true;
+        // The lowest free number: this one, as those below it are open now.
+        open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+    }
+#endif
+}
+
+// Puts `text` on the standard output and flushes it there: the help, the version or the seed is
+// the program's result, so a write that fails (a full disk, a closed pipe) is said on standard
+// error and the exit status is 1, never 0 after a cut-off text.
+bool PrintResult(const QString &text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (outputClosed) errno = EBADF;
+    if (!outputClosed && std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
+        return true;
+    const int error = errno;
+    std::fprintf(stderr, "quorvel-worksheet: could not write to the standard output: %s\n", std::strerror(error));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
+    HoldClosedStandardDescriptors();
 #ifdef SIGXFSZ
     // A size limit (ulimit -f) is then an ordinary write error, told in a sentence, not a kill.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+#ifdef SIGPIPE
+    // Likewise a reader of the output that went away (quorvel-worksheet --help | head -1), as in
+    // the drill.
+    std::signal(SIGPIPE, SIG_IGN);
 #endif
     try {
         // The PDF writer keeps its fonts in a hash; with the hash seed fixed they are written in the same
@@ -67,14 +109,13 @@ int main(int argc, char *argv[]) {
         QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
         QGuiApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
-        QTextStream out(stdout);
         QTextStream err(stderr);
         const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(given);
         switch (command.outcome) {
-        case quorvel::ParsedCommandLine::Outcome::ShowHelp: out << command.text; return 0;
+        case quorvel::ParsedCommandLine::Outcome::ShowHelp: return PrintResult(command.text) ? 0 : 1;
         case quorvel::ParsedCommandLine::Outcome::ShowVersion:
-            out << "quorvel-worksheet " << QGuiApplication::applicationVersion() << '\n';
-            return 0;
+            return PrintResult(QStringLiteral("quorvel-worksheet %1\n").arg(QGuiApplication::applicationVersion())) ? 0
+                                                                                                                    : 1;
         case quorvel::ParsedCommandLine::Outcome::Refuse:
             for (const QString &sentence : command.text.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
             return 2;
@@ -88,9 +129,10 @@ int main(int argc, char *argv[]) {
             for (const QString &sentence : run.message.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
             return run.exitCode;
         }
-        if (!options.seedGiven)
-            out << "Seed " << options.seed << ": give --seed " << options.seed
-                << " with the same options to make this worksheet again.\n";
+        if (!options.seedGiven &&
+            !PrintResult(QStringLiteral("Seed %1: give --seed %1 with the same options to make this worksheet again.\n")
+                             .arg(options.seed)))
+            return 1;
         return 0;
     } catch (const std::bad_alloc &) {
         std::fputs("quorvel-worksheet: There was not enough memory to make the sheet; ask for fewer problems or "

@@ -392,7 +392,7 @@ private:
     QStringList FootLines() const {
         const QFontMetricsF foot(fonts_.foot, &device_);
         QStringList lines{QString()};
-        for (const QString &word : (QStringLiteral("Made again with: ") + content_.command).split(u' ')) {
+        for (const QString &word : (QStringLiteral("To make this sheet again, run: ") + content_.command).split(u' ')) {
             const QString longer = lines.back().isEmpty() ? word : lines.back() + u' ' + word;
             if (!lines.back().isEmpty() && foot.horizontalAdvance(longer) > area_.width())
                 lines << word;

@@ -20,7 +20,8 @@ struct SheetRun {
 // The versions' problems and everything the page painter needs, from valid options.
 SheetContent ContentOf(const SheetOptions &options);
 
-// Empty when the fonts the sheet is set in can draw it; otherwise a sentence naming the packages.
+// Empty when the fonts the sheet is set in can draw it; otherwise the start of a sentence saying
+// what is missing, to which MakeSheet adds the packages to install.
 QString FontProblem();
 
 // Makes the problems and writes the PDF (and the key's PDF) or the two text files.

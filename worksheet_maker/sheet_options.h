@@ -3,8 +3,8 @@
 
 #pragma once
 
-// The options of a worksheet, as the command line (and later the teachers' window) fills them,
-// and their one validation, whose sentences both show.
+// The options of a worksheet, as the command line and the teachers' window fill them, and their
+// one validation, whose sentences both show.
 
 #include "worksheet_maker/sheet_problems.h"
 
@@ -53,8 +53,9 @@ SheetRequest RequestOf(const SheetOptions &options, int version = 0);
 // The default title: "Adding integers", "Adding and subtracting fractions", "Order of operations".
 QString DefaultTitle(const SheetOptions &options);
 
-// The command that makes the same sheet again: every option that differs from its default, and
-// the seed.
+// The command that makes the same sheet again: the kind, operation, number of problems, paper and
+// seed always, and every other option that is given or differs from its default. The options of
+// the files (-o, --key, --no-key, --format, --answers) are the caller's to add.
 QString CommandOf(const SheetOptions &options);
 
 // The allowed numbers per problem for the kind and operation.

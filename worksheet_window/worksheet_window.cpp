@@ -160,14 +160,14 @@ void WorksheetWindow::BuildForm(QWidget *form) {
     row(what, QStringLiteral("&Kind:"), kindBox_, QStringLiteral("--kind"));
     operationBox_ = new QComboBox;
     operationBox_->setObjectName(QStringLiteral("operationBox"));
-    row(what, QStringLiteral("O&peration:"), operationBox_, QString());
+    row(what, QStringLiteral("Operat&ion:"), operationBox_, QString());
     numbersBox_ = new BoundedSpinBox;
     numbersBox_->setObjectName(QStringLiteral("numbersBox"));
     row(what, QStringLiteral("&Numbers in a problem:"), numbersBox_, QStringLiteral("--numbers"));
     largestBox_ = new BoundedSpinBox;
     largestBox_->setObjectName(QStringLiteral("largestBox"));
     row(what, QStringLiteral("&Largest whole number:"), largestBox_, QStringLiteral("--largest"));
-    wholeQuotientsBox_ = new QCheckBox(QStringLiteral("&Whole-number answers only"));
+    wholeQuotientsBox_ = new QCheckBox(QStringLiteral("Whole-num&ber answers only"));
     wholeQuotientsBox_->setObjectName(QStringLiteral("wholeQuotientsBox"));
     wholeQuotientsBox_->setAccessibleName(QStringLiteral("Whole-number answers only"));
     what->addRow(wholeQuotientsBox_);
@@ -212,7 +212,7 @@ void WorksheetWindow::BuildForm(QWidget *form) {
     instructionsEdit_->setObjectName(QStringLiteral("instructionsEdit"));
     instructionsEdit_->setPlaceholderText(QStringLiteral("None"));
     instructionsEdit_->setClearButtonEnabled(true);
-    row(page, QStringLiteral("&Instructions:"), instructionsEdit_, QStringLiteral("--instructions"));
+    row(page, QStringLiteral("Instr&uctions:"), instructionsEdit_, QStringLiteral("--instructions"));
     columnsBox_ = new BoundedSpinBox;
     columnsBox_->setObjectName(QStringLiteral("columnsBox"));
     columnsBox_->SetAllowed(1, 4);
@@ -371,13 +371,12 @@ QWidget *WorksheetWindow::BuildPreview() {
     layout->addWidget(previewArea_, 1);
 
     auto *commandRow = new QHBoxLayout;
-    auto *commandName = new QLabel(QStringLiteral("Co&mmand:"));
+    auto *commandName = new QLabel(QStringLiteral("To make t&his sheet again, run:"));
     commandLine_ = new QLineEdit;
     commandLine_->setObjectName(QStringLiteral("commandLine"));
     commandLine_->setReadOnly(true);
     commandLine_->setAccessibleName(QStringLiteral("The command that makes this sheet again"));
     commandLine_->setToolTip(QStringLiteral("Run in a terminal, it makes this sheet again, byte for byte."));
-    commandName->setText(QStringLiteral("Made again &with:"));
     commandName->setBuddy(commandLine_);
     copyButton_ = new QPushButton(QStringLiteral("C&opy"));
     copyButton_->setObjectName(QStringLiteral("copyButton"));

@@ -38,7 +38,7 @@ PixelDifference ComparePixels(const QImage &drawn, const QImage &committed);
 // pixel the nearest of its colours, and its palette follows the whole drawing, so noise in a few
 // pixels gives a drawing another palette, and a pixel halfway between two colours the other one.
 // Such a file is compared with the drawing mapped onto the file's own palette, as the tool maps
-// (tools/palette_reduction.cpp), where a pixel keeps the file's colour if noise of `noiseSteps`
+// (art/palette_reduction.cpp), where a pixel keeps the file's colour if noise of `noiseSteps`
 // (premultiplied) could have made that colour the nearest. Any other file: the drawing as it is.
 QImage InFormOf(const QImage &drawn, const QImage &committed, int noiseSteps);
 

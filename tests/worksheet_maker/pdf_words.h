@@ -73,7 +73,8 @@ inline std::map<int, PdfItem> ReadNumberedItems(const PdfPage &page) {
     std::vector<PdfWord> rest;
     double footTop = 1e9;
     for (const auto &w : page.words) {
-        if (w.text == QLatin1String("Made")) footTop = std::min(footTop, w.y0);
+        // The foot's first line names the program, in the command that makes the sheet again.
+        if (w.text == QLatin1String("quorvel-worksheet")) footTop = std::min(footTop, w.y0);
         if (const auto m = number.match(w.text); m.hasMatch()) labels.emplace_back(m.captured(1).toInt(), w);
     }
     std::map<int, PdfItem> items;

@@ -9,6 +9,7 @@
 #include "worksheet_maker/sheet_text.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,9 +24,14 @@ struct Run {
     QString out, err;
 };
 
-Run RunProgram(const QStringList &arguments, const QString &folder) {
+// Where the program's standard output goes: to the test, to a full disk, or nowhere (closed).
+enum class Output { Read, Full, Closed };
+
+Run RunProgram(const QStringList &arguments, const QString &folder, Output output = Output::Read) {
     QProcess program;
     program.setWorkingDirectory(folder);
+    if (output == Output::Full) program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (output == Output::Closed) program.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
     // As from cron or ssh: no desktop session, so Qt finds no runtime folder.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -46,6 +52,8 @@ QStringList FilesIn(const QString &folder) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Output)
 
 class TestWorksheetProgram : public QObject {
     Q_OBJECT
@@ -90,6 +98,30 @@ private slots:
                                    "--format", "--output", "--answers"})
             QVERIFY2(help.out.contains(QLatin1String(option)), option);
         QCOMPARE(FilesIn(folder.path()), QStringList());
+    }
+
+    // What the program prints is its result: cut off by a full disk, or with nowhere to go, it is
+    // a failure, said in a sentence, not exit status 0.
+    void standardOutputFails_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Output>("output");
+        for (const auto &[name, output] : {std::pair{"full disk", Output::Full}, std::pair{"closed", Output::Closed}}) {
+            QTest::addRow("help, %s", name) << QStringList{"--help"} << output;
+            QTest::addRow("version, %s", name) << QStringList{"--version"} << output;
+            QTest::addRow("the fresh seed of a sheet, %s", name) << QStringList{"-o", "sheet.pdf"} << output;
+        }
+    }
+    void standardOutputFails() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Output, output);
+        if (output == Output::Full && !QFileInfo(QStringLiteral("/dev/full")).isWritable())
+            QSKIP("this system has no /dev/full");
+        QTemporaryDir folder;
+        const Run run = RunProgram(arguments, folder.path(), output);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("quorvel-worksheet: could not write to the standard output: ")) &&
+                     run.err.count(u'\n') == 1,
+                 qPrintable(run.err));
     }
 
     // A sheet that cannot be written leaves nothing behind: not the PDF, nor the questions file of
@@ -144,7 +176,7 @@ private slots:
                 Bytes(folder.filePath(QStringLiteral("again.pdf"))));
     }
 
-    // Each write fault of the issue: the old files keep every byte, the program says so and exits 1.
+    // Each write fault: the old files keep every byte, the program says so and exits 1.
     void writeFaults_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("sentence");

@@ -14,6 +14,7 @@
 #include "worksheet_window/window_settings.h"
 #include "worksheet_window/worksheet_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMap>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -655,6 +657,24 @@ private slots:
             at = at->nextInFocusChain();
         } while (at != first);
         QCOMPARE(met, expected);
+    }
+
+    // Alt and a letter goes to one control only: with two on one letter, Qt would only cycle
+    // between them, and a teacher would land in a control other than the one its label names.
+    void everyAccessKeyIsItsOwn() {
+        WorksheetWindow window(Defaults());
+        QStringList texts;
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            if (label->buddy()) texts << label->text();
+        for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) texts << button->text();
+        QMap<QChar, QStringList> owners;
+        for (const QString &text : std::as_const(texts)) {
+            const qsizetype at = QString(text).replace(QLatin1String("&&"), QLatin1String("__")).indexOf(u'&');
+            if (at >= 0 && at + 1 < text.size()) owners[text[at + 1].toLower()] << text;
+        }
+        QVERIFY(!owners.isEmpty());
+        for (auto owner = owners.cbegin(); owner != owners.cend(); ++owner)
+            QVERIFY2(owner->size() == 1, qPrintable(owner->join(QStringLiteral(" | "))));
     }
 
     // The form's words, the sentence of a wrong value, the page count and the command, measured on
