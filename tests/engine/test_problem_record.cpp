@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 using namespace quorvel;
@@ -60,6 +61,31 @@ void AddState(Fingerprint &print, const DrillState &s) {
     print.Add(s.OpenParen);
     print.Add(s.CloseParen);
 }
+
+// What a press shows and what later presses and the checker go on from, and nothing the generators
+// only worked with on the way.
+void AddBehaviour(Fingerprint &print, const DrillState &s) {
+    print.Add(s.ProblemString);
+    print.Add(s.Answer);
+    for (const Integer n : {s.TermCount, s.Attempt, s.QuestionNumber, s.QuotientDividend, s.QuotientDivisor})
+        print.Add(static_cast<long long>(n));
+    print.Add(static_cast<long long>(s.FractionMode));
+    if (s.FractionMode)
+        for (const Integer n : {s.WholePart, s.Numerator, s.Denominator}) print.Add(static_cast<long long>(n));
+    print.Add(static_cast<long long>(s.Problem.answer.known));
+    print.Add(static_cast<long long>(s.Problem.answer.numerator));
+    print.Add(static_cast<long long>(s.Problem.answer.denominator));
+    // A choice that names no operation goes on with the one before, so it is part of what a press leaves.
+    print.Add(s.OperationSymbol);
+}
+
+// The texts a row's presses choose from, one after another, when its operation is kEveryChoice:
+// the six of the box and one that is none of them, so each press goes on from whatever the one
+// before left.
+constexpr const char *kEveryChoice = "every choice in turn";
+const char *const kChoices[] = {kAdditionOnly,      kAddSubtractCombination, "",
+                                kSubtractionOnly,   kAddSubtractCombination, kMultiplicationOnly,
+                                kOrderOfOperations, kDivisionOnly,           kAddSubtractCombination};
 
 ProblemMaker MakerOf(int kind) {
     switch (kind) {
@@ -122,6 +148,69 @@ private slots:
             RunDrillEvent(answering, boxes, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); });
             RunDrillEvent(answering, boxes, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); });
             print.Add(boxes.feedback);
+        }
+        const QString got = QString::number(print.value(), 16);
+        if (qEnvironmentVariableIsSet("QUORVEL_PRINT_FINGERPRINTS"))
+            std::printf("ROW %d|%s|%s|%s\n", kind, qPrintable(operation), qPrintable(count), qPrintable(got));
+        QCOMPARE(got, fingerprint);
+    }
+
+    // The same presses and more, fingerprinting only what can be seen or is carried to a later
+    // press: the rows of the table above were taken from the same generators before this table
+    // was, so the two vouch for each other.
+    void sameBehaviourAsBefore_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("fingerprint");
+#include "tests/engine/problem_behaviour_fingerprints.inc"
+    }
+    void sameBehaviourAsBefore() {
+        QFETCH(int, kind);
+        QFETCH(QString, operation);
+        QFETCH(QString, count);
+        QFETCH(QString, fingerprint);
+        SeededRandomSource random(static_cast<std::uint64_t>(qHash(operation) ^ qHash(count)) + 97u * unsigned(kind));
+        FakeDrillView view;
+        view.termCount = count.toStdString();
+        DrillState state;
+        Fingerprint print;
+        const ProblemMaker make = MakerOf(kind);
+        for (int i = 0; i < kPresses; ++i) {
+            view.operationChoice = operation == QLatin1String(kEveryChoice) ? kChoices[i % std::size(kChoices)]
+                                                                            : operation.toStdString();
+            view.log.clear();
+            const bool made = RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); });
+            print.Add(static_cast<long long>(made));
+            print.Add(view.feedback);
+            print.Add(view.problem);
+            for (const std::string &call : view.log) print.Add(call);
+            AddBehaviour(print, state);
+            if (!made) continue;
+            // Two misses, then the answer the drill gave, each judged on its own copy.
+            DrillState answering = state;
+            FakeDrillView boxes = view;
+            (state.FractionMode ? boxes.wholepart : boxes.solution) = std::fabs(state.Answer) >= 0.5 ? "0" : "1";
+            boxes.numerator = "0";
+            boxes.denominator = "1";
+            for (int miss = 0; miss < 2; ++miss) {
+                print.Add(static_cast<long long>(
+                    RunDrillEvent(answering, boxes, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); })));
+                print.Add(boxes.feedback);
+                AddBehaviour(print, answering);
+            }
+            DrillState right = state;
+            if (state.FractionMode) {
+                boxes.wholepart = state.WholePart != 0 ? NumberText(state.WholePart) : (state.Answer < 0 ? "-" : "");
+                boxes.numerator = NumberText(state.Numerator);
+                boxes.denominator = NumberText(state.Denominator);
+            } else {
+                boxes.solution = NumberText(state.Answer);
+            }
+            print.Add(static_cast<long long>(
+                RunDrillEvent(right, boxes, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); })));
+            print.Add(boxes.feedback);
+            AddBehaviour(print, right);
         }
         const QString got = QString::number(print.value(), 16);
         if (qEnvironmentVariableIsSet("QUORVEL_PRINT_FINGERPRINTS"))
