@@ -104,52 +104,51 @@ bool IsSingleBoxAnswerRight(const DrillState &state, const DrillView &view) {
     return WithinHalfAThousandthOf(*thousandths, WholeDigits(shownDigits));
 }
 
-bool IsFractionAnswerRight(DrillState &state, const DrillView &view) {
-    const double denominator = ReadAnswerBox(view.DenominatorText());
-    if (denominator == 0) {
-        state.EnteredDenominator = 1;
-    } else {
-        const auto whole = TryToInteger(denominator);
+bool IsFractionAnswerRight(const DrillState &state, const DrillView &view) {
+    // An empty denominator box reads as 0 and, like a typed 0, means no fraction part: over 1.
+    const double typedDenominator = ReadAnswerBox(view.DenominatorText());
+    Integer denominator = 1;
+    if (typedDenominator != 0) {
+        const auto whole = TryToInteger(typedDenominator);
         if (!whole)
             throw DrillError(DrillError::Kind::Overflow, "That denominator is too large; type a smaller whole number.");
-        state.EnteredDenominator = *whole;
+        denominator = *whole;
     }
 
     const std::string wholepartText = view.WholepartText();
     const double numerator = ReadAnswerBox(view.NumeratorText());
     const double wholepart = ReadAnswerBox(wholepartText);
-    state.Sign = (numerator < 0 || wholepart < 0 || wholepartText == "-") ? -1 : 1;
+    const Integer sign = (numerator < 0 || wholepart < 0 || wholepartText == "-") ? -1 : 1;
 
-    if (state.EnteredDenominator == 0)
+    if (denominator == 0)
         throw DrillError(DrillError::Kind::Arithmetic,
                          "That denominator rounds to 0; type a whole number other than 0.");
-    state.TermValue = Finite((std::fabs(numerator) / state.EnteredDenominator + std::fabs(wholepart)) * state.Sign,
-                             kAnswerTooLarge);
+    const double typed = Finite((std::fabs(numerator) / denominator + std::fabs(wholepart)) * sign, kAnswerTooLarge);
     // Values that differ only beyond the twelfth decimal place are equal. Rounding both to twelve
     // places alone is not enough: the Double of an answer worked term by term and the Double of the
     // same mixed number typed in can lie a hair apart on either side of a half at the thirteenth
     // place (-47 32/63 gives -47.5079365079365 and -47.507936507936506), so values within half a
     // unit of the twelfth place count as equal too.
-    state.AnswerIsCorrect = RoundTo(state.TermValue, 12) == RoundTo(state.Answer, 12) ||
-                            std::fabs(state.TermValue - state.Answer) < 5e-13;
-    return state.AnswerIsCorrect;
+    return RoundTo(typed, 12) == RoundTo(state.Answer, 12) || std::fabs(typed - state.Answer) < 5e-13;
 }
 
 std::string SingleBoxAnswerSentence(const DrillState &state) {
     return "The correct answer is " + NumberText(state.Answer) + "  Check the rules again.";
 }
 
-std::string FractionAnswerSentence(DrillState &state) {
-    const std::string fraction = state.Numerator != 0
-                                     ? NumberText(state.Numerator) + "/" + NumberText(state.Denominator)
+std::string FractionAnswerSentence(const DrillState &state) {
+    const MixedNumber &answer = state.FractionAnswer;
+    const std::string fraction = answer.numerator != 0
+                                     ? NumberText(answer.numerator) + "/" + NumberText(answer.denominator)
                                      : "";
     // With no fraction part the whole part is the whole answer, and an answer of 0 (or a Double a
     // hair from 0) must still show " 0", not a lone "-" or nothing.
-    if (state.WholePart != 0 || state.Numerator == 0)
-        state.WholeText = NumberText(state.WholePart);
+    std::string whole;
+    if (answer.whole != 0 || answer.numerator == 0)
+        whole = NumberText(answer.whole);
     else
-        state.WholeText = state.Answer < 0 ? "-" : "";
-    return "The correct answer is   " + state.WholeText + "  " + fraction + "  Check the rules again.";
+        whole = state.Answer < 0 ? "-" : "";
+    return "The correct answer is   " + whole + "  " + fraction + "  Check the rules again.";
 }
 
 } // namespace

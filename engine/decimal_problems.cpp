@@ -7,21 +7,27 @@
 #include "engine/term_arithmetic.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace quorvel {
 
 namespace {
 
-// Three draws, in this order: the whole part 1 to 20, the hundredths 0 to 99, the sign. The value
-// is formed as hundredths / 100, plus the whole part, times the sign, so every term is the same
-// Double however it is written. Returns the term exactly, counted in hundredths.
-Integer DrawDecimalTerm(DrillState &state, RandomSource &random, int largest) {
-    state.DecimalWhole = CheckedInteger(DrawBelow(random, largest) + 1);
+// One decimal term, as a Double and exactly, counted in hundredths.
+struct DecimalDraw {
+    double value;
+    Integer hundredths;
+};
+
+// Three draws, in this order: the whole part 1 to `largest`, the hundredths 0 to 99, the sign.
+// The value is formed as hundredths / 100, plus the whole part, times the sign, so every term is
+// the same Double however it is written.
+DecimalDraw DrawDecimalTerm(RandomSource &random, int largest) {
+    const Integer whole = CheckedInteger(DrawBelow(random, largest) + 1);
     const int hundredths = DrawBelow(random, 100);
-    state.TermValue = hundredths / 100.0;
     const int sign = SignDraw(random, 10);
-    state.TermValue = sign * (state.DecimalWhole + state.TermValue);
-    return CheckedInteger(sign * (state.DecimalWhole * 100 + hundredths));
+    const double value = sign * (whole + hundredths / 100.0);
+    return {value, CheckedInteger(sign * (whole * 100 + hundredths))};
 }
 
 // The term counted in hundredths, as data: its text is "( 7)", "(-3.5)", bracketed whatever its sign.
@@ -42,36 +48,38 @@ void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random
 
 void MakeDecimalProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits) {
     StartNewProblem(state, view, random, false);
-    SetTermCount(state, view, kDecimalTermCount);
+    const std::optional<Operation> chosen = OperationNamedBy(view.OperationChoiceText());
+    SetTermCount(state, view, chosen, kDecimalTermCount);
     const int largest = limits.largest > 0 ? limits.largest : DrillLargest(ProblemKind::Decimals);
     state.Problem = ProblemData{ProblemKind::Decimals, {}, {}, AnswerRounding::ToThousandths};
 
-    const Integer firstTerm = DrawDecimalTerm(state, random, largest);
-    AppendTerm(state.Problem, DecimalTerm(firstTerm));
+    const DecimalDraw first = DrawDecimalTerm(random, largest);
+    AppendTerm(state.Problem, DecimalTerm(first.hundredths));
     state.ProblemString = DrillProblemText(state.Problem);
-    state.Answer = state.TermValue;
-    state.TermIndex = 1;
-    Integer lastTerm = firstTerm;
+    state.Answer = first.value;
+    Integer lastTerm = first.hundredths;
     // The Doubles round each step, so a long product can miss the exact one in its last digit.
-    ExactProduct product(firstTerm);
-    while (state.TermIndex != state.TermCount) {
-        // Chosen afresh for every term, so a mixed problem starts each term from "#" again.
-        SelectOperationSymbol(state, view);
-        lastTerm = DrawDecimalTerm(state, random, largest);
-        if (state.OperationSymbol == "#") state.OperationSymbol = SignDraw(random, 10) == -1 ? "+" : "-";
-        state.Answer = ApplyTerm(state.Answer, state.OperationSymbol, state.TermValue, Quotient::RoundedToThousandths);
+    ExactProduct product(first.hundredths);
+    for (int termsJoined = 1; termsJoined != state.TermCount; ++termsJoined) {
+        // Chosen afresh for every term, so that a mixed problem draws + or - for each.
+        if (chosen) state.CurrentOperation = chosen;
+        const DecimalDraw term = DrawDecimalTerm(random, largest);
+        lastTerm = term.hundredths;
+        if (state.CurrentOperation == Operation::AddOrSubtract)
+            state.CurrentOperation = SignDraw(random, 10) == -1 ? Operation::Add : Operation::Subtract;
+        state.Answer = ApplyTerm(state.Answer, state.CurrentOperation, term.value, Quotient::RoundedToThousandths);
         // Terms of whole hundredths add up to whole hundredths, but the Double sum can miss them by
         // a hair, which 15 digits show once the sum cancels: 20.99 - 20.11 as .879999999999999.
-        if (state.OperationSymbol == "+" || state.OperationSymbol == "-") state.Answer = RoundTo(state.Answer, 2);
-        product.ApplyTerm(state.OperationSymbol, lastTerm);
-        const std::size_t first = state.Problem.tokens.size();
-        AppendOperator(state.Problem, state.OperationSymbol);
+        if (state.CurrentOperation == Operation::Add || state.CurrentOperation == Operation::Subtract)
+            state.Answer = RoundTo(state.Answer, 2);
+        product.ApplyTerm(state.CurrentOperation, lastTerm);
+        const std::size_t firstToken = state.Problem.tokens.size();
+        AppendOperator(state.Problem, state.CurrentOperation);
         AppendTerm(state.Problem, DecimalTerm(lastTerm));
-        state.ProblemString += DrillProblemText(state.Problem, first);
-        NextTerm(state);
+        state.ProblemString += DrillProblemText(state.Problem, firstToken);
     }
     if (state.TermCount > 1) product.KeepNearestDouble(state.Answer, 2 * static_cast<int>(state.TermCount));
-    KeepExactQuotient(state, firstTerm, lastTerm);
+    KeepExactQuotient(state, first.hundredths, lastTerm);
     state.Problem.answer = ExactValue(state.Problem.tokens);
     view.SetProblem(state.ProblemString);
 }

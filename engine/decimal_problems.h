@@ -11,8 +11,7 @@ namespace quorvel {
 // The Decimal button: a new problem of signed decimals of magnitude 1 to 20.99 with at most two
 // decimal places, each in brackets, joined by the chosen operation and worked from left to right.
 // Quotients are rounded to thousandths; sums and differences are kept at whole hundredths, which
-// is what they are exactly; a product is the Double nearest its exact value. Leaves DecimalWhole
-// and TermValue holding the last term drawn.
+// is what they are exactly; a product is the Double nearest its exact value.
 // A negative or out-of-range number of numbers, or a product too large for a Double, raises
 // DrillError.
 void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random);

@@ -6,53 +6,57 @@
 // The record of the problem on screen, and the operations the engine performs on the window.
 
 #include "engine/number_rules.h"
+#include "engine/operation.h"
 #include "engine/problem_data.h"
 
+#include <optional>
 #include <string>
 
 namespace quorvel {
 
-// The texts of the operation choice, compared exactly (same characters, same case, whole text).
-inline constexpr const char *kAdditionOnly = "Addition Only";
-inline constexpr const char *kSubtractionOnly = "Subtraction Only";
-inline constexpr const char *kAddSubtractCombination = "Add Subtract Combination";
-inline constexpr const char *kMultiplicationOnly = "Multiplication Only";
-inline constexpr const char *kDivisionOnly = "Division Only";
-inline constexpr const char *kOrderOfOperations = "Order of Operations";
+// A fraction problem's answer as the three boxes take it: the whole part truncated toward zero (so
+// the sign of an answer between -1 and 0 is in Answer alone) and a proper fraction in lowest terms,
+// 0 over 1 when there is none.
+struct MixedNumber {
+    Integer whole = 0;
+    Integer numerator = 0;
+    Integer denominator = 0;
 
-// The one state record of the main window. The initial values are those the main window gives
-// the record when it loads: no problem yet (Attempt 0, Answer 0, empty ProblemString).
+    bool operator==(const MixedNumber &) const = default;
+};
+
+// The one state record of the main window: the problem on screen and its answer, the try at it,
+// and the number of the next worksheet entry. A default record is the window's when it loads: no
+// problem yet.
 struct DrillState {
-    bool AnswerIsCorrect = false;
-    bool FractionMode = false;
-    Integer WholePart = 0;
-    double TermValue = 0;
-    Integer DecimalWhole = 0;
-    Integer CommonDenominator = 0;
-    Integer Denominator = 0;
-    Integer Numerator = 0;
-    Integer EnteredDenominator = 0;
-    Integer Sign = 0;
-    Integer TermIndex = 0;
-    std::string WholeText;
-    std::string FileName;
-    std::string OpenParen = "(";
-    std::string CloseParen = ")";
-    std::string OperationSymbol;
+    // The problem on screen as data (its terms, operators, groups and squares, and its exact
+    // answer), and as the drill shows it: ProblemString is DrillProblemText(Problem).
+    ProblemData Problem;
     std::string ProblemString;
+    // The answer as the drill shows and judges it, rounded to thousandths where the problem's kind
+    // says so; for a fraction problem the Double nearest to the exact answer.
     double Answer = 0;
-    Integer TermCount = 10;
-    Integer Attempt = 0;
-    Integer QuestionNumber = 1;
     // When the answer is the rounded quotient of the problem's two terms, that quotient exactly:
     // QuotientDividend / QuotientDivisor, whole numbers (integer terms, or decimal terms counted in
     // hundredths), so that the checker can tell an exact half from its Double. QuotientDivisor is
     // 0 for every other answer; each new problem starts with it 0.
     Integer QuotientDividend = 0;
     Integer QuotientDivisor = 0;
-    // The problem on screen as data: its terms, operators, groups and squares, and its exact
-    // answer. ProblemString is the drill's rendering of it (DrillProblemText).
-    ProblemData Problem;
+    // Whether the answer is typed into the three fraction boxes; then FractionAnswer is the answer
+    // they should hold.
+    bool FractionMode = false;
+    MixedNumber FractionAnswer;
+    // The number of terms of the problem on screen.
+    Integer TermCount = 10;
+    // The operation that joins the next term. Under AddOrSubtract it becomes the + or - drawn for
+    // each term, and a choice text that names no operation goes on with whatever it last was, in
+    // this problem and the next; before any choice named one it is none, and the terms are
+    // listed with no operation between them.
+    std::optional<Operation> CurrentOperation;
+    // 1 until the first miss at the problem on screen, 2 after it; 0 before the first problem.
+    Integer Attempt = 0;
+    // The number the next worksheet entry is written under.
+    Integer QuestionNumber = 1;
 
     bool operator==(const DrillState &) const = default;
 };
@@ -79,22 +83,5 @@ public:
     virtual std::string NumeratorText() const = 0;
     virtual std::string DenominatorText() const = 0;
 };
-
-// Stores in OperationSymbol the symbol of the operation choice ("+", "-", "#", "*", "/"); a text
-// that matches none of the five leaves OperationSymbol as it was.
-void SelectOperationSymbol(DrillState &state, const DrillView &view);
-
-// TermCount from the text of the number-of-terms box, rounded to a whole number. A text whose
-// number is too large raises DrillError with a sentence about the number of numbers. Each
-// generator applies its own limits afterwards. Under "Division Only" the box is hidden and every
-// problem has two numbers: TermCount is 2, whatever the hidden box still holds.
-void ReadTermCount(DrillState &state, const DrillView &view);
-
-// For the generators whose loop counts up to TermCount: a negative count can never be reached, so it is
-// refused (DrillError) before any term is drawn.
-void RefuseNegativeTermCount(const DrillState &state);
-
-// TermIndex + 1, checked.
-void NextTerm(DrillState &state);
 
 } // namespace quorvel

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace quorvel {
 
@@ -19,61 +20,85 @@ namespace {
 constexpr const char *kDenominatorTooLarge =
     "The common denominator of these fractions went past 32767; choose fewer numbers.";
 
-// The whole part as the term shows it; a term with no whole part still shows its minus sign.
-std::string FractionWholeText(const DrillState &state) {
-    if (state.WholePart != 0) return NumberText(state.WholePart);
-    return state.Sign == -1 ? "-" : "";
+// One fraction term as drawn: its sign, a whole part that carries the sign, and a proper fraction
+// in lowest terms.
+struct FractionDraw {
+    Integer sign = 1;
+    Integer whole = 0;
+    Integer numerator = 0;
+    Integer denominator = 1;
+};
+
+// Four draws and a reduction, in this order: the denominator 2 to 12, a numerator 1 to one below
+// it (both reduced together), the sign, and a whole part 0 to `largest` that carries the sign.
+FractionDraw DrawFractionTerm(RandomSource &random, int largest) {
+    FractionDraw drawn;
+    drawn.denominator = CheckedInteger(DrawBelow(random, 11) + 2);
+    drawn.numerator = CheckedInteger(DrawBelow(random, drawn.denominator - 1) + 1);
+    Reducing(drawn.denominator, drawn.numerator);
+    drawn.sign = CheckedInteger(SignDraw(random, 10));
+    drawn.whole = ToInteger(DrawBelow(random, largest + 1) * drawn.sign);
+    return drawn;
 }
 
-// The term just drawn, as data; its text is "( 3  2/ 5)", "(-  2/ 5)", "(  2/ 5)".
-ProblemTerm FractionTerm(const DrillState &state) {
+ExactFraction ValueOf(const FractionDraw &drawn) {
+    return {drawn.sign * (std::abs(drawn.whole) * drawn.denominator + drawn.numerator), drawn.denominator};
+}
+
+// The term as data; its text is "( 3  2/ 5)", "(-  2/ 5)", "(  2/ 5)": a term with no whole part
+// still shows its minus sign.
+ProblemTerm FractionTerm(const FractionDraw &drawn) {
     ProblemTerm term;
     term.form = ProblemTerm::Form::Fraction;
-    term.negative = state.Sign == -1;
-    term.whole = std::abs(int{state.WholePart});
-    term.numerator = state.Numerator;
-    term.denominator = state.Denominator;
+    term.negative = drawn.sign == -1;
+    term.whole = std::abs(int{drawn.whole});
+    term.numerator = drawn.numerator;
+    term.denominator = drawn.denominator;
     return term;
 }
 
-// Four draws and a reduction, in this order: the denominator 2 to 12, a numerator 1 to one below
-// it (both reduced together), the sign, and a whole part 0 to 9 that carries the sign. Returns the
-// term exactly.
-ExactFraction DrawFractionTerm(DrillState &state, RandomSource &random, int largest) {
-    state.Denominator = CheckedInteger(DrawBelow(random, 11) + 2);
-    state.Numerator = CheckedInteger(DrawBelow(random, state.Denominator - 1) + 1);
-    Reducing(state.Denominator, state.Numerator);
-    state.Sign = CheckedInteger(SignDraw(random, 10));
-    state.WholePart = ToInteger(DrawBelow(random, largest + 1) * state.Sign);
-    state.TermValue = static_cast<double>(state.Numerator * state.Sign) / state.Denominator + state.WholePart;
-    state.WholeText = FractionWholeText(state);
-    return {state.Sign * (std::abs(state.WholePart) * state.Denominator + state.Numerator), state.Denominator};
-}
-
-// `n` is kept a multiple of `leastDenominator`, and `leastDenominator` a denominator the answer is
-// whole over: a product or quotient needs the full factor, a sum or difference (or a term joined
-// with no operation) only the least common multiple. So falling back on `leastDenominator` never
-// changes the answer's value, and it cannot pass 32767 while the product fits.
-void WidenCommonDenominator(Integer &n, Integer &leastDenominator, const std::string &Operation, int factor) {
-    const bool multiplies = Operation == "*" || Operation == "/";
+// The answer's denominator must stay an Integer. `leastDenominator` is a denominator the answer so
+// far is whole over: a product or quotient needs the full factor, a sum or difference (or a term
+// joined with no operation) only the least common multiple. Past 32767, DrillError.
+void WidenLeastDenominator(Integer &leastDenominator, std::optional<Operation> operation, int factor) {
+    const bool multiplies = operation == Operation::Multiply || operation == Operation::Divide;
     const int least = multiplies ? leastDenominator * factor : std::lcm(int{leastDenominator}, factor);
-    const int product = n * factor;
-    constexpr int kLargest = std::numeric_limits<Integer>::max();
-    if (least > kLargest) throw DrillError(DrillError::Kind::Overflow, kDenominatorTooLarge);
+    if (least > std::numeric_limits<Integer>::max()) throw DrillError(DrillError::Kind::Overflow, kDenominatorTooLarge);
     leastDenominator = static_cast<Integer>(least);
-    n = static_cast<Integer>(product <= kLargest ? product : least);
 }
 
-// The answer as a mixed number: the whole part truncated toward zero, so an answer between -1 and
-// 0 keeps its sign in Answer alone, and the rest as a proper fraction in lowest terms (0 over 1
-// when there is none). Worked from the exact answer, so a whole number is never held as one less
-// and 1/1, and a common factor of 13 or more is gone too. Its denominator divides
-// CommonDenominator. Answer becomes the Double nearest to the exact answer.
+// Draws one further term, joins it to the problem by the current operation (drawing + or - for it
+// under AddOrSubtract, which the current operation then stays), applies it exactly to `answer`
+// and widens `leastDenominator` by it. A divisor widens it by its improper numerator, the
+// denominator of its reciprocal; any other term by its denominator.
+void JoinDrawnTerm(DrillState &state, RandomSource &random, ExactFraction &answer, Integer &leastDenominator,
+                   int largest) {
+    const FractionDraw drawn = DrawFractionTerm(random, largest);
+    const ExactFraction term = ValueOf(drawn);
+    if (state.CurrentOperation == Operation::AddOrSubtract)
+        state.CurrentOperation = SignDraw(random, 10) == -1 ? Operation::Add : Operation::Subtract;
+
+    answer = ApplyTerm(answer, state.CurrentOperation, term);
+
+    const std::size_t first = state.Problem.tokens.size();
+    AppendOperator(state.Problem, state.CurrentOperation);
+    AppendTerm(state.Problem, FractionTerm(drawn));
+    state.ProblemString += DrillProblemText(state.Problem, first);
+    const int factor = state.CurrentOperation == Operation::Divide
+                           ? drawn.denominator * std::abs(int{drawn.whole}) + drawn.numerator
+                           : int{drawn.denominator};
+    WidenLeastDenominator(leastDenominator, state.CurrentOperation, factor);
+}
+
+// The answer as the three boxes take it, worked from the exact answer, so a whole number is never
+// held as one less and 1/1, and a common factor of 13 or more is gone too. Answer becomes the
+// Double nearest to the exact answer.
 void HoldAnswerAsMixedNumber(DrillState &state, const ExactFraction &answer) {
     state.Answer = answer.NearestDouble();
-    state.WholePart = CheckedInteger(answer.numerator() / answer.denominator());
-    state.Numerator = CheckedInteger(std::llabs(answer.numerator() % answer.denominator()));
-    state.Denominator = state.Numerator == 0 ? Integer{1} : CheckedInteger(answer.denominator());
+    MixedNumber &held = state.FractionAnswer;
+    held.whole = CheckedInteger(answer.numerator() / answer.denominator());
+    held.numerator = CheckedInteger(std::llabs(answer.numerator() % answer.denominator()));
+    held.denominator = held.numerator == 0 ? Integer{1} : CheckedInteger(answer.denominator());
 }
 
 } // namespace
@@ -84,52 +109,24 @@ void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &rando
 
 void MakeFractionProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits) {
     StartNewProblem(state, view, random, true);
-    state.CommonDenominator = 1;
-
-    SetTermCount(state, view, kFractionTermCount);
+    const std::optional<Operation> chosen = OperationNamedBy(view.OperationChoiceText());
+    SetTermCount(state, view, chosen, kFractionTermCount);
     const int largest = limits.largest > 0 ? limits.largest : DrillLargest(ProblemKind::Fractions);
     state.Problem = ProblemData{ProblemKind::Fractions, {}, {}, AnswerRounding::Exact};
 
-    ExactFraction answer = DrawFractionTerm(state, random, largest);
-    state.CommonDenominator = CheckedInteger(state.CommonDenominator * state.Denominator);
-    Integer leastDenominator = state.Denominator;
-    AppendTerm(state.Problem, FractionTerm(state));
+    const FractionDraw first = DrawFractionTerm(random, largest);
+    ExactFraction answer = ValueOf(first);
+    Integer leastDenominator = first.denominator;
+    AppendTerm(state.Problem, FractionTerm(first));
     state.ProblemString = DrillProblemText(state.Problem);
-    state.Answer = state.TermValue;
-    state.TermIndex = 1;
-    while (state.TermIndex != state.TermCount) {
-        // Chosen afresh for every term, so a mixed problem starts each term from "#" again.
-        SelectOperationSymbol(state, view);
-        AddFractionNumber(state, random, state.ProblemString, answer, state.CommonDenominator, state.OperationSymbol,
-                          leastDenominator, largest);
-        NextTerm(state);
+    for (int termsJoined = 1; termsJoined != state.TermCount; ++termsJoined) {
+        // Chosen afresh for every term, so that a mixed problem draws + or - for each.
+        if (chosen) state.CurrentOperation = chosen;
+        JoinDrawnTerm(state, random, answer, leastDenominator, largest);
     }
     state.Problem.answer = ExactValue(state.Problem.tokens);
     view.SetProblem(state.ProblemString);
     HoldAnswerAsMixedNumber(state, answer);
-}
-
-void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, ExactFraction &answer,
-                       Integer &n, std::string &Operation, Integer &leastDenominator) {
-    AddFractionNumber(state, random, ProblemString, answer, n, Operation, leastDenominator,
-                      DrillLargest(ProblemKind::Fractions));
-}
-
-void AddFractionNumber(DrillState &state, RandomSource &random, std::string &ProblemString, ExactFraction &answer,
-                       Integer &n, std::string &Operation, Integer &leastDenominator, int largest) {
-    const ExactFraction term = DrawFractionTerm(state, random, largest);
-    if (Operation == "#") Operation = SignDraw(random, 10) == -1 ? "+" : "-";
-
-    answer = ApplyTerm(answer, Operation, term);
-
-    const std::size_t first = state.Problem.tokens.size();
-    AppendOperator(state.Problem, Operation);
-    AppendTerm(state.Problem, FractionTerm(state));
-    ProblemString += DrillProblemText(state.Problem, first);
-    // Dividing multiplies by the reciprocal, whose denominator is the divisor's improper numerator.
-    const int factor = Operation == "/" ? state.Denominator * std::abs(int{state.WholePart}) + state.Numerator
-                                        : int{state.Denominator};
-    WidenCommonDenominator(n, leastDenominator, Operation, factor);
 }
 
 } // namespace quorvel

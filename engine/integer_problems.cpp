@@ -7,14 +7,15 @@
 #include "engine/term_arithmetic.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace quorvel {
 
 namespace {
 
 // A term of -largest..largest: a sign, then a magnitude; a drawn 0 becomes -1.
-Integer DrawWholeTerm(RandomSource &random, Integer &sign, int largest) {
-    sign = CheckedInteger(SignDraw(random, 10));
+Integer DrawWholeTerm(RandomSource &random, int largest) {
+    const Integer sign = CheckedInteger(SignDraw(random, 10));
     const Integer term = ToInteger(DrawBelow(random, largest + 1) * sign);
     return term == 0 ? Integer{-1} : term;
 }
@@ -26,8 +27,19 @@ ProblemTerm WholeTerm(Integer n) {
     return term;
 }
 
-std::string TermText(const DrillState &state, Integer term) {
-    return term < 0 ? state.OpenParen + NumberText(term) + state.CloseParen : NumberText(term);
+// Draws one further term, joins it to the problem by the current operation (drawing + or - for it
+// under AddOrSubtract, which the current operation then stays) and applies it to the answer.
+// Returns the term.
+Integer JoinDrawnTerm(DrillState &state, RandomSource &random, int largest) {
+    const Integer term = DrawWholeTerm(random, largest);
+    if (state.CurrentOperation == Operation::AddOrSubtract)
+        state.CurrentOperation = SignDraw(random, 100) == -1 ? Operation::Add : Operation::Subtract;
+    state.Answer = ApplyTerm(state.Answer, state.CurrentOperation, term, Quotient::RoundedToThousandths);
+    const std::size_t first = state.Problem.tokens.size();
+    AppendOperator(state.Problem, state.CurrentOperation);
+    AppendTerm(state.Problem, WholeTerm(term));
+    state.ProblemString += DrillProblemText(state.Problem, first);
+    return term;
 }
 
 } // namespace
@@ -38,76 +50,48 @@ void MakeIntegerProblem(DrillState &state, DrillView &view, RandomSource &random
 
 void MakeIntegerProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits) {
     StartNewProblem(state, view, random, false);
-    SetTermCount(state, view, kIntegerTermCount);
+    const std::optional<Operation> chosen = OperationNamedBy(view.OperationChoiceText());
+    SetTermCount(state, view, chosen, kIntegerTermCount);
     const int largest = limits.largest > 0 ? limits.largest : DrillLargest(ProblemKind::Integers);
     state.Problem = ProblemData{ProblemKind::Integers, {}, {}, AnswerRounding::ToThousandths};
 
-    Integer firstSign = 0;
-    Integer divisor = 0, divisorSign = 0;
-    const bool wholeQuotient = limits.wholeQuotients && view.OperationChoiceText() == kDivisionOnly;
+    Integer firstTerm = 0;
+    Integer divisor = 0;
+    const bool wholeQuotient = limits.wholeQuotients && chosen == Operation::Divide;
     if (wholeQuotient) {
         // The divisor first, then a quotient that keeps the dividend within `largest`.
-        divisor = DrawWholeTerm(random, divisorSign, largest);
+        divisor = DrawWholeTerm(random, largest);
         const int quotient = (DrawBelow(random, largest / std::abs(int{divisor})) + 1) * SignDraw(random, 10);
-        state.WholePart = CheckedInteger(quotient * divisor);
-        firstSign = state.WholePart < 0 ? Integer{-1} : Integer{1};
+        firstTerm = CheckedInteger(quotient * divisor);
     } else {
-        state.WholePart = DrawWholeTerm(random, firstSign, largest);
+        firstTerm = DrawWholeTerm(random, largest);
     }
-    state.WholeText = TermText(state, state.WholePart);
-    SelectOperationSymbol(state, view);
-    AppendTerm(state.Problem, WholeTerm(state.WholePart));
+    if (chosen) state.CurrentOperation = chosen;
+    AppendTerm(state.Problem, WholeTerm(firstTerm));
     state.ProblemString = DrillProblemText(state.Problem);
-    const Integer firstTerm = state.WholePart;
-    state.Answer = state.WholePart;
-    state.TermIndex = 1;
+    state.Answer = firstTerm;
+    Integer lastTerm = firstTerm;
     // The Doubles round each step, so a long product can miss the exact one in its last digit.
     ExactProduct product(firstTerm);
-    const bool combination = view.OperationChoiceText() == kAddSubtractCombination;
-    while (state.TermIndex != state.TermCount) {
-        if (combination) state.OperationSymbol = "#";
+    for (int termsJoined = 1; termsJoined != state.TermCount; ++termsJoined) {
+        // A mixed problem draws + or - afresh for every term.
+        if (chosen == Operation::AddOrSubtract) state.CurrentOperation = Operation::AddOrSubtract;
         if (wholeQuotient) {
-            state.WholePart = divisor;
-            state.Sign = divisorSign;
-            state.Answer = ApplyTerm(state.Answer, state.OperationSymbol, divisor, Quotient::RoundedToThousandths);
-            state.WholeText = TermText(state, divisor);
-            AppendOperator(state.Problem, state.OperationSymbol);
+            lastTerm = divisor;
+            state.Answer = ApplyTerm(state.Answer, state.CurrentOperation, divisor, Quotient::RoundedToThousandths);
+            AppendOperator(state.Problem, state.CurrentOperation);
             AppendTerm(state.Problem, WholeTerm(divisor));
             state.ProblemString = DrillProblemText(state.Problem);
         } else {
-            AddWholeNumber(state, random, state.ProblemString, state.Answer, state.OperationSymbol, largest);
+            lastTerm = JoinDrawnTerm(state, random, largest);
         }
-        product.ApplyTerm(state.OperationSymbol, state.WholePart);
-        NextTerm(state);
+        product.ApplyTerm(state.CurrentOperation, lastTerm);
     }
     state.Answer = RoundTo(state.Answer, 3);
     if (state.TermCount > 1) product.KeepNearestDouble(state.Answer, 0);
-    KeepExactQuotient(state, firstTerm, state.WholePart);
+    KeepExactQuotient(state, firstTerm, lastTerm);
     state.Problem.answer = ExactValue(state.Problem.tokens);
     view.SetProblem(state.ProblemString);
-}
-
-void AddWholeNumber(DrillState &state, RandomSource &random, std::string &ProblemString, double &answer,
-                    std::string &Operation) {
-    AddWholeNumber(state, random, ProblemString, answer, Operation, DrillLargest(ProblemKind::Integers));
-}
-
-void AddWholeNumber(DrillState &state, RandomSource &random, std::string &ProblemString, double &answer,
-                    std::string &Operation, int largest) {
-    state.WholePart = DrawWholeTerm(random, state.Sign, largest);
-    state.WholeText = NumberText(state.WholePart);
-    if (Operation == "#") {
-        state.EnteredDenominator = CheckedInteger(SignDraw(random, 100));
-        Operation = state.EnteredDenominator == -1 ? "+" : "-";
-    }
-
-    answer = ApplyTerm(answer, Operation, state.WholePart, Quotient::RoundedToThousandths);
-
-    state.WholeText = TermText(state, state.WholePart);
-    const std::size_t first = state.Problem.tokens.size();
-    AppendOperator(state.Problem, Operation);
-    AppendTerm(state.Problem, WholeTerm(state.WholePart));
-    ProblemString += DrillProblemText(state.Problem, first);
 }
 
 } // namespace quorvel

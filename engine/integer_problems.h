@@ -6,8 +6,6 @@
 #include "engine/drill_state.h"
 #include "engine/random_source.h"
 
-#include <string>
-
 namespace quorvel {
 
 // The Integer button: a new problem of signed whole numbers from -99 to 99 (never 0), joined by
@@ -17,14 +15,5 @@ void MakeIntegerProblem(DrillState &state, DrillView &view, RandomSource &random
 // Only" with `limits.wholeQuotients`, a dividend that the divisor divides (the divisor is drawn
 // first, then the quotient and its sign). The defaults make exactly the drill's problems.
 void MakeIntegerProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits);
-
-// Draws one further term, applies it to `answer` and appends it to `ProblemString`. `Operation`
-// is "+", "-", "*", "/" or "#"; for "#" it becomes the "+" or "-" drawn for this term.
-// Also writes Sign, WholePart, WholeText and, for "#", EnteredDenominator.
-// Appends the operator and the term to state.Problem too; ProblemString grows by their rendering.
-void AddWholeNumber(DrillState &state, RandomSource &random, std::string &ProblemString, double &answer,
-                    std::string &Operation);
-void AddWholeNumber(DrillState &state, RandomSource &random, std::string &ProblemString, double &answer,
-                    std::string &Operation, int largest);
 
 } // namespace quorvel

@@ -3,9 +3,22 @@
 
 #include "engine/new_problem.h"
 
-#include <string>
+#include "engine/drill_error.h"
 
 namespace quorvel {
+
+namespace {
+
+Integer TermCountInBox(const DrillView &view) {
+    const auto count = TryLeadingNumber(view.TermCountText());
+    const auto whole = count ? TryToInteger(*count) : std::nullopt;
+    if (!whole)
+        throw DrillError(DrillError::Kind::Overflow,
+                         "That number of numbers is out of range; pick a number from the list.");
+    return *whole;
+}
+
+} // namespace
 
 void StartNewProblem(DrillState &state, DrillView &view, RandomSource &random, bool fractionAnswer) {
     view.ClearFeedback();
@@ -17,18 +30,21 @@ void StartNewProblem(DrillState &state, DrillView &view, RandomSource &random, b
     state.FractionMode = fractionAnswer;
     state.Attempt = 1;
     state.QuotientDividend = state.QuotientDivisor = 0;
+    state.FractionAnswer = MixedNumber{};
 }
 
-void SetTermCount(DrillState &state, const DrillView &view, const TermCountRule &rule) {
-    ReadTermCount(state, view);
+void SetTermCount(DrillState &state, const DrillView &view, std::optional<Operation> chosen,
+                  const TermCountRule &rule) {
+    state.TermCount = chosen == Operation::Divide ? Integer{2} : TermCountInBox(view);
     if (state.TermCount == 0) state.TermCount = rule.ifZero;
     if (state.TermCount < rule.fewest) state.TermCount = rule.fewest;
     if (state.TermCount > rule.most) state.TermCount = rule.most;
-    const std::string choice = view.OperationChoiceText();
-    if ((rule.twoForDivision && choice == kDivisionOnly) ||
-        (rule.twoForMultiplication && choice == kMultiplicationOnly))
+    if ((rule.twoForDivision && chosen == Operation::Divide) ||
+        (rule.twoForMultiplication && chosen == Operation::Multiply))
         state.TermCount = 2;
-    RefuseNegativeTermCount(state);
+    if (state.TermCount < 0)
+        throw DrillError(DrillError::Kind::Overflow,
+                         "The number of numbers cannot be negative; pick a number from the list.");
 }
 
 } // namespace quorvel

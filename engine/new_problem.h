@@ -9,6 +9,7 @@
 #include "engine/random_source.h"
 
 #include <limits>
+#include <optional>
 
 namespace quorvel {
 
@@ -18,7 +19,7 @@ using ProblemMaker = void (*)(DrillState &, DrillView &, RandomSource &);
 
 // The opening steps of a new problem, in order: the feedback emptied, the answer layout of the
 // problem's kind (the three fraction boxes, or the single box), a reseeded random source, and
-// the first try at a problem of that kind.
+// the first try at a problem of that kind, with no exact quotient or fraction answer yet.
 void StartNewProblem(DrillState &state, DrillView &view, RandomSource &random, bool fractionAnswer);
 
 // How many terms a problem of one kind has, from the count read from the number-of-terms box, in
@@ -40,7 +41,10 @@ inline constexpr TermCountRule kDecimalTermCount{.twoForDivision = true};
 inline constexpr TermCountRule kFractionTermCount{.most = 5, .twoForDivision = true, .twoForMultiplication = true};
 inline constexpr TermCountRule kOrderOfOperationsTermCount{.ifZero = 3, .fewest = 3, .most = 11};
 
-// Sets TermCount by `rule` from the count in the box (DrillError where ReadTermCount refuses it).
-void SetTermCount(DrillState &state, const DrillView &view, const TermCountRule &rule);
+// Sets TermCount by `rule` from the count in the number-of-terms box, rounded to a whole number;
+// `chosen` is the operation the choice names. Under "Division Only" the box is hidden, so its
+// text is not read at all. A count too large to read raises DrillError with a sentence about the
+// number of numbers.
+void SetTermCount(DrillState &state, const DrillView &view, std::optional<Operation> chosen, const TermCountRule &rule);
 
 } // namespace quorvel

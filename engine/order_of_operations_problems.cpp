@@ -40,15 +40,12 @@ constexpr Integer kTermOverGroup = 95;  // T / {E}
 // Core joins: codes below this add the term, the others subtract it.
 constexpr Integer kFirstCoreMinus = 40;
 
-// Sign, magnitude and code of position TermIndex, in that order of draws. A drawn magnitude of 0
-// becomes the term -1, whatever its sign.
-void DrawTerm(DrillState &state, RandomSource &random, TermTable &terms, int largest) {
-    const auto t = static_cast<std::size_t>(state.TermIndex);
+// Sign, magnitude and code of position `t`, in that order of draws. A drawn magnitude of 0 becomes
+// the term -1, whatever its sign.
+void DrawTerm(RandomSource &random, TermTable &terms, std::size_t t, int largest) {
     const int sign = SignDraw(random, 10);
     double value = DrawBelow(random, largest + 1) * sign;
     if (value == 0) value = -1;
-    state.WholeText = NumberText(value);
-    if (value < 0) state.WholeText = state.OpenParen + state.WholeText + state.CloseParen;
     terms.value[t] = value;
     terms.term[t].negative = value < 0;
     terms.term[t].whole = static_cast<int>(std::fabs(value));
@@ -137,24 +134,21 @@ void MakeOrderOfOperationsProblem(DrillState &state, DrillView &view, RandomSour
 void MakeOrderOfOperationsProblemWithin(DrillState &state, DrillView &view, RandomSource &random,
                                         const ProblemLimits &limits) {
     StartNewProblem(state, view, random, false);
-    state.DecimalWhole = 0;
-
-    SetTermCount(state, view, kOrderOfOperationsTermCount);
+    SetTermCount(state, view, OperationNamedBy(view.OperationChoiceText()), kOrderOfOperationsTermCount);
     const int largest = limits.largest > 0 ? limits.largest : DrillLargest(ProblemKind::OrderOfOperations);
     state.Problem = ProblemData{ProblemKind::OrderOfOperations, {}, {}, AnswerRounding::ToThousandths};
 
+    const auto termCount = static_cast<std::size_t>(state.TermCount);
     TermTable terms;
-    for (state.TermIndex = 0; state.TermIndex < state.TermCount; NextTerm(state))
-        DrawTerm(state, random, terms, largest);
+    for (std::size_t t = 0; t < termCount; ++t) DrawTerm(random, terms, t, largest);
     const Integer splitPoint = DrawSplitPoint(state, random);
 
     AppendTerm(state.Problem, terms.term[0]);
     Expression expression(state.Problem.tokens);
     double runningValue = terms.value[0];
-    for (state.TermIndex = 1; state.TermIndex < state.TermCount; NextTerm(state)) {
-        const auto t = static_cast<std::size_t>(state.TermIndex);
-        const Integer shape = state.TermIndex < splitPoint ? CoreShape(terms.code[t])
-                                                           : WrappingShape(terms.code[t], runningValue);
+    for (std::size_t t = 1; t < termCount; ++t) {
+        const Integer shape = t < static_cast<std::size_t>(splitPoint) ? CoreShape(terms.code[t])
+                                                                       : WrappingShape(terms.code[t], runningValue);
         expression.Join(terms.term[t], terms.value[t], runningValue, shape);
     }
     state.ProblemString = DrillProblemText(state.Problem);

@@ -7,7 +7,10 @@
 // written, and its exact answer as a fraction of whole numbers. The drill's problem text is one
 // rendering of it (DrillProblemText); a worksheet's printed problem is another.
 
+#include "engine/operation.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +61,7 @@ struct ProblemToken {
     enum class Kind { Term, Operator, Open, Close, Square };
     Kind kind = Kind::Term;
     ProblemTerm term; // Term
-    char symbol = 0;  // Operator: + - * /; Open, Close: the drill's bracket
+    char symbol = 0;  // Operator: + - * /, 0 for none; Open, Close: the drill's bracket
 
     bool operator==(const ProblemToken &) const = default;
 };
@@ -75,14 +78,13 @@ struct ProblemData {
     bool operator==(const ProblemData &) const = default;
 };
 
-// Appending to a problem as a generator writes it. An operator symbol other than + - * / (the
-// drill's empty one, before any operation was chosen) is kept as no operator (symbol 0).
+// Appending to a problem as a generator writes it. No operation (before any was chosen) is kept as
+// no operator (symbol 0).
 inline void AppendTerm(ProblemData &problem, const ProblemTerm &term) {
     problem.tokens.push_back({ProblemToken::Kind::Term, term, 0});
 }
-inline void AppendOperator(ProblemData &problem, const std::string &symbol) {
-    const bool known = symbol == "+" || symbol == "-" || symbol == "*" || symbol == "/";
-    problem.tokens.push_back({ProblemToken::Kind::Operator, {}, known ? symbol[0] : char{0}});
+inline void AppendOperator(ProblemData &problem, std::optional<Operation> operation) {
+    problem.tokens.push_back({ProblemToken::Kind::Operator, {}, operation ? OperatorSymbol(*operation) : char{0}});
 }
 
 // The problem text as the drill shows it and writes it to its worksheet files.

@@ -10,18 +10,19 @@
 #include <cstdlib>
 #include <limits>
 #include <numeric>
+#include <string>
 
 namespace quorvel {
 
-double ApplyTerm(double answer, const std::string &Operation, double term, Quotient quotient) {
+double ApplyTerm(double answer, std::optional<Operation> operation, double term, Quotient quotient) {
     double result = answer;
-    if (Operation == "+") {
+    if (operation == Operation::Add) {
         result = answer + term;
-    } else if (Operation == "-") {
+    } else if (operation == Operation::Subtract) {
         result = answer - term;
-    } else if (Operation == "*") {
+    } else if (operation == Operation::Multiply) {
         result = answer * term;
-    } else if (Operation == "/") {
+    } else if (operation == Operation::Divide) {
         result = answer / term;
         if (quotient == Quotient::RoundedToThousandths) result = RoundTo(result, 3);
     }
@@ -29,14 +30,14 @@ double ApplyTerm(double answer, const std::string &Operation, double term, Quoti
 }
 
 void KeepExactQuotient(DrillState &state, Integer dividend, Integer divisor) {
-    if (state.TermCount != 2 || state.OperationSymbol != "/") return;
+    if (state.TermCount != 2 || state.CurrentOperation != Operation::Divide) return;
     state.QuotientDividend = dividend;
     state.QuotientDivisor = divisor;
 }
 
-void ExactProduct::ApplyTerm(const std::string &Operation, Integer term) {
+void ExactProduct::ApplyTerm(std::optional<Operation> operation, Integer term) {
     if (!kept_) return;
-    if (Operation != "*") {
+    if (operation != Operation::Multiply) {
         kept_ = false;
         return;
     }
@@ -105,13 +106,13 @@ double ExactFraction::NearestDouble() const {
     return static_cast<double>(numerator_) / static_cast<double>(denominator_);
 }
 
-ExactFraction ApplyTerm(const ExactFraction &answer, const std::string &Operation, const ExactFraction &term) {
+ExactFraction ApplyTerm(const ExactFraction &answer, std::optional<Operation> operation, const ExactFraction &term) {
     const long long a = answer.numerator(), b = answer.denominator();
     const long long c = term.numerator(), d = term.denominator();
-    if (Operation == "+") return {Plus(Times(a, d), Times(c, b)), Times(b, d)};
-    if (Operation == "-") return {Plus(Times(a, d), Times(Times(c, -1), b)), Times(b, d)};
-    if (Operation == "*") return {Times(a, c), Times(b, d)};
-    if (Operation == "/") return {Times(a, d), Times(b, c)};
+    if (operation == Operation::Add) return {Plus(Times(a, d), Times(c, b)), Times(b, d)};
+    if (operation == Operation::Subtract) return {Plus(Times(a, d), Times(Times(c, -1), b)), Times(b, d)};
+    if (operation == Operation::Multiply) return {Times(a, c), Times(b, d)};
+    if (operation == Operation::Divide) return {Times(a, d), Times(b, c)};
     return answer;
 }
 

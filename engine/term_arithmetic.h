@@ -5,16 +5,17 @@
 
 #include "engine/drill_state.h"
 
-#include <string>
+#include <optional>
 
 namespace quorvel {
 
 // How the problems that work their terms from left to right keep a quotient.
 enum class Quotient { RoundedToThousandths, Exact };
 
-// `answer` with one more term applied to it by the operation symbol "+", "-", "*" or "/"; any
-// other symbol leaves it unchanged. A result beyond the Double range raises DrillError.
-double ApplyTerm(double answer, const std::string &Operation, double term, Quotient quotient);
+// `answer` with one more term applied to it by `operation`. No operation (terms listed before any
+// was chosen), or AddOrSubtract not yet drawn as + or -, leaves it unchanged. A result beyond the
+// Double range raises DrillError.
+double ApplyTerm(double answer, std::optional<Operation> operation, double term, Quotient quotient);
 
 // Called once the terms are applied: when the answer is the rounded quotient of two terms (the
 // whole problem is dividend / divisor), keeps that quotient exactly in QuotientDividend and
@@ -28,8 +29,8 @@ void KeepExactQuotient(DrillState &state, Integer dividend, Integer divisor);
 class ExactProduct {
 public:
     explicit ExactProduct(Integer first) : product_(first) {}
-    // Multiplies the kept product by `term` when Operation is "*"; any other symbol gives it up.
-    void ApplyTerm(const std::string &Operation, Integer term);
+    // Multiplies the kept product by `term` when `operation` is Multiply; any other gives it up.
+    void ApplyTerm(std::optional<Operation> operation, Integer term);
     // Replaces `answer` with the Double nearest the kept product / 10^places, when it was kept.
     void KeepNearestDouble(double &answer, int places) const;
 
@@ -63,8 +64,8 @@ private:
     long long denominator_;
 };
 
-// `answer` with one more term applied to it exactly by "+", "-", "*" or "/"; any other symbol
+// `answer` with one more term applied to it exactly by `operation`; no operation, or AddOrSubtract,
 // leaves it unchanged.
-ExactFraction ApplyTerm(const ExactFraction &answer, const std::string &Operation, const ExactFraction &term);
+ExactFraction ApplyTerm(const ExactFraction &answer, std::optional<Operation> operation, const ExactFraction &term);
 
 } // namespace quorvel

@@ -16,10 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     DrillState state;
     state.FractionMode = input.Byte() % 2 == 1;
     state.Attempt = static_cast<Integer>(input.Byte() % 3);
-    state.WholePart = static_cast<Integer>(static_cast<int8_t>(input.Byte()));
-    state.Numerator = static_cast<Integer>(input.Byte() % 120);
-    state.Denominator = static_cast<Integer>(input.Byte() % 120 + 1);
-    state.Answer = state.WholePart + (state.WholePart < 0 ? -1.0 : 1.0) * state.Numerator / state.Denominator;
+    MixedNumber &fraction = state.FractionAnswer;
+    fraction.whole = static_cast<Integer>(static_cast<int8_t>(input.Byte()));
+    fraction.numerator = static_cast<Integer>(input.Byte() % 120);
+    fraction.denominator = static_cast<Integer>(input.Byte() % 120 + 1);
+    state.Answer = fraction.whole + (fraction.whole < 0 ? -1.0 : 1.0) * fraction.numerator / fraction.denominator;
     if (input.Byte() % 2 == 1) {
         // A quotient of two terms, as the integer and decimal generators keep it.
         state.QuotientDividend = static_cast<Integer>(static_cast<int8_t>(input.Byte()));

@@ -355,7 +355,7 @@ void MainWindow::Print() {
 void MainWindow::WritePendingPrints() {
     while (!pendingPrints_.empty()) {
         const PendingPrint &pending = pendingPrints_.front();
-        PressOutcome outcome = PressOutcome::Written;
+        PressResult result;
         bool usedUp = false;
         const bool completed = RunEvent([&](DrillState &state, DrillView &) {
             if (questionNumbersUsedUp_) throw DrillError(DrillError::Kind::Overflow, NumbersUsedUpSentence());
@@ -363,12 +363,11 @@ void MainWindow::WritePendingPrints() {
             press.ProblemString = pending.problem;
             press.Answer = pending.answer;
             try {
-                outcome = TryPrintToFile(press, worksheetFolder_);
+                result = TryPrintToFile(press, worksheetFolder_);
             } catch (const DrillError &error) {
                 usedUp = error.kind() == DrillError::Kind::Overflow;
                 throw;
             }
-            state.FileName = press.FileName;
             state.QuestionNumber = press.QuestionNumber;
         });
         questionNumbersUsedUp_ = questionNumbersUsedUp_ || usedUp;
@@ -377,16 +376,16 @@ void MainWindow::WritePendingPrints() {
             printFailure_ = feedbackLabel->text();
             return;
         }
-        if (outcome == PressOutcome::Busy) {
+        if (result.outcome == PressOutcome::Busy) {
             if (!printWait_.isValid()) printWait_.start();
             if (printWait_.hasExpired(kPrintPatienceMs)) {
                 pendingPrints_.clear();
                 printWait_.invalidate();
-                SetFeedback(StayedBusySentence(state_.FileName));
+                SetFeedback(StayedBusySentence(result.busyFile));
                 printFailure_ = feedbackLabel->text();
                 return;
             }
-            const QString busy = Text(BusySentence(state_.FileName));
+            const QString busy = Text(BusySentence(result.busyFile));
             if (feedbackLabel->text() != busy) {
                 SetFeedback(busy.toStdString());
                 printFailure_ = busy; // cleared like a failure's sentence once the press is written

@@ -74,24 +74,22 @@ std::string NumbersUsedUpSentence() {
            "again.";
 }
 
-PressOutcome TryPrintToFile(DrillState &state, const fs::path &folder) {
+PressResult TryPrintToFile(DrillState &state, const fs::path &folder) {
     const std::string questionEntry = QuestionEntry(state);
     const std::string answerEntry = AnswerEntry(state);
 
     // Both files are opened and locked before either is written, so that a press that fails or
     // waits leaves no question without its answer.
     const fs::path questionsPath = folder / kQuestionsFileName;
-    state.FileName = PathText(questionsPath);
     AppendedFile questions(questionsPath);
     if (!questions.IsOpen()) ThrowCannotOpen(questionsPath);
-    if (!questions.TryLock()) return PressOutcome::Busy;
+    if (!questions.TryLock()) return {PressOutcome::Busy, PathText(questionsPath)};
 
     const fs::path answersPath = folder / kAnswersFileName;
-    state.FileName = PathText(answersPath);
     AppendedFile answers(answersPath);
     if (!answers.IsOpen()) ThrowCannotOpen(answersPath);
     // A second lock on the questions file under its other name would wait for this press itself.
-    if (!answers.IsSameFileAs(questions) && !answers.TryLock()) return PressOutcome::Busy;
+    if (!answers.IsSameFileAs(questions) && !answers.TryLock()) return {PressOutcome::Busy, PathText(answersPath)};
 
     const bool questionWritten = questions.Append(questionEntry);
     if (!questionWritten || !answers.Append(answerEntry)) {
@@ -107,12 +105,13 @@ PressOutcome TryPrintToFile(DrillState &state, const fs::path &folder) {
     if (state.QuestionNumber == std::numeric_limits<Integer>::max())
         throw DrillError(DrillError::Kind::Overflow, NumbersUsedUpSentence());
     state.QuestionNumber = CheckedInteger(state.QuestionNumber + 1);
-    return PressOutcome::Written;
+    return {PressOutcome::Written, {}};
 }
 
 void PrintToFile(DrillState &state, const fs::path &folder) {
-    if (TryPrintToFile(state, folder) == PressOutcome::Busy)
-        throw DrillError(DrillError::Kind::File, StayedBusySentence(state.FileName));
+    const PressResult result = TryPrintToFile(state, folder);
+    if (result.outcome == PressOutcome::Busy)
+        throw DrillError(DrillError::Kind::File, StayedBusySentence(result.busyFile));
 }
 
 } // namespace quorvel

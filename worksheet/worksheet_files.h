@@ -20,7 +20,7 @@ inline constexpr const char *kAnswersFileName = "Quorvel Answers.txt";
 // blanks, ProblemString, "=" and 15 underscores, three empty lines) and the answer entry (number
 // item, five blanks, the text of Answer, one empty line), where the number item is the question
 // number between blanks (" 7 "), ASCII with CR LF line ends, creating either file when it is
-// missing; then raises QuestionNumber. FileName ends up as the answers file's path.
+// missing; then raises QuestionNumber.
 // A press either writes both entries or neither: a file that cannot be opened (also anything that
 // is not a regular file: a FIFO, a socket, a device, a folder) or written raises DrillError (File)
 // naming that file, after both files are put back as they were. Where something else appended to
@@ -31,10 +31,14 @@ inline constexpr const char *kAnswersFileName = "Quorvel Answers.txt";
 //
 // The press never waits: while another program holds the lock of either file (another copy of
 // the program pressing at the same moment, or anything else that locks it), nothing is written,
-// FileName names the busy file, and the result is Busy. Two names for one file (a symbolic or a
-// hard link from one worksheet to the other) are one file with one lock.
+// and the result is Busy with the busy file's path. Two names for one file (a symbolic or a hard
+// link from one worksheet to the other) are one file with one lock.
 enum class PressOutcome { Written, Busy };
-PressOutcome TryPrintToFile(DrillState &state, const std::filesystem::path &folder);
+struct PressResult {
+    PressOutcome outcome = PressOutcome::Written;
+    std::string busyFile; // UTF-8, when Busy
+};
+PressResult TryPrintToFile(DrillState &state, const std::filesystem::path &folder);
 
 // One try, as above, for a caller that cannot try again: a busy file raises DrillError (File)
 // with StayedBusySentence, nothing written.

@@ -9,6 +9,7 @@
 #include "tests/support/bracketed_terms.h"
 #include "tests/support/digits.h"
 #include "tests/support/fake_drill_view.h"
+#include "tests/support/operation_symbols.h"
 #include "tests/support/scripted_random_source.h"
 
 #include <QString>
@@ -62,7 +63,6 @@ inline void VerifyNewProblem(const DrillState &state, const FakeDrillView &view,
     const bool fraction = layout == FakeDrillView::Layout::Fraction;
     QCOMPARE(view.problem, state.ProblemString);
     QCOMPARE(qsizetype{state.TermCount}, terms);
-    QCOMPARE(qsizetype{state.TermIndex}, terms);
     QCOMPARE(state.FractionMode, fraction);
     QCOMPARE(int{state.Attempt}, 1);
     const std::string shown = fraction ? "ShowFractionAnswerLayout" : "ShowSingleAnswerLayout";

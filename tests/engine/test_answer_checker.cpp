@@ -29,9 +29,9 @@ DrillState SingleBoxProblem(double answer) {
 DrillState FractionProblem(int whole, int numerator, int denominator, double answer) {
     DrillState state = SingleBoxProblem(answer);
     state.FractionMode = true;
-    state.WholePart = static_cast<Integer>(whole);
-    state.Numerator = static_cast<Integer>(numerator);
-    state.Denominator = static_cast<Integer>(denominator);
+    state.FractionAnswer.whole = static_cast<Integer>(whole);
+    state.FractionAnswer.numerator = static_cast<Integer>(numerator);
+    state.FractionAnswer.denominator = static_cast<Integer>(denominator);
     return state;
 }
 
@@ -236,7 +236,6 @@ private slots:
         DrillState state = FractionProblem(0, 0, 1, answer);
         CheckAnswer(state, view);
         QCOMPARE(view.feedback == "Correct", right);
-        QCOMPARE(state.AnswerIsCorrect, right);
     }
 
     void answerSentences_data() {

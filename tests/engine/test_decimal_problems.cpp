@@ -131,29 +131,16 @@ void TestDecimalProblems::workedExamples() {
     FakeDrillView view = ViewFor(choice, count);
     view.feedback = "Try Again!";
     DrillState state;
-    state.OperationSymbol = symbolBefore.toStdString();
+    state.CurrentOperation = OperationOfSymbol(symbolBefore.toStdString());
     state.FractionMode = true;
     state.Attempt = 2;
-    state.WholePart = 4;
-    state.Numerator = 5;
-    state.Denominator = 6;
-    state.CommonDenominator = 30;
 
     MakeDecimalProblem(state, view, random);
 
     QCOMPARE(QString::fromStdString(state.ProblemString), problem);
     QCOMPARE(QString::fromStdString(NumberText(state.Answer)), answerText);
-    QCOMPARE(QString::fromStdString(state.OperationSymbol), symbolAfter);
+    QCOMPARE(QString::fromStdString(SymbolText(state.CurrentOperation)), symbolAfter);
     VerifyNewProblem(state, view, random, terms.size(), FakeDrillView::Layout::Single);
-
-    // The last term stays behind; the fraction fields keep what earlier problems left.
-    const QString lastTerm = terms.last().section(':', -1);
-    QCOMPARE(QString::fromStdString(NumberText(state.TermValue)).trimmed(), lastTerm);
-    QCOMPARE(int{state.DecimalWhole}, QString(lastTerm).remove(QChar('-')).section('.', 0, 0).toInt());
-    QCOMPARE(int{state.WholePart}, 4);
-    QCOMPARE(int{state.Numerator}, 5);
-    QCOMPARE(int{state.Denominator}, 6);
-    QCOMPARE(int{state.CommonDenominator}, 30);
 }
 
 void TestDecimalProblems::termCountLimits_data() {

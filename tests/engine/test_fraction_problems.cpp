@@ -105,8 +105,9 @@ ShownProblem ReadFractionProblem(const std::string &problem) {
 
 // The mixed number the fraction fields hold, as an exact fraction.
 Exact HeldAnswer(const DrillState &state, bool negative) {
-    const Exact magnitude = Exact::Of(std::abs(state.WholePart) * state.Denominator + state.Numerator,
-                                      state.Denominator);
+    const Exact magnitude = Exact::Of(std::abs(state.FractionAnswer.whole) * state.FractionAnswer.denominator +
+                                          state.FractionAnswer.numerator,
+                                      state.FractionAnswer.denominator);
     return negative ? Exact::Of(-magnitude.p, magnitude.q) : magnitude;
 }
 
@@ -149,7 +150,6 @@ void TestFractionProblems::workedExamples_data() {
     QTest::addColumn<QString>("problem");
     QTest::addColumn<int>("answerNumerator"); // the exact answer, reduced
     QTest::addColumn<int>("answerDenominator");
-    QTest::addColumn<int>("commonDenominator");
     QTest::addColumn<int>("wholePart");
     QTest::addColumn<int>("numerator");
     QTest::addColumn<int>("denominator");
@@ -157,42 +157,42 @@ void TestFractionProblems::workedExamples_data() {
 
     // clang-format off
     QTest::newRow("addition, 4/6 drawn") << kAdditionOnly << "" << "2" << QStringList{"3 4/6", "-1/4"}
-                                         << "( 3  2/ 3)+(-  1/ 4)" << 41 << 12 << 12 << 3 << 5 << 12 << "+";
+                                         << "( 3  2/ 3)+(-  1/ 4)" << 41 << 12 << 3 << 5 << 12 << "+";
     QTest::newRow("subtraction, 2/24 reduced")
         << kSubtractionOnly << "" << "3" << QStringList{"-2 1/2", "1 1/3", "-3/4"}
-        << "(-2  1/ 2)-( 1  1/ 3)-(-  3/ 4)" << -37 << 12 << 24 << -3 << 1 << 12 << "-";
+        << "(-2  1/ 2)-( 1  1/ 3)-(-  3/ 4)" << -37 << 12 << -3 << 1 << 12 << "-";
     QTest::newRow("multiplication, no fraction part") << kMultiplicationOnly << "" << "5" << QStringList{"2/3", "-1 1/2"}
-                                                      << "(  2/ 3)*(-1  1/ 2)" << -1 << 1 << 6 << -1 << 0 << 1 << "*";
+                                                      << "(  2/ 3)*(-1  1/ 2)" << -1 << 1 << -1 << 0 << 1 << "*";
     QTest::newRow("division, between -1 and 0") << kDivisionOnly << "" << "5" << QStringList{"1/2", "-3 2/5"}
-                                                << "(  1/ 2)/(-3  2/ 5)" << -5 << 34 << 34 << 0 << 5 << 34 << "/";
+                                                << "(  1/ 2)/(-3  2/ 5)" << -5 << 34 << 0 << 5 << 34 << "/";
     QTest::newRow("addition, 4/8 and 9/12 drawn")
         << kAdditionOnly << "" << "3" << QStringList{"4/8", "2 9/12", "-1 3/10"}
-        << "(  1/ 2)+( 2  3/ 4)+(-1  3/ 10)" << 39 << 20 << 80 << 1 << 19 << 20 << "+";
-    // The common denominator keeps the factor 19; the answer is in lowest terms all the same.
+        << "(  1/ 2)+( 2  3/ 4)+(-1  3/ 10)" << 39 << 20 << 1 << 19 << 20 << "+";
+    // 19/38 is held in lowest terms.
     QTest::newRow("division, 19/38 held as 1/2")
-        << kDivisionOnly << "" << "2" << QStringList{"-9 1/2", "-6 1/3"} << "(-9  1/ 2)/(-6  1/ 3)" << 3 << 2 << 38 << 1
+        << kDivisionOnly << "" << "2" << QStringList{"-9 1/2", "-6 1/3"} << "(-9  1/ 2)/(-6  1/ 3)" << 3 << 2 << 1
         << 1 << 2 << "/";
     QTest::newRow("mixed addition and subtraction")
         << kAddSubtractCombination << "" << "3" << QStringList{"5/6", "-:1 1/4", "+:-4/6"}
-        << "(  5/ 6)-( 1  1/ 4)+(-  2/ 3)" << -13 << 12 << 72 << -1 << 1 << 12 << "+";
+        << "(  5/ 6)-( 1  1/ 4)+(-  2/ 3)" << -13 << 12 << -1 << 1 << 12 << "+";
     QTest::newRow("largest term") << kAdditionOnly << "" << "1" << QStringList{"-9 11/12"} << "(-9  11/ 12)" << -119
-                                  << 12 << 12 << -9 << 11 << 12 << "";
+                                  << 12 << -9 << 11 << 12 << "";
     QTest::newRow("product past 32767: 12, 12, 12, 12 and 2")
         << kAdditionOnly << "" << "5" << QStringList{"1 1/12", "5/12", "-7/12", "2 11/12", "1/2"}
-        << "( 1  1/ 12)+(  5/ 12)+(-  7/ 12)+( 2  11/ 12)+(  1/ 2)" << 13 << 3 << 12 << 4 << 1 << 3 << "+";
+        << "( 1  1/ 12)+(  5/ 12)+(-  7/ 12)+( 2  11/ 12)+(  1/ 2)" << 13 << 3 << 4 << 1 << 3 << "+";
     QTest::newRow("product and its lcm with 7 past 32767: 11, 11, 11, 12 and 7")
         << kAdditionOnly << "" << "5" << QStringList{"1/11", "2/11", "3/11", "5/12", "1/7"}
-        << "(  1/ 11)+(  2/ 11)+(  3/ 11)+(  5/ 12)+(  1/ 7)" << 1021 << 924 << 924 << 1 << 97 << 924 << "+";
+        << "(  1/ 11)+(  2/ 11)+(  3/ 11)+(  5/ 12)+(  1/ 7)" << 1021 << 924 << 1 << 97 << 924 << "+";
     QTest::newRow("subtraction past 32767")
         << kSubtractionOnly << "" << "5" << QStringList{"-3 5/12", "7/12", "-1 1/12", "11/12", "-5 4/8"}
-        << "(-3  5/ 12)-(  7/ 12)-(-1  1/ 12)-(  11/ 12)-(-5  1/ 2)" << 5 << 3 << 12 << 1 << 2 << 3 << "-";
+        << "(-3  5/ 12)-(  7/ 12)-(-1  1/ 12)-(  11/ 12)-(-5  1/ 2)" << 5 << 3 << 1 << 2 << 3 << "-";
     QTest::newRow("unmatched choice, no symbol yet: the first term over every denominator")
-        << "addition" << "" << "2" << QStringList{"1/2", "1/3"} << "(  1/ 2)(  1/ 3)" << 1 << 2 << 6 << 0 << 1 << 2 << "";
+        << "addition" << "" << "2" << QStringList{"1/2", "1/3"} << "(  1/ 2)(  1/ 3)" << 1 << 2 << 0 << 1 << 2 << "";
     QTest::newRow("unmatched choice after a product keeps multiplying, up to 5 numbers")
         << "Multiplication only" << "*" << "3" << QStringList{"1/2", "2/3", "1 1/4"} << "(  1/ 2)*(  2/ 3)*( 1  1/ 4)" << 5
-        << 12 << 24 << 0 << 5 << 12 << "*";
+        << 12 << 0 << 5 << 12 << "*";
     QTest::newRow("unmatched choice after a quotient divides by the improper numerator")
-        << "division only" << "/" << "2" << QStringList{"1/2", "2/3"} << "(  1/ 2)/(  2/ 3)" << 3 << 4 << 4 << 0 << 3 << 4
+        << "division only" << "/" << "2" << QStringList{"1/2", "2/3"} << "(  1/ 2)/(  2/ 3)" << 3 << 4 << 0 << 3 << 4
         << "/";
     // clang-format on
 }
@@ -205,7 +205,6 @@ void TestFractionProblems::workedExamples() {
     QFETCH(QString, problem);
     QFETCH(int, answerNumerator);
     QFETCH(int, answerDenominator);
-    QFETCH(int, commonDenominator);
     QFETCH(int, wholePart);
     QFETCH(int, numerator);
     QFETCH(int, denominator);
@@ -216,10 +215,8 @@ void TestFractionProblems::workedExamples() {
     view.feedback = "Try Again!";
     view.solution = "12";
     DrillState state;
-    state.OperationSymbol = symbolBefore.toStdString();
+    state.CurrentOperation = OperationOfSymbol(symbolBefore.toStdString());
     state.Attempt = 2;
-    state.DecimalWhole = 17;
-    state.CommonDenominator = 9999;
 
     MakeFractionProblem(state, view, random);
 
@@ -227,22 +224,9 @@ void TestFractionProblems::workedExamples() {
     VerifyNewProblem(state, view, random, terms.size(), FakeDrillView::Layout::Fraction);
     const double exact = static_cast<double>(answerNumerator) / answerDenominator;
     QVERIFY2(std::fabs(state.Answer - exact) < 1e-12, qPrintable(QString::number(state.Answer, 'g', 17)));
-    QCOMPARE(int{state.CommonDenominator}, commonDenominator);
-    QCOMPARE(int{state.WholePart}, wholePart);
-    QCOMPARE(int{state.Numerator}, numerator);
-    QCOMPARE(int{state.Denominator}, denominator);
-    QCOMPARE(QString::fromStdString(state.OperationSymbol), symbolAfter);
-    QCOMPARE(int{state.DecimalWhole}, 17);
-
-    // Sign, TermValue and WholeText stay with the last term.
-    const ShownProblem shown = ReadFractionProblem(state.ProblemString);
-    QCOMPARE(static_cast<int>(shown.terms.size()), terms.size());
-    const ShownTerm &last = shown.terms.back();
-    QCOMPARE(int{state.Sign}, last.sign);
-    QVERIFY(std::fabs(state.TermValue - last.exact().value()) < 1e-15);
-    QCOMPARE(state.WholeText, last.whole != 0 ? NumberText(static_cast<Integer>(last.whole))
-                              : last.sign < 0 ? "-"
-                                              : "");
+    QCOMPARE(state.FractionAnswer, (MixedNumber{static_cast<Integer>(wholePart), static_cast<Integer>(numerator),
+                                                static_cast<Integer>(denominator)}));
+    QCOMPARE(QString::fromStdString(SymbolText(state.CurrentOperation)), symbolAfter);
     QCOMPARE(view.solution, std::string("12"));
 }
 
@@ -276,9 +260,9 @@ void TestFractionProblems::answerIsExact() {
 
     // Exactly: QCOMPARE would let doubles differ in their last digits.
     QVERIFY2(state.Answer == answer, qPrintable(QString::number(state.Answer, 'g', 17)));
-    QCOMPARE(int{state.WholePart}, wholePart);
-    QCOMPARE(int{state.Numerator}, numerator);
-    QCOMPARE(int{state.Denominator}, denominator);
+    QCOMPARE(int{state.FractionAnswer.whole}, wholePart);
+    QCOMPARE(int{state.FractionAnswer.numerator}, numerator);
+    QCOMPARE(int{state.FractionAnswer.denominator}, denominator);
 }
 
 void TestFractionProblems::termCountLimits_data() {
@@ -346,7 +330,7 @@ void TestFractionProblems::refusedEventsChangeNothing() {
     view.denominator = "2";
     QVERIFY(Check(state, view));
     QCOMPARE(int{state.Attempt}, 2);
-    state.OperationSymbol = symbolBefore.toStdString();
+    state.CurrentOperation = OperationOfSymbol(symbolBefore.toStdString());
 
     ScriptedRandomSource random = ScriptFractionTerms(terms);
     VerifyRefused(
@@ -384,16 +368,13 @@ void TestFractionProblems::typedAnswersAgainstAMadeProblem() {
     ScriptedRandomSource random = ScriptFractionTerms({"-1 2/3", "-2/3"});
     QVERIFY(MakeProblem(state, view, random));
     QCOMPARE(view.problem, std::string("(-1  2/ 3)+(-  2/ 3)"));
-    QCOMPARE(int{state.WholePart}, -2);
-    QCOMPARE(int{state.Numerator}, 1);
-    QCOMPARE(int{state.Denominator}, 3);
+    QCOMPARE(state.FractionAnswer, (MixedNumber{-2, 1, 3}));
 
     view.wholepart = wholepart.toStdString();
     view.numerator = numerator.toStdString();
     view.denominator = denominator.toStdString();
     QVERIFY(Check(state, view));
     QCOMPARE(QString::fromStdString(view.feedback), right ? "Correct" : "Try Again!");
-    QCOMPARE(state.AnswerIsCorrect, right);
     QCOMPARE(int{state.Attempt}, right ? 1 : 2);
 }
 
@@ -473,20 +454,20 @@ void TestFractionProblems::seededSumsAndDifferences() {
         pastTheProduct += product > 32767;
 
         QVERIFY2(std::fabs(state.Answer - exact.value()) < 1e-12, state.ProblemString.c_str());
-        QVERIFY(state.CommonDenominator > 0);
-        QVERIFY2(state.CommonDenominator % exact.q == 0, state.ProblemString.c_str());
         const Exact held = HeldAnswer(state, state.Answer < 0);
         QVERIFY2(held.p == exact.p && held.q == exact.q, state.ProblemString.c_str());
         // A proper fraction in lowest terms, 0 over 1 when there is none.
-        QVERIFY2(state.Numerator < state.Denominator || (state.Numerator == 0 && state.Denominator == 1),
+        QVERIFY2(state.FractionAnswer.numerator < state.FractionAnswer.denominator ||
+                     (state.FractionAnswer.numerator == 0 && state.FractionAnswer.denominator == 1),
                  state.ProblemString.c_str());
-        QCOMPARE(std::gcd(int{state.Numerator}, int{state.Denominator}), 1);
+        QCOMPARE(std::gcd(int{state.FractionAnswer.numerator}, int{state.FractionAnswer.denominator}), 1);
         QVERIFY2(state.Answer == static_cast<double>(exact.p) / static_cast<double>(exact.q),
                  state.ProblemString.c_str());
 
-        view.wholepart = std::to_string(state.WholePart);
-        view.numerator = std::to_string(state.Answer < 0 ? -state.Numerator : state.Numerator);
-        view.denominator = std::to_string(state.Denominator);
+        view.wholepart = std::to_string(state.FractionAnswer.whole);
+        view.numerator = std::to_string(state.Answer < 0 ? -state.FractionAnswer.numerator
+                                                         : state.FractionAnswer.numerator);
+        view.denominator = std::to_string(state.FractionAnswer.denominator);
         QVERIFY(Check(state, view));
         QVERIFY2(view.feedback == "Correct", state.ProblemString.c_str());
     }
@@ -506,7 +487,7 @@ void TestFractionProblems::seededProductsAndQuotients_data() {
 }
 
 // Two-term products and quotients: the mixed number held has the answer's exact value (its fraction
-// may keep a common factor of 13 or more), and the common denominator stays far below 32767.
+// may keep a common factor of 13 or more).
 void TestFractionProblems::seededProductsAndQuotients() {
     QFETCH(QString, choice);
 
@@ -520,11 +501,12 @@ void TestFractionProblems::seededProductsAndQuotients() {
         const Exact exact = choice == kDivisionOnly ? shown.terms[0].exact() / shown.terms[1].exact()
                                                     : shown.terms[0].exact() * shown.terms[1].exact();
         QVERIFY2(std::fabs(state.Answer - exact.value()) < 1e-12, state.ProblemString.c_str());
-        QVERIFY2(state.CommonDenominator <= 12 * 119, state.ProblemString.c_str());
         const Exact held = HeldAnswer(state, state.Answer < 0);
         QVERIFY2(held.p == exact.p && held.q == exact.q, state.ProblemString.c_str());
-        QVERIFY2(state.Numerator >= 0, state.ProblemString.c_str());
-        QVERIFY2(state.Numerator < state.Denominator || state.Denominator == 1, state.ProblemString.c_str());
+        QVERIFY2(state.FractionAnswer.numerator >= 0, state.ProblemString.c_str());
+        QVERIFY2(state.FractionAnswer.numerator < state.FractionAnswer.denominator ||
+                     state.FractionAnswer.denominator == 1,
+                 state.ProblemString.c_str());
     }
 }
 

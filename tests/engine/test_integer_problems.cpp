@@ -164,10 +164,7 @@ private slots:
         QCOMPARE(state.Attempt, Integer{1});
         QVERIFY(!state.FractionMode);
         QCOMPARE(int{state.TermCount}, 2);
-        QCOMPARE(int{state.TermIndex}, 2);
-        QCOMPARE(state.OperationSymbol, std::string("+"));
-        QCOMPARE(int{state.WholePart}, 6);
-        QCOMPARE(state.WholeText, std::string(" 6"));
+        QCOMPARE(state.CurrentOperation, std::optional<Operation>(Operation::Add));
         QVERIFY(view.feedback.empty());
         QVERIFY(view.solution.empty());
         QCOMPARE(view.layout, FakeDrillView::Layout::Single);
@@ -271,7 +268,7 @@ private slots:
         DrillState state;
         SeededRandomSource random(5);
         MakeIntegerProblem(state, view, random);
-        QCOMPARE(int{state.TermIndex}, 32767);
+        QCOMPARE(int{state.TermCount}, 32767);
         QVERIFY(std::isfinite(state.Answer));
     }
 
@@ -296,7 +293,7 @@ private slots:
                 t.remove('(').remove(')');
                 ++seen[t.trimmed().toInt()];
             }
-            ++operators[state.OperationSymbol];
+            ++operators[SymbolText(state.CurrentOperation)];
         }
         const int terms = problems * 10;
         QCOMPARE(seen.size(), std::size_t{198});

@@ -51,9 +51,10 @@ void TypeAnswer(const DrillState &state, FakeDrillView &view, bool off) {
         view.solution = NumberText(off ? state.Answer + 0.5 + std::fabs(state.Answer) * 1e-3 : state.Answer);
         return;
     }
-    view.wholepart = state.WholePart != 0 ? NumberText(state.WholePart) : (state.Answer < 0 ? "-" : "");
-    view.numerator = NumberText(static_cast<Integer>(state.Numerator + (off ? 1 : 0)));
-    view.denominator = NumberText(state.Denominator);
+    view.wholepart = state.FractionAnswer.whole != 0 ? NumberText(state.FractionAnswer.whole)
+                                                     : (state.Answer < 0 ? "-" : "");
+    view.numerator = NumberText(static_cast<Integer>(state.FractionAnswer.numerator + (off ? 1 : 0)));
+    view.denominator = NumberText(state.FractionAnswer.denominator);
 }
 
 // What the exact arithmetic of the test finds wrong, counted over all the problems of a row.
@@ -148,13 +149,13 @@ void TallyFraction(const DrillState &state, const std::string &choice, Tally &ta
     const auto value = FractionProblemValue(state, choice, fault);
     QVERIFY2(value, (fault + " in " + state.ProblemString).c_str());
     const exact::Fraction exactValue = *value;
-    const long long numerator = state.Numerator, denominator = state.Denominator;
+    const long long numerator = state.FractionAnswer.numerator, denominator = state.FractionAnswer.denominator;
     const bool proper = numerator >= 0 && denominator >= 1 && numerator < denominator &&
                         std::gcd(numerator, denominator) == 1 && (numerator != 0 || denominator == 1);
     const long long sign = state.Answer < 0 ? -1 : 1;
-    const exact::Fraction held = exact::Fraction::Of(sign * (std::llabs(state.WholePart) * denominator + numerator),
-                                                     denominator);
-    const bool wholeMatchesSign = state.WholePart == 0 || (state.WholePart < 0) == (sign < 0);
+    const exact::Fraction held = exact::Fraction::Of(
+        sign * (std::llabs(state.FractionAnswer.whole) * denominator + numerator), denominator);
+    const bool wholeMatchesSign = state.FractionAnswer.whole == 0 || (state.FractionAnswer.whole < 0) == (sign < 0);
     if (!proper || !wholeMatchesSign || !(held == exactValue)) ++tally.fractionsImproper;
     if (NumberText(state.Answer) != NumberText(exact::NearestDouble(exactValue))) ++tally.answerKeysInexact;
 }

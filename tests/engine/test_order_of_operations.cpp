@@ -183,7 +183,6 @@ void TestOrderOfOperations::drawnZeroBecomesMinusOne() {
 
     QCOMPARE(QString::fromStdString(state.ProblemString), QString("[(-1)+ 4] * (-1)"));
     QCOMPARE(state.Answer, -3.0);
-    QCOMPARE(QString::fromStdString(state.WholeText), QString("(-1)")); // the last term built
 }
 
 void TestOrderOfOperations::termCountLimits_data() {
@@ -303,7 +302,6 @@ void TestOrderOfOperations::replacesPreviousProblem() {
     DrillState state;
     state.FractionMode = true;
     state.Attempt = 2;
-    state.DecimalWhole = 17;
     state.ProblemString = "earlier";
     FakeDrillView view;
     view.layout = FakeDrillView::Layout::Fraction;
@@ -314,7 +312,6 @@ void TestOrderOfOperations::replacesPreviousProblem() {
 
     QCOMPARE(state.Attempt, 1);
     QVERIFY(!state.FractionMode);
-    QCOMPARE(state.DecimalWhole, 0);
     QCOMPARE(view.layout, FakeDrillView::Layout::Single);
     QVERIFY(view.solution.empty());
     QVERIFY(view.feedback.empty());

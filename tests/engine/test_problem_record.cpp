@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The drill's problems, byte for byte, as they were before the generators handed out their
-// problems as data: for every kind, operation and count, thousands of seeded presses of the
-// problem button, each press's whole state record, texts and feedback after two misses folded into
-// one fingerprint. The fingerprints were taken from the generators that built their texts by
-// joining strings; a generator that now renders its text from its data must give the same.
+// The drill's problems, byte for byte, as they were: for every kind, operation and count,
+// thousands of seeded presses of the problem button, each press's texts, feedback and window
+// calls, what it leaves for the checker and for later presses, and the checker's feedback to two
+// misses and to the right answer, folded into one fingerprint. The fingerprints were taken from
+// the generators before their working values left the state record, which in turn matched the
+// fingerprints of the generators that built their texts by joining strings; a change that alters
+// anything the drill shows or goes on from changes them.
 #include "engine/answer_checker.h"
 #include "engine/decimal_problems.h"
 #include "engine/drill_event.h"
@@ -14,6 +16,7 @@
 #include "engine/new_problem.h"
 #include "engine/order_of_operations_problems.h"
 #include "tests/support/fake_drill_view.h"
+#include "tests/support/operation_symbols.h"
 
 #include <QtTest>
 
@@ -21,10 +24,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string>
 
 using namespace quorvel;
 using quorvel::testing::FakeDrillView;
+using quorvel::testing::SymbolText;
 
 namespace {
 
@@ -46,22 +51,6 @@ private:
     std::uint64_t value_ = 0xcbf29ce484222325ULL;
 };
 
-void AddState(Fingerprint &print, const DrillState &s) {
-    print.Add(s.ProblemString);
-    print.Add(s.Answer);
-    print.Add(s.TermValue);
-    for (const Integer n :
-         {s.WholePart, s.DecimalWhole, s.CommonDenominator, s.Denominator, s.Numerator, s.EnteredDenominator, s.Sign,
-          s.TermIndex, s.TermCount, s.Attempt, s.QuestionNumber, s.QuotientDividend, s.QuotientDivisor})
-        print.Add(static_cast<long long>(n));
-    print.Add(static_cast<long long>(s.FractionMode));
-    print.Add(static_cast<long long>(s.AnswerIsCorrect));
-    print.Add(s.WholeText);
-    print.Add(s.OperationSymbol);
-    print.Add(s.OpenParen);
-    print.Add(s.CloseParen);
-}
-
 // What a press shows and what later presses and the checker go on from, and nothing the generators
 // only worked with on the way.
 void AddBehaviour(Fingerprint &print, const DrillState &s) {
@@ -71,12 +60,13 @@ void AddBehaviour(Fingerprint &print, const DrillState &s) {
         print.Add(static_cast<long long>(n));
     print.Add(static_cast<long long>(s.FractionMode));
     if (s.FractionMode)
-        for (const Integer n : {s.WholePart, s.Numerator, s.Denominator}) print.Add(static_cast<long long>(n));
+        for (const Integer n : {s.FractionAnswer.whole, s.FractionAnswer.numerator, s.FractionAnswer.denominator})
+            print.Add(static_cast<long long>(n));
     print.Add(static_cast<long long>(s.Problem.answer.known));
     print.Add(static_cast<long long>(s.Problem.answer.numerator));
     print.Add(static_cast<long long>(s.Problem.answer.denominator));
     // A choice that names no operation goes on with the one before, so it is part of what a press leaves.
-    print.Add(s.OperationSymbol);
+    print.Add(SymbolText(s.CurrentOperation));
 }
 
 // The texts a row's presses choose from, one after another, when its operation is kEveryChoice:
@@ -104,60 +94,6 @@ class TestProblemRecord : public QObject {
     Q_OBJECT
 
 private slots:
-    void sameAsBefore_data() {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("operation");
-        QTest::addColumn<QString>("count");
-        QTest::addColumn<QString>("fingerprint");
-        // Filled from the generators before the change; see the file's opening comment.
-#include "tests/engine/problem_record_fingerprints.inc"
-    }
-    void sameAsBefore() {
-        QFETCH(int, kind);
-        QFETCH(QString, operation);
-        QFETCH(QString, count);
-        QFETCH(QString, fingerprint);
-        SeededRandomSource random(static_cast<std::uint64_t>(qHash(operation) ^ qHash(count)) + 97u * unsigned(kind));
-        FakeDrillView view;
-        view.operationChoice = operation.toStdString();
-        view.termCount = count.toStdString();
-        DrillState state;
-        Fingerprint print;
-        const ProblemMaker make = MakerOf(kind);
-        for (int i = 0; i < kPresses; ++i) {
-            view.log.clear(); // the window's log of calls is no part of the fingerprint, and copied below
-            const bool made = RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); });
-            print.Add(static_cast<long long>(made));
-            print.Add(view.feedback);
-            print.Add(view.problem);
-            AddState(print, state);
-            if (!made) continue;
-            // The text is the data's rendering, and the data's exact answer is the drill's answer.
-            QCOMPARE(DrillProblemText(state.Problem), state.ProblemString);
-            QVERIFY2(state.Problem.answer.known, state.ProblemString.c_str());
-            const double exact = static_cast<double>(state.Problem.answer.numerator) /
-                                 static_cast<double>(state.Problem.answer.denominator);
-            const double slack = state.FractionMode ? 1e-12 * std::max(1.0, std::fabs(exact))
-                                                    : 0.0005 + 1e-12 * std::max(1.0, std::fabs(exact));
-            QVERIFY2(std::fabs(exact - state.Answer) <= slack, state.ProblemString.c_str());
-            DrillState answering = state;
-            FakeDrillView boxes = view;
-            (state.FractionMode ? boxes.wholepart : boxes.solution) = std::fabs(state.Answer) >= 0.5 ? "0" : "1";
-            boxes.numerator = "0";
-            boxes.denominator = "1";
-            RunDrillEvent(answering, boxes, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); });
-            RunDrillEvent(answering, boxes, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); });
-            print.Add(boxes.feedback);
-        }
-        const QString got = QString::number(print.value(), 16);
-        if (qEnvironmentVariableIsSet("QUORVEL_PRINT_FINGERPRINTS"))
-            std::printf("ROW %d|%s|%s|%s\n", kind, qPrintable(operation), qPrintable(count), qPrintable(got));
-        QCOMPARE(got, fingerprint);
-    }
-
-    // The same presses and more, fingerprinting only what can be seen or is carried to a later
-    // press: the rows of the table above were taken from the same generators before this table
-    // was, so the two vouch for each other.
     void sameBehaviourAsBefore_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("operation");
@@ -177,8 +113,9 @@ private slots:
         Fingerprint print;
         const ProblemMaker make = MakerOf(kind);
         for (int i = 0; i < kPresses; ++i) {
-            view.operationChoice = operation == QLatin1String(kEveryChoice) ? kChoices[i % std::size(kChoices)]
-                                                                            : operation.toStdString();
+            view.operationChoice = operation == QLatin1String(kEveryChoice)
+                                       ? kChoices[static_cast<std::size_t>(i) % std::size(kChoices)]
+                                       : operation.toStdString();
             view.log.clear();
             const bool made = RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); });
             print.Add(static_cast<long long>(made));
@@ -187,6 +124,14 @@ private slots:
             for (const std::string &call : view.log) print.Add(call);
             AddBehaviour(print, state);
             if (!made) continue;
+            // The text is the data's rendering, and the data's exact answer is the drill's answer.
+            QCOMPARE(DrillProblemText(state.Problem), state.ProblemString);
+            QVERIFY2(state.Problem.answer.known, state.ProblemString.c_str());
+            const double exact = static_cast<double>(state.Problem.answer.numerator) /
+                                 static_cast<double>(state.Problem.answer.denominator);
+            const double slack = state.FractionMode ? 1e-12 * std::max(1.0, std::fabs(exact))
+                                                    : 0.0005 + 1e-12 * std::max(1.0, std::fabs(exact));
+            QVERIFY2(std::fabs(exact - state.Answer) <= slack, state.ProblemString.c_str());
             // Two misses, then the answer the drill gave, each judged on its own copy.
             DrillState answering = state;
             FakeDrillView boxes = view;
@@ -201,9 +146,10 @@ private slots:
             }
             DrillState right = state;
             if (state.FractionMode) {
-                boxes.wholepart = state.WholePart != 0 ? NumberText(state.WholePart) : (state.Answer < 0 ? "-" : "");
-                boxes.numerator = NumberText(state.Numerator);
-                boxes.denominator = NumberText(state.Denominator);
+                const MixedNumber &fraction = state.FractionAnswer;
+                boxes.wholepart = fraction.whole != 0 ? NumberText(fraction.whole) : (state.Answer < 0 ? "-" : "");
+                boxes.numerator = NumberText(fraction.numerator);
+                boxes.denominator = NumberText(fraction.denominator);
             } else {
                 boxes.solution = NumberText(state.Answer);
             }

@@ -43,7 +43,6 @@ inline std::string CommonFault(const DrillState &state, bool fraction) {
     if (state.Attempt != 1) return "a new problem is not at its first try";
     if (state.FractionMode != fraction) return "the answer layout does not suit the problem";
     if (!(std::fabs(state.Answer) <= kLargestNumber)) return "the answer is too large to show";
-    if (state.TermIndex != state.TermCount) return "the term counter does not match the number of terms";
     return {};
 }
 
@@ -331,12 +330,11 @@ inline std::string FractionProblemFault(const DrillState &state, std::string_vie
     if (!value) return fault;
     const double nearest = exact::NearestDouble(*value);
     if (!Close(state.Answer, nearest)) return "the answer is not the exact value of the text";
-    if (state.CommonDenominator < 1 || state.CommonDenominator % value->den != 0)
-        return "the answer's fraction is not whole over the common denominator";
-    if (state.Numerator < 0 || state.Denominator < 1 || state.Numerator > state.Denominator)
+    if (state.FractionAnswer.numerator < 0 || state.FractionAnswer.denominator < 1 ||
+        state.FractionAnswer.numerator > state.FractionAnswer.denominator)
         return "the mixed number's fraction is out of range";
-    const double magnitude = std::fabs(static_cast<double>(state.WholePart)) +
-                             static_cast<double>(state.Numerator) / state.Denominator;
+    const double magnitude = std::fabs(static_cast<double>(state.FractionAnswer.whole)) +
+                             static_cast<double>(state.FractionAnswer.numerator) / state.FractionAnswer.denominator;
     if (!Close(std::copysign(magnitude, state.Answer), nearest))
         return "the mixed number does not have the answer's value";
     return {};

@@ -183,7 +183,7 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
     QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QString());
 
     // Division makes two terms whatever the count says; text that is no operation leaves the
-    // symbol as it was, which before any problem is none, so the terms are only listed.
+    // operation as it was, which before any problem is none, so the terms are only listed.
     const int terms = symbol == QLatin1String("/") ? 2 : 5;
     for (int term = 0; term < terms; ++term) {
         window.random->Add(SignDrawFor(1));
@@ -193,10 +193,10 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
     QCOMPARE(window.random->left(), std::size_t{0});
     QCOMPARE(window->State().TermCount, Integer(terms));
     if (symbol == QLatin1String("/")) {
-        QCOMPARE(window->State().OperationSymbol, std::string("/"));
+        QCOMPARE(window->State().CurrentOperation, std::optional<Operation>(Operation::Divide));
         QVERIFY(Control<ProblemLabel>(*window, names::problemLabel)->text().contains(QStringLiteral("/")));
     } else {
-        QCOMPARE(window->State().OperationSymbol, std::string());
+        QVERIFY(!window->State().CurrentOperation);
     }
 }
 

@@ -231,7 +231,6 @@ void TestWorksheetFiles::onePress() {
     QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"), questions);
     QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), answers);
     expected.QuestionNumber = static_cast<quorvel::Integer>(questionNumber + 1);
-    expected.FileName = (folder / "Quorvel Answers.txt").string();
     QVERIFY(state == expected);
 }
 
@@ -468,7 +467,6 @@ void TestWorksheetFiles::numberingFull() {
 void TestWorksheetFiles::failedPressChangesOnlyTheFeedback() {
     const fs::path folder = folder_ / "missing";
     DrillState state = StateWith("[ 4-(-2)] *  5", 30, 3);
-    state.FileName = "earlier";
     const DrillState before = state;
     quorvel::testing::FakeDrillView view;
     view.problem = state.ProblemString;
@@ -608,7 +606,7 @@ void TestWorksheetFiles::secondCopyAppendingWhilePressesFail() {
         do {
             try {
                 // The other copy holds its lock for a line at a time: a busy press is tried again.
-                if (quorvel::TryPrintToFile(state, folder_) == quorvel::PressOutcome::Busy) continue;
+                if (quorvel::TryPrintToFile(state, folder_).outcome == quorvel::PressOutcome::Busy) continue;
                 QFAIL("the answer found room");
             } catch (const DrillError &error) {
                 const QString message = QString::fromUtf8(error.what());
@@ -688,8 +686,9 @@ void TestWorksheetFiles::lockedByAnotherProgram() {
 
         // Busy, again and again while the lock is held: nothing written, nothing made.
         for (int press = 0; press < 3; ++press) {
-            QCOMPARE(quorvel::TryPrintToFile(state, folder_), quorvel::PressOutcome::Busy);
-            QCOMPARE(QString::fromStdString(state.FileName), QString::fromStdString(lockedPath.string()));
+            const quorvel::PressResult result = quorvel::TryPrintToFile(state, folder_);
+            QCOMPARE(result.outcome, quorvel::PressOutcome::Busy);
+            QCOMPARE(QString::fromStdString(result.busyFile), QString::fromStdString(lockedPath.string()));
             QCOMPARE(int{state.QuestionNumber}, 5);
             QCOMPARE(ReadBytes(folder_ / kQuestions), questionsExist ? std::optional(kEarlierQuestions) : std::nullopt);
             QCOMPARE(ReadBytes(folder_ / kAnswers), std::optional(kEarlierAnswers));
@@ -727,7 +726,7 @@ void TestWorksheetFiles::twoNamesForOneFile() {
     if (error) QSKIP("links cannot be made here");
 
     DrillState state = StateWith(" 3+ 7", 10, 4);
-    QCOMPARE(quorvel::TryPrintToFile(state, folder_), quorvel::PressOutcome::Written);
+    QCOMPARE(quorvel::TryPrintToFile(state, folder_).outcome, quorvel::PressOutcome::Written);
     QCOMPARE(int{state.QuestionNumber}, 5);
     QCOMPARE(ReadBytes(folder_ / kQuestions), kEarlierQuestions + QuestionEntry(4, " 3+ 7") + AnswerEntry(4, " 10"));
     QCOMPARE(fs::is_symlink(folder_ / kAnswers), symbolic);
