@@ -19,7 +19,7 @@ public:
                     // large for a Double, a fraction whose parts or common denominator grow too
                     // large, an answer typed too large to read
         Arithmetic, // a division by zero or a result with no defined value
-        File,       // a worksheet file could not be opened or written
+        File,       // a worksheet file could not be opened or written, or stayed in use
     };
 
     DrillError(Kind kind, const std::string &sentence) : std::runtime_error(sentence), kind_(kind) {}

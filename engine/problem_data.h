@@ -19,8 +19,9 @@ namespace quorvel {
 // The four problem buttons.
 enum class ProblemKind { Integers, Decimals, Fractions, OrderOfOperations };
 
-// Whole numbers wide enough for the exact answer of any problem the drill makes: a product of ten
-// integer terms, or of ten decimal terms counted in hundredths.
+// Whole numbers wide enough for the exact answer of the drill's problems of up to ten terms: a
+// product of ten integer terms, or of ten decimal terms counted in hundredths. Longer products can
+// leave them; their exact answer is then unknown.
 #ifdef __SIZEOF_INT128__
 __extension__ typedef __int128 ExactWhole;
 #else
