@@ -53,7 +53,8 @@ struct DrillState {
     // this problem and the next; before any choice named one it is none, and the terms are
     // listed with no operation between them.
     std::optional<Operation> CurrentOperation;
-    // 1 until the first miss at the problem on screen, 2 after it; 0 before the first problem.
+    // 1 on a first try at the problem on screen, 2 after a miss; a second miss shows the answer and
+    // starts the tries over at 1. 0 before the first problem.
     Integer Attempt = 0;
     // The number the next worksheet entry is written under.
     Integer QuestionNumber = 1;

@@ -35,7 +35,7 @@ FractionDraw DrawFractionTerm(RandomSource &random, int largest) {
     FractionDraw drawn;
     drawn.denominator = CheckedInteger(DrawBelow(random, 11) + 2);
     drawn.numerator = CheckedInteger(DrawBelow(random, drawn.denominator - 1) + 1);
-    Reducing(drawn.denominator, drawn.numerator);
+    ReduceBySmallPrimes(drawn.denominator, drawn.numerator);
     drawn.sign = CheckedInteger(SignDraw(random, 10));
     drawn.whole = ToInteger(DrawBelow(random, largest + 1) * drawn.sign);
     return drawn;

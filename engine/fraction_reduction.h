@@ -7,11 +7,11 @@
 
 namespace quorvel {
 
-// Divides the denominator s and the numerator t, in place, by every common factor 11, 7, 5, 3
-// and 2, as often as each divides both; each keeps its sign. Only these five primes are tried,
+// Divides the denominator and the numerator, in place, by every common factor 11, 7, 5, 3 and 2,
+// as often as each divides both; each keeps its sign. Only these five primes are tried,
 // which fully reduces any fraction whose denominator is made of denominators from 2 to 12; a
 // common factor of 13 or more stays (26 and 13 come back unchanged). With both 0 there is
 // nothing to reduce and they come back as they are.
-void Reducing(Integer &s, Integer &t);
+void ReduceBySmallPrimes(Integer &denominator, Integer &numerator);
 
 } // namespace quorvel

@@ -9,7 +9,7 @@
 #include <numeric>
 
 using quorvel::Integer;
-using quorvel::Reducing;
+using quorvel::ReduceBySmallPrimes;
 
 class TestFractionReduction : public QObject {
     Q_OBJECT
@@ -22,10 +22,10 @@ private slots:
 };
 
 void TestFractionReduction::reducesByTheFivePrimes_data() {
-    QTest::addColumn<int>("s");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("reducedS");
-    QTest::addColumn<int>("reducedT");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<int>("numerator");
+    QTest::addColumn<int>("reducedDenominator");
+    QTest::addColumn<int>("reducedNumerator");
 
     QTest::newRow("12, 8") << 12 << 8 << 3 << 2;
     QTest::newRow("11 first, then 2") << 66 << 44 << 3 << 2;
@@ -48,16 +48,16 @@ void TestFractionReduction::reducesByTheFivePrimes_data() {
 }
 
 void TestFractionReduction::reducesByTheFivePrimes() {
-    QFETCH(int, s);
-    QFETCH(int, t);
-    QFETCH(int, reducedS);
-    QFETCH(int, reducedT);
+    QFETCH(int, denominator);
+    QFETCH(int, numerator);
+    QFETCH(int, reducedDenominator);
+    QFETCH(int, reducedNumerator);
 
-    auto denominator = static_cast<Integer>(s);
-    auto numerator = static_cast<Integer>(t);
-    Reducing(denominator, numerator);
-    QCOMPARE(int{denominator}, reducedS);
-    QCOMPARE(int{numerator}, reducedT);
+    auto s = static_cast<Integer>(denominator);
+    auto t = static_cast<Integer>(numerator);
+    ReduceBySmallPrimes(s, t);
+    QCOMPARE(int{s}, reducedDenominator);
+    QCOMPARE(int{t}, reducedNumerator);
 }
 
 // Every fraction the fraction problems can draw, with either sign, and every fraction part of an
@@ -70,7 +70,7 @@ void TestFractionReduction::everyDrawableFractionEndsInLowestTermsWithItsValue()
                 for (const int sign : {1, -1}) {
                     auto s = static_cast<Integer>(d);
                     auto t = static_cast<Integer>(sign * n);
-                    Reducing(s, t);
+                    ReduceBySmallPrimes(s, t);
                     const QString fraction = QString("%1/%2").arg(sign * n).arg(d);
                     QVERIFY2(std::gcd(int{s}, int{t}) == 1, qPrintable(fraction));
                     QVERIFY2(s > 0 && (t < 0) == (sign < 0), qPrintable(fraction));
@@ -84,7 +84,7 @@ void TestFractionReduction::everyDrawableFractionEndsInLowestTermsWithItsValue()
 void TestFractionReduction::bothZeroComeBackAtOnce() {
     Integer s = 0;
     Integer t = 0;
-    Reducing(s, t);
+    ReduceBySmallPrimes(s, t);
     QCOMPARE(int{s}, 0);
     QCOMPARE(int{t}, 0);
 }
