@@ -59,61 +59,63 @@ Integer DrawSplitPoint(const DrillState &state, RandomSource &random) {
     return CheckedInteger(static_cast<long long>(std::floor(spread * static_cast<double>(random.DrawUniform()) + 2.0)));
 }
 
-// Joins the term T (value x) to the expression E (value v) in the shape of the wrapping code.
-// Every shape reads, with the usual precedence, as the new value: brackets group the whole of E
-// wherever E would otherwise bind wrongly.
+// The expression built so far, as the problem's tokens. Join adds one term in the shape of its
+// code; the comment of each shape writes the expression so far as E and the new term as T. Every
+// shape reads, with the usual precedence, as the new value: brackets group the whole of E wherever
+// E would otherwise bind wrongly.
 class Expression {
 public:
-    explicit Expression(std::vector<ProblemToken> &E) : E_(E) {}
+    explicit Expression(std::vector<ProblemToken> &tokens) : tokens_(tokens) {}
 
-    void Join(const ProblemTerm &T, double x, double &v, Integer code) {
+    // `value` is the expression's value before the join and after it; `termValue` is the term's.
+    void Join(const ProblemTerm &term, double termValue, double &value, Integer code) {
         if (code >= kTermOverGroup) { // T / {E}
             Wrap('{', '}');
-            Prepend({Term(T), Operator('/')});
-            v = x / v;
+            Prepend({Term(term), Operator('/')});
+            value = termValue / value;
         } else if (code >= kPlusSquare) { // E+T^2
-            Append({Operator('+'), Term(T), Square()});
-            v = x * x + v;
+            Append({Operator('+'), Term(term), Square()});
+            value = termValue * termValue + value;
         } else if (code >= kMinusSquare) { // E-T^2
-            Append({Operator('-'), Term(T), Square()});
-            v = v - x * x;
+            Append({Operator('-'), Term(term), Square()});
+            value = value - termValue * termValue;
         } else if (code >= kGroupOverTerm) { // {E} /T
             Wrap('{', '}');
-            Append({Operator('/'), Term(T)});
-            v = v / x;
+            Append({Operator('/'), Term(term)});
+            value = value / termValue;
         } else if (code >= kTermTimesGroup) { // T * [E]
             Wrap('[', ']');
-            Prepend({Term(T), Operator('*')});
-            v = x * v;
+            Prepend({Term(term), Operator('*')});
+            value = termValue * value;
         } else if (code >= kGroupTimesTerm) { // [E] * T
             Wrap('[', ']');
-            Append({Operator('*'), Term(T)});
-            v = x * v;
+            Append({Operator('*'), Term(term)});
+            value = termValue * value;
         } else if (code >= kTermMinusGroup) { // T - (E)
             Wrap('(', ')');
-            Prepend({Term(T), Operator('-')});
-            v = x - v;
+            Prepend({Term(term), Operator('-')});
+            value = termValue - value;
         } else if (code >= kMinusTerm) { // E-T
-            Append({Operator('-'), Term(T)});
-            v = v - x;
+            Append({Operator('-'), Term(term)});
+            value = value - termValue;
         } else { // E+T
-            Append({Operator('+'), Term(T)});
-            v = x + v;
+            Append({Operator('+'), Term(term)});
+            value = termValue + value;
         }
     }
 
 private:
-    static ProblemToken Term(const ProblemTerm &T) { return {ProblemToken::Kind::Term, T, 0}; }
+    static ProblemToken Term(const ProblemTerm &term) { return {ProblemToken::Kind::Term, term, 0}; }
     static ProblemToken Operator(char symbol) { return {ProblemToken::Kind::Operator, {}, symbol}; }
     static ProblemToken Square() { return {ProblemToken::Kind::Square, {}, 0}; }
     void Wrap(char open, char close) {
-        E_.insert(E_.begin(), {ProblemToken::Kind::Open, {}, open});
-        E_.push_back({ProblemToken::Kind::Close, {}, close});
+        tokens_.insert(tokens_.begin(), {ProblemToken::Kind::Open, {}, open});
+        tokens_.push_back({ProblemToken::Kind::Close, {}, close});
     }
-    void Prepend(std::initializer_list<ProblemToken> tokens) { E_.insert(E_.begin(), tokens); }
-    void Append(std::initializer_list<ProblemToken> tokens) { E_.insert(E_.end(), tokens); }
+    void Prepend(std::initializer_list<ProblemToken> tokens) { tokens_.insert(tokens_.begin(), tokens); }
+    void Append(std::initializer_list<ProblemToken> tokens) { tokens_.insert(tokens_.end(), tokens); }
 
-    std::vector<ProblemToken> &E_;
+    std::vector<ProblemToken> &tokens_;
 };
 
 // A core term is a sum or a difference; its code splits them at another point.
