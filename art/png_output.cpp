@@ -5,6 +5,7 @@
 
 #include "art/palette_reduction.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -44,20 +45,20 @@ QImage CompactForm(const QImage &image, Storage storage) {
 }
 
 bool WriteCompactPng(const QImage &image, Storage storage, const QString &path, QString *error) {
-    // Written beside the target and renamed over it once flushed and closed: QImageWriter on a
-    // file name leaves the closing unchecked, and a full disk would leave half a picture behind.
-    QSaveFile file(path);
-    QImageWriter writer(&file, "png");
+    // Encoded in memory first, so that a full disk fails a plain checked write rather than the
+    // PNG encoder midway (libpng's error path leaks Qt's row buffer). Then written beside the
+    // target and renamed over it once flushed and closed: a failure leaves the old picture.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     writer.setQuality(0); // for PNG: the strongest zlib compression
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
     if (!writer.write(CompactForm(image, storage))) {
         if (error) *error = writer.errorString();
         return false;
     }
-    if (file.commit()) return true;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit()) return true;
     if (error) *error = file.errorString();
     return false;
 }
