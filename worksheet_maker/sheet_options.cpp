@@ -4,6 +4,7 @@
 #include "worksheet_maker/sheet_options.h"
 
 #include "worksheet/worksheet_files.h"
+#include "worksheet_maker/option_words.h"
 #include "worksheet_maker/sheet_layout.h"
 
 #include <QCommandLineParser>
@@ -33,27 +34,9 @@ constexpr std::array<Named, 6> kOperationShortNames = {{
     {"order", kOrderOfOperations},
 }};
 
-constexpr std::array<std::pair<const char *, ProblemKind>, 4> kKinds = {{
-    {"integer", ProblemKind::Integers},
-    {"decimal", ProblemKind::Decimals},
-    {"fraction", ProblemKind::Fractions},
-    {"order", ProblemKind::OrderOfOperations},
-}};
-
-constexpr std::array<std::pair<const char *, QPageSize::PageSizeId>, 2> kPapers = {{
-    {"a4", QPageSize::A4},
-    {"letter", QPageSize::Letter},
-}};
-
 constexpr std::array<std::pair<const char *, SheetFormat>, 2> kFormats = {{
     {"pdf", SheetFormat::Pdf},
     {"text", SheetFormat::Text},
-}};
-
-constexpr std::array<std::pair<const char *, WorkSpace>, 3> kSpaces = {{
-    {"small", WorkSpace::Small},
-    {"normal", WorkSpace::Normal},
-    {"large", WorkSpace::Large},
 }};
 
 template <typename T, std::size_t N>
@@ -61,13 +44,6 @@ std::optional<T> ValueNamed(const QString &value, const std::array<std::pair<con
     for (const auto &[name, named] : names)
         if (value.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return named;
     return std::nullopt;
-}
-
-template <typename T, std::size_t N>
-QString NameOf(T value, const std::array<std::pair<const char *, T>, N> &names) {
-    for (const auto &[name, named] : names)
-        if (named == value) return QLatin1String(name);
-    return {};
 }
 
 QString Refusal(const QString &option, const QString &value, const QString &accepts) {
@@ -194,7 +170,7 @@ SheetRequest RequestOf(const SheetOptions &options, int version) {
 
 QString CommandOf(const SheetOptions &o) {
     const SheetOptions d;
-    QStringList words{QStringLiteral("quorvel-worksheet"), QStringLiteral("--kind"), NameOf(o.kind, kKinds),
+    QStringList words{QStringLiteral("quorvel-worksheet"), QStringLiteral("--kind"), WordOf(o.kind, kKindWords),
                       QStringLiteral("--operation"), o.operation};
     const auto quoted = [](const QString &text) {
         QString q = text;
@@ -209,8 +185,8 @@ QString CommandOf(const SheetOptions &o) {
     if (!o.title.isEmpty()) words << QStringLiteral("--title") << quoted(o.title);
     if (!o.instructions.isEmpty()) words << QStringLiteral("--instructions") << quoted(o.instructions);
     if (o.columns != d.columns) words << QStringLiteral("--columns") << QString::number(o.columns);
-    if (o.space != d.space) words << QStringLiteral("--space") << NameOf(o.space, kSpaces);
-    words << QStringLiteral("--paper") << NameOf(o.paper, kPapers) << QStringLiteral("--seed")
+    if (o.space != d.space) words << QStringLiteral("--space") << WordOf(o.space, kSpaceWords);
+    words << QStringLiteral("--paper") << WordOf(o.paper, kPaperWords) << QStringLiteral("--seed")
           << QString::number(o.seed);
     return words.join(u' ');
 }
@@ -409,7 +385,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     SheetOptions &o = result.options;
     if (parser.isSet(kind)) {
         const QString value = parser.value(kind);
-        const auto named = ValueNamed(value, kKinds);
+        const auto named = ValueNamed(value, kKindWords);
         if (!named)
             return refuse(
                 Refusal(QStringLiteral("kind"), value, QStringLiteral("give integer, decimal, fraction or order.")));
@@ -470,7 +446,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     o.title = parser.value(title).trimmed();
     o.instructions = parser.value(instructions).trimmed();
     if (parser.isSet(space)) {
-        const auto named = ValueNamed(parser.value(space), kSpaces);
+        const auto named = ValueNamed(parser.value(space), kSpaceWords);
         if (!named)
             return refuse(
                 Refusal(QStringLiteral("space"), parser.value(space), QStringLiteral("give small, normal or large.")));
@@ -478,7 +454,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     }
     o.paper = PaperOfLocale();
     if (parser.isSet(paper)) {
-        const auto named = ValueNamed(parser.value(paper), kPapers);
+        const auto named = ValueNamed(parser.value(paper), kPaperWords);
         if (!named)
             return refuse(Refusal(QStringLiteral("paper"), parser.value(paper), QStringLiteral("give a4 or letter.")));
         o.paper = *named;

@@ -4,6 +4,7 @@
 #include "worksheet_window/window_settings.h"
 
 #include "engine/problem_data.h"
+#include "worksheet_maker/option_words.h"
 #include "worksheet_maker/sheet_files.h"
 
 #include <QDir>
@@ -34,21 +35,6 @@ constexpr qint64 kLargest = 64 * 1024;
 // A title or instructions longer than this is not a sheet's; the rest of the file still counts.
 constexpr int kLongestText = 1000;
 
-constexpr std::array<std::pair<const char *, ProblemKind>, 4> kKinds = {{
-    {"integer", ProblemKind::Integers},
-    {"decimal", ProblemKind::Decimals},
-    {"fraction", ProblemKind::Fractions},
-    {"order", ProblemKind::OrderOfOperations},
-}};
-constexpr std::array<std::pair<const char *, WorkSpace>, 3> kSpaces = {{
-    {"small", WorkSpace::Small},
-    {"normal", WorkSpace::Normal},
-    {"large", WorkSpace::Large},
-}};
-constexpr std::array<std::pair<const char *, QPageSize::PageSizeId>, 2> kPapers = {{
-    {"a4", QPageSize::A4},
-    {"letter", QPageSize::Letter},
-}};
 constexpr std::array<std::pair<const char *, KeyPlacement>, 3> kKeys = {{
     {"with-sheet", KeyPlacement::WithSheet},
     {"separate", KeyPlacement::Separate},
@@ -61,13 +47,6 @@ T Named(const QSettings &store, const char *key, const std::array<std::pair<cons
     for (const auto &[name, named] : names)
         if (value == QLatin1String(name)) return named;
     return fallback;
-}
-
-template <typename T, std::size_t N>
-QString NameOf(T value, const std::array<std::pair<const char *, T>, N> &names) {
-    for (const auto &[name, named] : names)
-        if (named == value) return QLatin1String(name);
-    return {};
 }
 
 // A whole number from `low` to `high`, written in digits.
@@ -143,7 +122,7 @@ WindowSettings ReadWindowSettings(const WindowSettings &defaults) {
     s.beginGroup(kSection);
 
     SheetOptions &o = settings.options;
-    o.kind = Named(s, "Kind", kKinds, o.kind);
+    o.kind = Named(s, "Kind", kKindWords, o.kind);
     const QString operation = s.value(QStringLiteral("Operation")).toString();
     const QStringList allowed = OperationsAllowed(o.kind);
     o.operation = allowed.contains(operation) ? operation : allowed.constFirst();
@@ -161,8 +140,8 @@ WindowSettings ReadWindowSettings(const WindowSettings &defaults) {
     if (const QString text = s.value(QStringLiteral("Instructions")).toString(); text.size() <= kLongestText)
         o.instructions = text.simplified();
     if (const auto columns = Whole(s, "Columns", 1, 4)) o.columns = *columns;
-    o.space = Named(s, "Space", kSpaces, o.space);
-    o.paper = Named(s, "Paper", kPapers, o.paper);
+    o.space = Named(s, "Space", kSpaceWords, o.space);
+    o.paper = Named(s, "Paper", kPaperWords, o.paper);
     bool seedRead = false;
     const QString seedText = s.value(QStringLiteral("Seed")).toString();
     const qulonglong seed = seedText.toULongLong(&seedRead, 10);
@@ -190,7 +169,7 @@ QString WriteWindowSettings(const WindowSettings &settings) {
         QSettings store(draft, QSettings::IniFormat);
         store.beginGroup(kSection);
         const SheetOptions &o = settings.options;
-        store.setValue(QStringLiteral("Kind"), NameOf(o.kind, kKinds));
+        store.setValue(QStringLiteral("Kind"), WordOf(o.kind, kKindWords));
         store.setValue(QStringLiteral("Operation"), o.operation);
         store.setValue(QStringLiteral("Numbers"), o.numbers ? QString::number(*o.numbers) : QString());
         store.setValue(QStringLiteral("Problems"), QString::number(o.problems));
@@ -201,10 +180,10 @@ QString WriteWindowSettings(const WindowSettings &settings) {
         store.setValue(QStringLiteral("Title"), o.title);
         store.setValue(QStringLiteral("Instructions"), o.instructions);
         store.setValue(QStringLiteral("Columns"), QString::number(o.columns));
-        store.setValue(QStringLiteral("Space"), NameOf(o.space, kSpaces));
-        store.setValue(QStringLiteral("Paper"), NameOf(o.paper, kPapers));
+        store.setValue(QStringLiteral("Space"), WordOf(o.space, kSpaceWords));
+        store.setValue(QStringLiteral("Paper"), WordOf(o.paper, kPaperWords));
         store.setValue(QStringLiteral("Seed"), QString::number(o.seed));
-        store.setValue(QStringLiteral("Key"), NameOf(settings.key, kKeys));
+        store.setValue(QStringLiteral("Key"), WordOf(settings.key, kKeys));
         store.setValue(QStringLiteral("Zoom"), QString::number(settings.zoom));
         store.setValue(QStringLiteral("Folder"), settings.folder);
         store.endGroup();
