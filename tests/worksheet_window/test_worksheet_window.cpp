@@ -659,6 +659,53 @@ private slots:
         QCOMPARE(met, expected);
     }
 
+    // On a 1366 x 768 screen, less a panel, the whole form shows without scrolling, every word of
+    // a label or button is drawn whole, and a larger window gives its extra room to the preview.
+    // Run at scale factors 1.5 and 2 too (CMakeLists.txt).
+    void fitsASmallScreen() {
+        WorksheetWindow window(Defaults());
+        const QSize small(1326, 708); // what the program asks for on that screen
+        QVERIFY2(window.minimumSizeHint().width() <= small.width() &&
+                     window.minimumSizeHint().height() <= small.height(),
+                 qPrintable(QStringLiteral("%1 x %2")
+                                .arg(window.minimumSizeHint().width())
+                                .arg(window.minimumSizeHint().height())));
+        window.resize(small);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kPatienceMs));
+        QTRY_COMPARE_WITH_TIMEOUT(window.size(), small, kPatienceMs);
+        const QRect inside = window.rect();
+        for (QWidget *control : window.findChildren<QWidget *>()) {
+            if (!control->isVisible() || control->objectName().isEmpty()) continue;
+            if (control->objectName().startsWith(QLatin1String("qt_"))) continue; // Qt's own parts
+            // Inside the window, and inside every parent, so no scroll area's edge hides a part.
+            const QRect box(control->mapTo(&window, QPoint(0, 0)), control->size());
+            QVERIFY2(inside.contains(box), qPrintable(control->objectName()));
+            for (QWidget *parent = control->parentWidget(); parent != &window; parent = parent->parentWidget())
+                QVERIFY2(
+                    QRect(parent->mapTo(&window, QPoint(0, 0)), parent->size()).contains(box),
+                    qPrintable(control->objectName() + QStringLiteral(" in ") + parent->metaObject()->className()));
+        }
+        const auto fits = [](const QWidget *widget, const QString &text, int room) {
+            const QString shown = QString(text).remove(u'&');
+            return widget->fontMetrics().horizontalAdvance(shown) <= room;
+        };
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            if (label->isVisible() && !label->wordWrap() && label->pixmap().isNull() && !label->text().isEmpty())
+                QVERIFY2(fits(label, label->text(), label->contentsRect().width()), qPrintable(label->text()));
+        for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+            if (button->isVisible() && !button->text().isEmpty())
+                QVERIFY2(fits(button, button->text(), button->width()), qPrintable(button->text()));
+
+        auto *form = Find<QWidget>(window, "formArea");
+        auto *preview = Find<QWidget>(window, "previewArea");
+        const int formWidth = form->width(), previewWidth = preview->width();
+        QVERIFY(previewWidth > formWidth);
+        window.resize(small + QSize(300, 200));
+        QTRY_COMPARE_WITH_TIMEOUT(preview->width(), previewWidth + 300, kPatienceMs);
+        QCOMPARE(form->width(), formWidth);
+    }
+
     // Alt and a letter goes to one control only: with two on one letter, Qt would only cycle
     // between them, and a teacher would land in a control other than the one its label names.
     void everyAccessKeyIsItsOwn() {
