@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Quorvel authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// quorvel-worksheet: a whole worksheet and its answer key from the drill's own problems.
+// quorvel-worksheet: a whole worksheet and its answer key from the drill's own problems, made
+// from the command line, or with --window in the teachers' window.
 
 #include "ui/build_info.h"
 #include "worksheet_maker/sheet_maker.h"
