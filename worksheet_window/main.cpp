@@ -19,6 +19,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string_view>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -32,6 +34,24 @@ bool AsksForWindow(int argc, char *argv[]) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--window") == 0 || std::strcmp(argv[i], "-window") == 0) return true;
     return false;
+}
+
+// The arguments Qt is given: all but the sheet's title. On X11 Qt takes -title and --title for
+// the first window's title, which would then name the window after the title the program started
+// with and keep it there after the form's title was changed.
+std::vector<char *> ArgumentsForQt(int argc, char *argv[]) {
+    std::vector<char *> kept;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (i > 0 && (argument == "--title" || argument == "-title")) {
+            ++i; // and its value
+            continue;
+        }
+        if (i > 0 && (argument.starts_with("--title=") || argument.starts_with("-title="))) continue;
+        kept.push_back(argv[i]);
+    }
+    kept.push_back(nullptr);
+    return kept;
 }
 
 // Whether the program was started with its standard output closed (prog >&-).
@@ -105,8 +125,12 @@ int main(int argc, char *argv[]) {
         // itself (--title would name a window instead of the sheet, without a word).
         QStringList given;
         for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
-        const std::unique_ptr<QGuiApplication> application = window ? std::make_unique<QApplication>(argc, argv)
-                                                                    : std::make_unique<QGuiApplication>(argc, argv);
+        std::vector<char *> qtArguments = ArgumentsForQt(argc, argv);
+        int qtCount = static_cast<int>(qtArguments.size()) - 1;
+        const std::unique_ptr<QGuiApplication> application = window ? std::make_unique<QApplication>(qtCount,
+                                                                                                     qtArguments.data())
+                                                                    : std::make_unique<QGuiApplication>(
+                                                                          qtCount, qtArguments.data());
         QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
         QGuiApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The worksheets' window from the keyboard alone, as a teacher who uses no mouse works, under a
-window manager: set a fraction sheet of 3 numbers and 12 problems in two versions, see the preview
-change, save the PDF through the file dialog, and compare it with the file of the command the
-window shows (the same bytes, and the same words read back with pdftotext). Ctrl+Q closes it.
+window manager: started with --title, which titles the sheet and leaves the title bar alone, set
+a fraction sheet of 3 numbers and 12 problems in two versions, see the preview change, save the PDF
+through the file dialog, and compare it with the file of the command the window shows (the same
+bytes, and the same words read back with pdftotext). Ctrl+Q closes it.
 
 Usage (inside an X display with a session bus): worksheet_window_by_keyboard.py PROGRAM
 Exit status 0 when everything held, 1 otherwise."""
@@ -26,10 +27,10 @@ def check(condition, what):
 
 
 class WindowSession:
-    def __init__(self, program, env, stderr_path):
+    def __init__(self, program, env, stderr_path, options):
         self.stderr_path = stderr_path
         with open(stderr_path, "wb") as stderr:
-            self.process = subprocess.Popen([program, "--window", "--seed", "31"], env=env,
+            self.process = subprocess.Popen([program, "--window", "--seed", "31", *options], env=env,
                                             stdin=subprocess.DEVNULL, stderr=stderr)
         self.app = wait_for(lambda: application_of(self.process), "the window to appear")
         wait_for(lambda: self.named("text", "The command that makes this sheet again"), "the form to show")
@@ -72,8 +73,16 @@ def run(program):
     session = manager = None
     try:
         manager = start_window_manager(env)
-        session = WindowSession(program, env, os.path.join(home, "stderr.txt"))
+        session = WindowSession(program, env, os.path.join(home, "stderr.txt"), ["--title", "Week 3 quiz"])
         wait_for(lambda: session.focused() is not None, "a control of the window to have the focus")
+        # On X11 Qt would take --title for the title bar; it belongs to the sheet.
+        shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(session.process.pid)],
+                               env=env, capture_output=True, text=True).stdout.split()
+        names = [subprocess.run(["xdotool", "getwindowname", w], env=env, capture_output=True,
+                                text=True).stdout.strip() for w in shown]
+        check(names == ["Quorvel Worksheets"], f"the title bar reads {names!r}")
+        check(text_of(session.named("text", "Title")) == "Week 3 quiz", "the form's title is not --title's")
+        print("ok   --title beside --window titles the sheet, not the window")
         before_command, before_count = session.command(), session.page_count()
 
         # Kind: Alt+K, then Down to Fractions (Integers, Decimals, Fractions).
