@@ -121,8 +121,8 @@ int main(int argc, char *argv[]) {
                 if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
                 qtHandler(type, context, message);
             });
-        // The options are read from the arguments as given: on X11 Qt takes some of them for
-        // itself (--title would name a window instead of the sheet, without a word).
+        // The options are read from all the arguments as given. Qt takes its own out of the list
+        // it is given, which leaves out the title (ArgumentsForQt).
         QStringList given;
         for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
         std::vector<char *> qtArguments = ArgumentsForQt(argc, argv);
