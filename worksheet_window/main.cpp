@@ -47,7 +47,6 @@ std::vector<char *> ArgumentsForQt(int argc, char *argv[]) {
             ++i; // and its value
             continue;
         }
-        if (i > 0 && (argument.starts_with("--title=") || argument.starts_with("-title="))) continue;
         kept.push_back(argv[i]);
     }
     kept.push_back(nullptr);

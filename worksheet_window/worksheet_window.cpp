@@ -860,6 +860,8 @@ void WorksheetWindow::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
+QSize StartSize(const QSize &room) { return QSize(1240, 740).boundedTo(room - QSize(40, 60)); }
+
 int RunWorksheetWindow(const ParsedCommandLine &command, bool optionsGiven) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel Worksheets"));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_WORKSHEETS_APP_ID));
@@ -880,9 +882,7 @@ int RunWorksheetWindow(const ParsedCommandLine &command, bool optionsGiven) {
                                                        : KeyPlacement::WithSheet;
     }
     WorksheetWindow window(start);
-    // Most of a 1366 x 768 screen, and no more than the screen holds.
-    const QRect room = window.screen()->availableGeometry();
-    window.resize(QSize(1240, 740).boundedTo(room.size() - QSize(40, 60)));
+    window.resize(StartSize(window.screen()->availableGeometry().size()));
     window.show();
     return QApplication::exec();
 }

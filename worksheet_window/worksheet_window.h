@@ -11,6 +11,7 @@
 #include "worksheet_window/window_settings.h"
 
 #include <QImage>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -115,6 +116,10 @@ private:
     QString lastFile_, lastKeyFile_;
     bool filling_ = false; // the form is being filled in: one update after, not one per control
 };
+
+// The size the window opens at on a screen with `room` free for windows: most of a 1366 x 768
+// screen, and no more than the room holds.
+QSize StartSize(const QSize &room);
 
 // Opens the window with the options of `command` when some were given beside --window (else the
 // remembered ones), and runs it until it is closed. Needs a QApplication.

@@ -659,12 +659,12 @@ private slots:
         QCOMPARE(met, expected);
     }
 
-    // On a 1366 x 768 screen, less a panel, the whole form shows without scrolling, every word of
-    // a label or button is drawn whole, and a larger window gives its extra room to the preview.
-    // Run at scale factors 1.5 and 2 too (CMakeLists.txt).
+    // On a 1366 x 768 screen less a 32-pixel panel, at the size the program opens at there, the
+    // whole form shows without scrolling, every word of a label or button is drawn whole, and a
+    // larger window gives its extra room to the preview. Run at scale 1.5 and 2 too (CMakeLists.txt).
     void fitsASmallScreen() {
         WorksheetWindow window(Defaults());
-        const QSize small(1326, 708); // what the program asks for on that screen
+        const QSize small = quorvel::StartSize(QSize(1366, 768 - 32));
         QVERIFY2(window.minimumSizeHint().width() <= small.width() &&
                      window.minimumSizeHint().height() <= small.height(),
                  qPrintable(QStringLiteral("%1 x %2")
