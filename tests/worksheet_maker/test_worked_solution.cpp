@@ -1,0 +1,499 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Worked solutions: every line read back from its text by an exact reader of school notation
+// equals the answer, the last is the key's answer, each line changes one part of the line before,
+// and the order of operations goes as taught; for the real generators' problems of every kind and
+// for examples written out by hand.
+#include "engine/operation.h"
+#include "worksheet_maker/sheet_problems.h"
+#include "worksheet_maker/worked_solution.h"
+
+#include <QtTest>
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+using namespace quorvel;
+
+Q_DECLARE_METATYPE(quorvel::ProblemKind)
+Q_DECLARE_METATYPE(quorvel::ProblemData)
+
+namespace {
+
+const std::string kMinus = "\u2212";
+
+// An exact ratio of whole numbers of its own, apart from the engine's: any step that would
+// overflow makes it unknown.
+struct Exact {
+    ExactWhole numerator = 0, denominator = 1;
+    bool known = true;
+
+    static Exact Of(ExactWhole numerator, ExactWhole denominator) {
+        if (denominator == 0) return {0, 1, false};
+        if (denominator < 0) numerator = -numerator, denominator = -denominator;
+        ExactWhole a = numerator < 0 ? -numerator : numerator, b = denominator;
+        while (b != 0) a %= b, std::swap(a, b);
+        return {numerator / a, denominator / a, true};
+    }
+    friend Exact Combine(const Exact &left, char op, const Exact &right) {
+        if (!left.known || !right.known) return {0, 1, false};
+        const auto product = [](ExactWhole a, ExactWhole b, bool &overflow) {
+            ExactWhole result = 0;
+            overflow = overflow || __builtin_mul_overflow(a, b, &result);
+            return result;
+        };
+        bool overflow = false;
+        const ExactWhole a = left.numerator, b = left.denominator, c = right.numerator, d = right.denominator;
+        Exact result;
+        switch (op) {
+        case '+': result = Of(product(a, d, overflow) + product(c, b, overflow), product(b, d, overflow)); break;
+        case '-': result = Of(product(a, d, overflow) - product(c, b, overflow), product(b, d, overflow)); break;
+        case '*': result = Of(product(a, c, overflow), product(b, d, overflow)); break;
+        default: result = Of(product(a, d, overflow), product(b, c, overflow)); break;
+        }
+        return overflow ? Exact{0, 1, false} : result;
+    }
+    bool operator==(const Exact &) const = default;
+};
+
+// Reads a line of working as a student reads it: ( ) [ ] { } group, "²" squares the number or
+// group before it (tighter than a minus in front), then × and ÷, then + and −, from the left.
+// Numbers: 12, 0.75, 7/2, 1 3/4.
+class ExactReader {
+public:
+    explicit ExactReader(std::string_view text) : text_(text) {}
+
+    std::optional<Exact> Read() {
+        const Exact value = Sum();
+        SkipBlanks();
+        if (failed_ || at_ != text_.size() || !value.known) return std::nullopt;
+        return value;
+    }
+
+private:
+    bool Take(std::string_view symbol) {
+        SkipBlanks();
+        if (text_.substr(at_, symbol.size()) != symbol) return false;
+        at_ += symbol.size();
+        return true;
+    }
+    Exact Sum() {
+        Exact value = Product();
+        for (;;) {
+            if (Take("+"))
+                value = Combine(value, '+', Product());
+            else if (Take(kMinus))
+                value = Combine(value, '-', Product());
+            else
+                return value;
+        }
+    }
+    Exact Product() {
+        Exact value = Signed();
+        for (;;) {
+            if (Take("\u00d7"))
+                value = Combine(value, '*', Signed());
+            else if (Take("\u00f7"))
+                value = Combine(value, '/', Signed());
+            else
+                return value;
+        }
+    }
+    Exact Signed() {
+        if (Take(kMinus)) return Combine(Exact{}, '-', Signed());
+        Exact value = Primary();
+        while (Take("\u00b2")) value = Combine(value, '*', value);
+        return value;
+    }
+    Exact Primary() {
+        for (const auto &[open, close] : {std::pair{"(", ")"}, std::pair{"[", "]"}, std::pair{"{", "}"}}) {
+            if (!Take(open)) continue;
+            const Exact value = Sum();
+            if (!Take(close)) failed_ = true;
+            return value;
+        }
+        SkipBlanks();
+        ExactWhole digits = 0;
+        if (!Digits(digits)) return Fail();
+        if (at_ < text_.size() && text_[at_] == '.') {
+            ++at_;
+            const std::size_t start = at_;
+            if (!Digits(digits)) return Fail();
+            ExactWhole power = 1;
+            for (std::size_t k = start; k < at_; ++k) power *= 10;
+            return Exact::Of(digits, power);
+        }
+        // "1 3/4": a whole number, one blank, then a fraction.
+        ExactWhole whole = 0;
+        if (text_.substr(at_, 1) == " " && at_ + 1 < text_.size() && std::isdigit(text_[at_ + 1])) {
+            const std::size_t back = at_++;
+            ExactWhole numerator = 0;
+            if (Digits(numerator) && text_.substr(at_, 1) == "/") {
+                whole = digits;
+                digits = numerator;
+            } else {
+                at_ = back;
+                return Exact::Of(digits, 1);
+            }
+        }
+        if (text_.substr(at_, 1) == "/") {
+            ++at_;
+            ExactWhole denominator = 0;
+            if (!Digits(denominator) || denominator == 0) return Fail();
+            return Exact::Of(whole * denominator + digits, denominator);
+        }
+        return Exact::Of(digits, 1);
+    }
+    bool Digits(ExactWhole &value) {
+        const std::size_t start = at_;
+        for (; at_ < text_.size() && std::isdigit(text_[at_]); ++at_) value = value * 10 + (text_[at_] - '0');
+        return at_ > start;
+    }
+    Exact Fail() {
+        failed_ = true;
+        return {0, 1, false};
+    }
+    void SkipBlanks() {
+        while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    bool failed_ = false;
+};
+
+std::optional<Exact> ValueOfText(const std::string &text) { return ExactReader(text).Read(); }
+
+std::string School(const std::string &digits) {
+    return !digits.empty() && digits.front() == '-' ? kMinus + digits.substr(1) : digits;
+}
+
+// The key's exact answer as its text: "−106 2/3", "3/4", "−0.75".
+std::string KeyText(const SheetAnswer &answer) {
+    if (!answer.decimal.empty()) return School(answer.decimal);
+    std::string text = answer.negative ? kMinus : "";
+    text += answer.whole;
+    if (!answer.numerator.empty())
+        text += (answer.whole.empty() ? "" : " ") + answer.numerator + "/" + answer.denominator;
+    return text;
+}
+
+using Tokens = std::vector<WorkedToken>;
+
+bool IsWorkedOperator(const WorkedToken &token) {
+    return token.kind == WorkedToken::Kind::Operator || token.kind == WorkedToken::Kind::Square;
+}
+
+// The one operator or square in tokens [first, last), or none when there are more or none.
+std::optional<std::size_t> OnlyOperator(const Tokens &tokens, std::size_t first, std::size_t last) {
+    std::optional<std::size_t> found;
+    for (std::size_t i = first; i < last; ++i) {
+        if (!IsWorkedOperator(tokens[i])) continue;
+        if (found) return std::nullopt;
+        found = i;
+    }
+    return found;
+}
+
+// Why working the operator at `at` breaks the taught order, or empty: it must lie in a group with
+// no group inside it (or in a line with no group left), after every square there, and be the first
+// × or ÷ there, or with none of those left the first + or −.
+QString OutOfOrder(const Tokens &tokens, std::size_t at) {
+    std::size_t open = tokens.size(), close = tokens.size();
+    for (std::size_t i = at, depth = 0; i-- > 0;) {
+        if (tokens[i].kind == WorkedToken::Kind::Close) ++depth;
+        if (tokens[i].kind == WorkedToken::Kind::Open && depth-- == 0) {
+            open = i;
+            break;
+        }
+    }
+    for (std::size_t i = at, depth = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == WorkedToken::Kind::Open) ++depth;
+        if (tokens[i].kind == WorkedToken::Kind::Close && depth-- == 0) {
+            close = i;
+            break;
+        }
+    }
+    const std::size_t first = open == tokens.size() ? 0 : open + 1;
+    const std::size_t last = open == tokens.size() ? tokens.size() : close;
+    const char symbol = tokens[at].kind == WorkedToken::Kind::Square ? '^' : tokens[at].symbol;
+    for (std::size_t i = first; i < last; ++i) {
+        const WorkedToken &token = tokens[i];
+        if (token.kind == WorkedToken::Kind::Open || token.kind == WorkedToken::Kind::Close)
+            return QStringLiteral("a group inside is still open");
+        if (symbol == '^') continue;
+        if (token.kind == WorkedToken::Kind::Square) return QStringLiteral("a square is still open");
+        const bool productHere = token.kind == WorkedToken::Kind::Operator &&
+                                 (token.symbol == '*' || token.symbol == '/');
+        if ((symbol == '+' || symbol == '-') && productHere)
+            return QStringLiteral("a product or quotient is still open");
+        if (i < at && token.kind == WorkedToken::Kind::Operator && (productHere || symbol == '+' || symbol == '-'))
+            return QStringLiteral("an operation to its left is still open");
+    }
+    return {};
+}
+
+bool WorksAnOperator(WorkedStep step) {
+    switch (step) {
+    case WorkedStep::Operation:
+    case WorkedStep::QuotientAsFraction:
+    case WorkedStep::SubtractNegative:
+    case WorkedStep::Reciprocal:
+    case WorkedStep::Cancelling:
+    case WorkedStep::DecimalPointsMoved: return true;
+    default: return false;
+    }
+}
+
+std::string Joined(const std::vector<std::string> &lines) {
+    std::string text;
+    for (const std::string &line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+// Everything a worked solution must be, checked line by line; `where` names the problem.
+void CheckWorkedSolution(const ProblemData &problem, const SheetAnswer &key, const QString &where) {
+    const std::optional<WorkedSolution> solution = WorkSolution(problem, key);
+    QVERIFY2(solution, qPrintable(where + QStringLiteral(": no worked solution")));
+    const auto &lines = solution->lines;
+    const QString context = where + u'\n' + QString::fromStdString(Joined(WorkedSolutionText(*solution)));
+    QVERIFY2(!lines.empty() && lines.front().step == WorkedStep::Problem, qPrintable(context));
+    const Exact answer = Exact::Of(problem.answer.numerator, problem.answer.denominator);
+
+    std::size_t lastExact = lines.size() - 1;
+    if (!key.approximate.empty()) {
+        QVERIFY2(lines.back().step == WorkedStep::Rounded, qPrintable(context));
+        QCOMPARE(WorkedLineText(lines.back().tokens), School(key.approximate));
+        const std::optional<Exact> rounded = ValueOfText(WorkedLineText(lines.back().tokens));
+        QVERIFY2(rounded, qPrintable(context));
+        // Within half a thousandth of the answer.
+        const Exact error = Combine(Combine(*rounded, '-', answer), '*', Exact::Of(2000, 1));
+        QVERIFY2(error.known && error.numerator <= error.denominator && -error.numerator <= error.denominator,
+                 qPrintable(context));
+        --lastExact;
+    }
+    if (!key.equalDecimal.empty()) {
+        QCOMPARE(WorkedLineText(lines[lastExact].tokens), School(key.equalDecimal));
+        QVERIFY2(lastExact > 0, qPrintable(context));
+        QCOMPARE(WorkedLineText(lines[lastExact - 1].tokens), KeyText(key));
+    } else {
+        QCOMPARE(WorkedLineText(lines[lastExact].tokens), KeyText(key));
+    }
+
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const WorkedLine &line = lines[n];
+        const QString at = context + QStringLiteral("\nat line %1").arg(n);
+        const std::string text = WorkedLineText(line.tokens);
+        if (n <= lastExact) {
+            const std::optional<Exact> value = ValueOfText(text);
+            QVERIFY2(value, qPrintable(at + QStringLiteral(": unreadable")));
+            QVERIFY2(*value == answer, qPrintable(at + QStringLiteral(": not the answer's value")));
+        }
+        if (n == 0) continue;
+        QVERIFY2(line.step != WorkedStep::Problem, qPrintable(at));
+
+        // One part changed, the rest as it was.
+        const Tokens &before = lines[n - 1].tokens;
+        QVERIFY2(line.workedFirst == line.replacedFirst && line.workedFirst < line.workedLast &&
+                     line.workedLast <= line.tokens.size() && line.replacedLast <= before.size(),
+                 qPrintable(at));
+        QVERIFY2(before.size() - line.replacedLast == line.tokens.size() - line.workedLast, qPrintable(at));
+        QVERIFY2(std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(line.replacedFirst),
+                            line.tokens.begin()),
+                 qPrintable(at));
+        QVERIFY2(std::equal(before.begin() + static_cast<std::ptrdiff_t>(line.replacedLast), before.end(),
+                            line.tokens.begin() + static_cast<std::ptrdiff_t>(line.workedLast)),
+                 qPrintable(at));
+
+        if (!WorksAnOperator(line.step)) continue;
+        const std::optional<std::size_t> worked = OnlyOperator(before, line.replacedFirst, line.replacedLast);
+        QVERIFY2(worked, qPrintable(at + QStringLiteral(": not one operator")));
+        const QString why = OutOfOrder(before, *worked);
+        QVERIFY2(why.isEmpty(), qPrintable(at + QStringLiteral(": ") + why));
+        if (line.step == WorkedStep::Operation || line.step == WorkedStep::QuotientAsFraction) {
+            // The part worked is what it replaced.
+            const Tokens replaced(before.begin() + static_cast<std::ptrdiff_t>(line.replacedFirst),
+                                  before.begin() + static_cast<std::ptrdiff_t>(line.replacedLast));
+            const Tokens result(line.tokens.begin() + static_cast<std::ptrdiff_t>(line.workedFirst),
+                                line.tokens.begin() + static_cast<std::ptrdiff_t>(line.workedLast));
+            QVERIFY2(result.size() == 1, qPrintable(at));
+            const std::optional<Exact> from = ValueOfText(WorkedLineText(replaced));
+            const std::optional<Exact> to = ValueOfText(WorkedLineText(result));
+            QVERIFY2(from && to && *from == *to, qPrintable(at + QStringLiteral(": the part worked changed value")));
+        }
+    }
+}
+
+SheetAnswer KeyOf(const ProblemData &problem) {
+    DrillState state;
+    state.Problem = problem;
+    state.FractionMode = problem.kind == ProblemKind::Fractions;
+    return KeyAnswerOf(state);
+}
+
+// Problems written by hand.
+ProblemTerm WholeTerm(int value) { return {ProblemTerm::Form::Whole, value < 0, std::abs(value), 0, 0, 1}; }
+ProblemTerm DecimalTerm(bool negative, int whole, int hundredths) {
+    return {ProblemTerm::Form::Decimal, negative, whole, hundredths, 0, 1};
+}
+ProblemTerm FractionTerm(bool negative, int whole, int numerator, int denominator) {
+    return {ProblemTerm::Form::Fraction, negative, whole, 0, numerator, denominator};
+}
+ProblemToken Term(const ProblemTerm &term) { return {ProblemToken::Kind::Term, term, 0}; }
+ProblemToken Operator(char symbol) { return {ProblemToken::Kind::Operator, {}, symbol}; }
+ProblemToken Open(char symbol) { return {ProblemToken::Kind::Open, {}, symbol}; }
+ProblemToken Close(char symbol) { return {ProblemToken::Kind::Close, {}, symbol}; }
+ProblemToken Squared() { return {ProblemToken::Kind::Square, {}, 0}; }
+
+ProblemData ProblemOf(ProblemKind kind, std::vector<ProblemToken> tokens) {
+    ProblemData problem{kind, std::move(tokens), {}, AnswerRounding::ToThousandths};
+    const auto value = ExactValue(problem.tokens);
+    problem.answer = value;
+    return problem;
+}
+
+} // namespace
+
+class TestWorkedSolution : public QObject {
+    Q_OBJECT
+
+private slots:
+    void handWorked_data() {
+        QTest::addColumn<ProblemData>("problem");
+        QTest::addColumn<QString>("working");
+        const auto I = ProblemKind::Integers, D = ProblemKind::Decimals, F = ProblemKind::Fractions,
+                   O = ProblemKind::OrderOfOperations;
+        QTest::newRow("subtracting a negative")
+            << ProblemOf(I, {Term(WholeTerm(-7)), Operator('-'), Term(WholeTerm(-3))})
+            << "(−7) − (−3)\n= (−7) + 3    (subtracting a negative is adding its opposite)\n= −4";
+        QTest::newRow("product two at a time") << ProblemOf(I, {Term(WholeTerm(-2)), Operator('*'), Term(WholeTerm(3)),
+                                                                Operator('*'), Term(WholeTerm(-4))})
+                                               << "(−2) × 3 × (−4)\n= (−6) × (−4)\n= 24";
+        QTest::newRow("whole quotient") << ProblemOf(I, {Term(WholeTerm(-24)), Operator('/'), Term(WholeTerm(6))})
+                                        << "(−24) ÷ 6\n= −4";
+        QTest::newRow("quotient to a fraction, simplified, mixed, rounded")
+            << ProblemOf(I, {Term(WholeTerm(-640)), Operator('/'), Term(WholeTerm(6))})
+            << "(−640) ÷ 6\n= −640/6    (the quotient as a fraction)\n= −320/3    (lowest terms)\n"
+               "= −106 2/3    (as a mixed number)\n≈ −106.667    (rounded to the nearest thousandth)";
+        QTest::newRow("quotient with a decimal equal to it")
+            << ProblemOf(I, {Term(WholeTerm(7)), Operator('/'), Term(WholeTerm(-4))})
+            << "7 ÷ (−4)\n= −7/4    (the quotient as a fraction)\n= −1 3/4    (as a mixed number)\n"
+               "= −1.75    (as a decimal)";
+        QTest::newRow("decimal sum") << ProblemOf(D, {Term(DecimalTerm(true, 2, 50)), Operator('+'),
+                                                      Term(DecimalTerm(false, 1, 75))})
+                                     << "(−2.5) + 1.75\n= −0.75";
+        QTest::newRow("decimal quotient")
+            << ProblemOf(D, {Term(DecimalTerm(true, 4, 50)), Operator('/'), Term(DecimalTerm(false, 1, 25))})
+            << "(−4.5) ÷ 1.25\n= (−450) ÷ 125    (both decimal points moved to make whole numbers)\n"
+               "= −450/125    (the quotient as a fraction)\n= −18/5    (lowest terms)\n"
+               "= −3 3/5    (as a mixed number)\n= −3.6    (as a decimal)";
+        QTest::newRow("decimal product rounded")
+            << ProblemOf(D, {Term(DecimalTerm(false, 0, 15)), Operator('*'), Term(DecimalTerm(true, 0, 25))})
+            << "0.15 × (−0.25)\n= −0.0375\n≈ −0.038    (rounded to the nearest thousandth)";
+        QTest::newRow("fraction sum")
+            << ProblemOf(F, {Term(FractionTerm(false, 1, 1, 2)), Operator('-'), Term(FractionTerm(true, 0, 2, 3)),
+                             Operator('+'), Term(FractionTerm(false, 0, 1, 6))})
+            << "1 1/2 − (−2/3) + 1/6\n= 3/2 − (−2/3) + 1/6    (mixed numbers to improper fractions)\n"
+               "= 9/6 − (−4/6) + 1/6    (least common denominator)\n"
+               "= 9/6 + 4/6 + 1/6    (subtracting a negative is adding its opposite)\n= 13/6 + 1/6\n= 14/6\n"
+               "= 7/3    (lowest terms)\n= 2 1/3    (as a mixed number)";
+        QTest::newRow("fraction product with cancelling")
+            << ProblemOf(F, {Term(FractionTerm(true, 2, 1, 4)), Operator('*'), Term(FractionTerm(false, 0, 8, 15))})
+            << "(−2 1/4) × 8/15\n= (−9/4) × 8/15    (mixed numbers to improper fractions)\n"
+               "= (−3/1) × 2/5    (cancelling common factors)\n= −6/5\n= −1 1/5    (as a mixed number)";
+        QTest::newRow("fraction quotient by the reciprocal")
+            << ProblemOf(F, {Term(FractionTerm(false, 0, 3, 4)), Operator('/'), Term(FractionTerm(true, 1, 1, 2))})
+            << "3/4 ÷ (−1 1/2)\n= 3/4 ÷ (−3/2)    (mixed numbers to improper fractions)\n"
+               "= 3/4 × (−2/3)    (dividing is multiplying by the reciprocal)\n"
+               "= 1/2 × (−1/1)    (cancelling common factors)\n= −1/2";
+        QTest::newRow("order: groups inside out, squares, products, sums")
+            << ProblemOf(O, {Term(WholeTerm(2)), Operator('+'), Term(WholeTerm(3)), Squared(), Operator('*'), Open('['),
+                             Term(WholeTerm(4)), Operator('-'), Open('('), Term(WholeTerm(1)), Operator('-'),
+                             Term(WholeTerm(-5)), Close(')'), Close(']')})
+            << "2 + 3² × [4 − (1 − (−5))]\n= 2 + 3² × [4 − (1 + 5)]    (subtracting a negative is adding its "
+               "opposite)\n"
+               "= 2 + 3² × [4 − 6]\n= 2 + 3² × (−2)\n= 2 + 9 × (−2)\n= 2 + (−18)\n= −16";
+        QTest::newRow("order: a quotient kept exact")
+            << ProblemOf(O, {Open('{'), Term(WholeTerm(5)), Operator('+'), Term(WholeTerm(2)), Close('}'),
+                             Operator('/'), Term(WholeTerm(-3)), Operator('+'), Term(WholeTerm(1))})
+            << "{5 + 2} ÷ (−3) + 1\n= 7 ÷ (−3) + 1\n= (−7/3) + 1    (the quotient as a fraction)\n"
+               "= (−7/3) + 3/3    (least common denominator)\n= −4/3\n= −1 1/3    (as a mixed number)\n"
+               "≈ −1.333    (rounded to the nearest thousandth)";
+    }
+
+    void handWorked() {
+        QFETCH(ProblemData, problem);
+        QFETCH(QString, working);
+        const SheetAnswer key = KeyOf(problem);
+        CheckWorkedSolution(problem, key, QString::fromLatin1(QTest::currentDataTag()));
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(QString::fromStdString(Joined(WorkedSolutionText(*WorkSolution(problem, key)))), working);
+    }
+
+    // The generators' own problems, many of each kind, the longest included.
+    void generatedProblems_data() {
+        QTest::addColumn<ProblemKind>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("anyOperation");
+        const std::pair<const char *, ProblemKind> kinds[] = {{"integer", ProblemKind::Integers},
+                                                              {"decimal", ProblemKind::Decimals}};
+        for (const auto &[name, kind] : kinds) {
+            for (const char *operation :
+                 {kAdditionOnly, kSubtractionOnly, kAddSubtractCombination, kMultiplicationOnly})
+                for (const char *count : {"2", "10"})
+                    QTest::addRow("%s, %s, %s", name, operation, count) << kind << operation << count << false;
+            QTest::addRow("%s, %s", name, kDivisionOnly) << kind << kDivisionOnly << "2" << false;
+            QTest::addRow("%s, any", name) << kind << kAdditionOnly << "2" << true;
+        }
+        for (const char *operation : {kAdditionOnly, kSubtractionOnly, kAddSubtractCombination})
+            for (const char *count : {"2", "5"})
+                QTest::addRow("fraction, %s, %s", operation, count)
+                    << ProblemKind::Fractions << operation << count << false;
+        for (const char *operation : {kMultiplicationOnly, kDivisionOnly})
+            QTest::addRow("fraction, %s", operation) << ProblemKind::Fractions << operation << "2" << false;
+        QTest::addRow("fraction, any") << ProblemKind::Fractions << kAdditionOnly << "2" << true;
+        for (const char *count : {"3", "5", "11"})
+            QTest::addRow("order, %s", count) << ProblemKind::OrderOfOperations << kOrderOfOperations << count << false;
+    }
+
+    void generatedProblems() {
+        QFETCH(ProblemKind, kind);
+        QFETCH(QString, operation);
+        QFETCH(QString, count);
+        QFETCH(bool, anyOperation);
+        SheetRequest request;
+        request.kind = kind;
+        request.operation = OperationNamedBy(operation.toStdString());
+        request.termCount = count.toInt();
+        request.anyOperation = anyOperation;
+        request.problems = 300;
+        request.seed = 35;
+        for (const SheetProblem &problem : MakeSheetProblems(request)) {
+            CheckWorkedSolution(problem.state.Problem, problem.answer,
+                                QString::fromStdString(problem.state.ProblemString));
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    void unknownAnswerHasNoWorking() {
+        ProblemData problem = ProblemOf(ProblemKind::Integers, {Term(WholeTerm(2)), Operator('*'), Term(WholeTerm(3))});
+        problem.answer.known = false;
+        QVERIFY(!WorkSolution(problem, {}));
+    }
+
+    void productBeyondTheRangeHasNoWorking() {
+        // Each factor fits; their product does not.
+        std::vector<ProblemToken> tokens{Term(DecimalTerm(false, 19, 99))};
+        for (int k = 0; k < 40; ++k) tokens.insert(tokens.end(), {Operator('*'), Term(DecimalTerm(true, 19, 99))});
+        ProblemData problem = ProblemOf(ProblemKind::Decimals, tokens);
+        problem.answer = ExactRatio::Of(1, 1); // as if it were known
+        QVERIFY(!WorkSolution(problem, KeyOf(ProblemOf(ProblemKind::Integers, {Term(WholeTerm(1))}))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkedSolution)
+#include "test_worked_solution.moc"
