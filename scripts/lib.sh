@@ -21,6 +21,8 @@ QUORVEL_RUN_PACKAGES=(fonts-comic-neue fonts-liberation2)
 # What the test command needs beyond the build.
 QUORVEL_TEST_PACKAGES=(
   libbenchmark-dev
+  # compiles each source once for all the run's builds (scripts/lib.sh)
+  ccache
   # the layout check (scripts/check_format)
   clang-format-14
   # the fuzzers: clang's libFuzzer and sanitizer runtimes
@@ -84,9 +86,40 @@ as_root() {
   fi
 }
 
+# With ccache installed, every build of one run shares its compiled objects: the same source with
+# the same flags is compiled once, whichever folder asks for it. Paths are taken relative to the
+# top of the tree and the build folder is left out of the key, so two build folders at the same
+# depth (build/test, build/run, the source release's build/test) hit each other's objects; debug
+# information may then name the other folder. QUORVEL_CCACHE=0 builds without it.
+# CMake reads the launcher when it first configures a folder. Called again once packages are
+# installed, since ccache may be among them.
+use_ccache() {
+  if [ "${QUORVEL_CCACHE:-1}" = 1 ] && command -v ccache >/dev/null; then
+    export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
+    export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$QUORVEL_ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  fi
+}
+use_ccache
+
 # configure_and_build BUILD_DIR [cmake options...]
 configure_and_build() {
   local dir=$1; shift
-  cmake -S "$QUORVEL_ROOT" -B "$dir" "$@" >/dev/null
+  use_ccache
+  # Each failure returns by itself: a caller's `||` (as in stage) switches set -e off in here.
+  cmake -S "$QUORVEL_ROOT" -B "$dir" "$@" >/dev/null || return
   cmake --build "$dir" -j "$QUORVEL_JOBS"
+}
+
+# stage NAME COMMAND...: runs the command and, when QUORVEL_STAGE_TIMES names a file, adds a line
+# "seconds<TAB>NAME" to it, so that .ci/run can print where the run's time went.
+stage() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  "$@" || status=$?
+  if [ -n "${QUORVEL_STAGE_TIMES:-}" ]; then
+    printf '%s\t%s%s\n' "$((SECONDS - start))" "$name" "$([ "$status" -eq 0 ] || echo " (failed)")" \
+      >>"$QUORVEL_STAGE_TIMES"
+  fi
+  return "$status"
 }
