@@ -411,6 +411,16 @@ ProblemData MakeLessonProblem(const LessonRequest &request, RandomSource &random
     return problem;
 }
 
+std::vector<ProblemData> MakeLessonProblems(const LessonRequest &request, int count, std::uint64_t seed) {
+    SeededRandomSource random(seed);
+    std::vector<ProblemData> problems;
+    for (int n = 0; n < count; ++n) {
+        if (n > 0) random.Reseed(); // the source starts at its first reseed
+        problems.push_back(MakeLessonProblem(request, random));
+    }
+    return problems;
+}
+
 LessonRequest LessonLevelRequest(ProblemKind kind, LessonOperation operation, LessonLevel level) {
     LessonRequest request;
     request.kind = kind;

@@ -15,6 +15,7 @@
 #include "engine/problem_data.h"
 #include "engine/random_source.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -82,6 +83,11 @@ public:
 // place, well within the three the key rounds to. Order of operations with whole answers makes
 // every division in the problem come out whole (a divisor that would not is joined by x instead).
 ProblemData MakeLessonProblem(const LessonRequest &request, RandomSource &random);
+
+// `count` problems of the request, the n-th drawn after the n-th reseed of a SeededRandomSource of
+// `seed`: each problem depends only on the request, the seed and its place, so a longer sheet
+// begins with the problems of a shorter one.
+std::vector<ProblemData> MakeLessonProblems(const LessonRequest &request, int count, std::uint64_t seed);
 
 // The bracket level of every Open and Close token (0 for the other tokens): a group with no group
 // inside is level 1, one more than the deepest group nested inside it, and a bracketed negative

@@ -493,6 +493,20 @@ private slots:
         QCOMPARE(operators, (std::set<char>{'+', '-', '*', '/'}));
     }
 
+    // A sheet's n-th problem depends on the seed and its place only: a longer sheet starts with a
+    // shorter one, and another seed gives other problems.
+    void sheetsOfProblems() {
+        const LessonRequest request = Order(5, true);
+        const std::vector<ProblemData> five = MakeLessonProblems(request, 5, 42);
+        const std::vector<ProblemData> twenty = MakeLessonProblems(request, 20, 42);
+        QCOMPARE(five.size(), std::size_t{5});
+        QVERIFY(std::equal(five.begin(), five.end(), twenty.begin()));
+        QVERIFY(MakeLessonProblems(request, 5, 43) != five);
+        std::set<std::string> texts;
+        for (const ProblemData &problem : twenty) texts.insert(DrillProblemText(problem));
+        QVERIFY(texts.size() > 15); // problems differ from one another
+    }
+
     // The problems and answers of a table of requests and seeds: a change that moves any of them
     // changes its fingerprint, and a printed command would no longer make its sheet again.
     void fingerprints_data() {
@@ -508,34 +522,32 @@ private slots:
         signs.signs = LessonSigns::Positive;
         signs.zeroAllowed = false;
         QTest::newRow("integers added") << Request(ProblemKind::Integers, LessonOperation::Add, 2, 10) << 1
-                                        << "7051d621531cd844";
+                                        << "385ea137cfd8ffe2";
         QTest::newRow("integers mixed") << Request(ProblemKind::Integers, LessonOperation::Mixed, 5, 99) << 2
-                                        << "b5ed82420c0b88";
+                                        << "340ffd3dd8927db7";
         QTest::newRow("integers any") << Request(ProblemKind::Integers, LessonOperation::Any, 2, 10) << 3
-                                      << "d7ffb26338e204ff";
-        QTest::newRow("whole quotients") << wholeQuotients << 4 << "824285783e32b6a3";
-        QTest::newRow("positive 10 to 20") << signs << 5 << "4f83bfcc4b28fc4a";
+                                      << "3df45faabe1624d";
+        QTest::newRow("whole quotients") << wholeQuotients << 4 << "ca60d6e85900c684";
+        QTest::newRow("positive 10 to 20") << signs << 5 << "522fff5ade0958aa";
         QTest::newRow("decimals multiplied")
-            << Request(ProblemKind::Decimals, LessonOperation::Multiply, 3, 20) << 6 << "569d5d5a24a36a99";
-        QTest::newRow("decimal quotients") << decimals << 7 << "d1b6823133a7d3da";
+            << Request(ProblemKind::Decimals, LessonOperation::Multiply, 3, 20) << 6 << "5be6a4aa69b6726";
+        QTest::newRow("decimal quotients") << decimals << 7 << "b2d924c486e22dea";
         QTest::newRow("fractions mixed") << Request(ProblemKind::Fractions, LessonOperation::Mixed, 4, 9) << 8
-                                         << "379c1ca75ba5cdec";
+                                         << "10589d1dbed38d20";
         QTest::newRow("fractions divided")
-            << Request(ProblemKind::Fractions, LessonOperation::Divide, 2, 3) << 9 << "f6be00fb4c04627d";
-        QTest::newRow("order of 5") << Order(5, true) << 10 << "27bf75e374d56e41";
-        QTest::newRow("order of 11") << Order(11, false) << 11 << "e8fd67ca91870c43";
+            << Request(ProblemKind::Fractions, LessonOperation::Divide, 2, 3) << 9 << "dacc35614cb60222";
+        QTest::newRow("order of 5") << Order(5, true) << 10 << "b307fcea65ce9ac5";
+        QTest::newRow("order of 11") << Order(11, false) << 11 << "d782ed7108c99c3c";
         QTest::newRow("order easy") << LessonLevelRequest(ProblemKind::OrderOfOperations, LessonOperation::Order,
                                                           LessonLevel::Easy)
-                                    << 12 << "39b6f312ca34b323";
+                                    << 12 << "23e103e619a39115";
     }
     void fingerprints() {
         QFETCH(LessonRequest, request);
         QFETCH(int, seed);
         QFETCH(QString, fingerprint);
-        SeededRandomSource random(static_cast<std::uint64_t>(seed));
         Fingerprint print;
-        for (int p = 0; p < 40; ++p) {
-            const ProblemData problem = MakeLessonProblem(request, random);
+        for (const ProblemData &problem : MakeLessonProblems(request, 40, static_cast<std::uint64_t>(seed))) {
             print.Add(DrillProblemText(problem));
             print.Add(WholeDigits(problem.answer.numerator) + "/" + WholeDigits(problem.answer.denominator));
         }
