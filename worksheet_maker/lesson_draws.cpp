@@ -51,8 +51,13 @@ std::vector<int> SignedValues(const LessonRequest &request, int low, int high, T
 std::vector<int> WholeValues(const LessonRequest &request, TermRule rule = {}) {
     std::vector<int> values = SignedValues(request, request.smallest, request.largest, rule);
     Require(!values.empty(), "No number from " + std::to_string(request.smallest) + " to " +
-                                 std::to_string(request.largest) + " has the signs asked for.");
+                                 std::to_string(request.largest) + " fits the signs asked for with 0 left out.");
     return values;
+}
+
+// A divisor is never 0: numbers up to 0 alone leave none.
+void RequireDivisors(const LessonRequest &request) {
+    Require(request.largest > 0, "A divisor cannot be 0; choose a largest number of at least 1.");
 }
 
 ProblemTerm WholeTerm(int value) {
@@ -108,6 +113,7 @@ ProblemData IntegerProblem(const LessonRequest &request, LessonOperation operati
         JoinTerms(problem, operation, terms, random, [&] { return WholeTerm(Pick(values, random)); });
         return problem;
     }
+    RequireDivisors(request);
     const std::vector<int> divisors = WholeValues(request, {.nonzero = true});
     if (request.wholeAnswers) {
         // The quotient and the divisor drawn evenly, the dividend made from them: every quotient in
@@ -133,9 +139,10 @@ ProblemData DecimalProblem(const LessonRequest &request, LessonOperation operati
     const auto stepValues = [&](TermRule rule, const LessonRequest &r) {
         std::vector<int> values = SignedValues(r, r.smallest * steps, r.largest * steps, rule);
         Require(!values.empty(), "No decimal from " + std::to_string(r.smallest) + " to " + std::to_string(r.largest) +
-                                     " has the signs asked for.");
+                                     " fits the signs asked for with 0 left out.");
         return values;
     };
+    if (operation == LessonOperation::Divide) RequireDivisors(request);
     if (operation == LessonOperation::Divide && request.wholeAnswers) {
         // A divisor that is whole or has one place, half the time each, and a quotient of at most
         // one place: the dividend, their product, has at most two places, and the answer ends
@@ -144,7 +151,7 @@ ProblemData DecimalProblem(const LessonRequest &request, LessonOperation operati
         std::vector<int> whole, onePlace;
         for (const int t : tenths) (t % 10 == 0 ? whole : onePlace).push_back(t);
         Require(!tenths.empty(), "No divisor from " + std::to_string(request.smallest) + " to " +
-                                     std::to_string(request.largest) + " has the signs asked for.");
+                                     std::to_string(request.largest) + " fits the signs asked for with 0 left out.");
         const bool wholeDivisor = onePlace.empty() || (!whole.empty() && Coin(random));
         const int divisorTenths = Pick(wholeDivisor ? whole : onePlace, random);
         const LessonRequest quotients = QuotientSigns(request);

@@ -428,7 +428,15 @@ private slots:
         QTest::newRow("smallest above largest")
             << backwards << "The smallest number is at least 0 and at most the largest.";
         LessonRequest onlyZero = Request(ProblemKind::Integers, LessonOperation::Divide, 2, 0);
-        QTest::newRow("divisor only 0") << onlyZero << "No number from 0 to 0 has the signs asked for.";
+        LessonRequest decimalZero = Request(ProblemKind::Decimals, LessonOperation::Divide, 2, 0);
+        decimalZero.wholeAnswers = true;
+        QTest::newRow("decimal divisor only 0")
+            << decimalZero << "A divisor cannot be 0; choose a largest number of at least 1.";
+        LessonRequest nothingLeft = Request(ProblemKind::Integers, LessonOperation::Add, 2, 0);
+        nothingLeft.zeroAllowed = false;
+        QTest::newRow("only 0, left out")
+            << nothingLeft << "No number from 0 to 0 fits the signs asked for with 0 left out.";
+        QTest::newRow("divisor only 0") << onlyZero << "A divisor cannot be 0; choose a largest number of at least 1.";
     }
     void impossibleRequests() {
         QFETCH(LessonRequest, request);
