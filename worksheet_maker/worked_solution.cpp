@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace quorvel {
 
@@ -129,6 +130,16 @@ ExactWhole DenominatorOf(const WorkedNumber &number) {
     return number.form == Form::Fraction || number.form == Form::Mixed ? number.denominator : 1;
 }
 
+WorkedSignRule SignRuleOf(const WorkedNumber &left, char op, const WorkedNumber &right) {
+    if (!left.negative && !right.negative) return WorkedSignRule::None;
+    switch (op) {
+    case '+': return left.negative == right.negative ? WorkedSignRule::SameSigns : WorkedSignRule::DifferentSigns;
+    case '*':
+    case '/': return left.negative == right.negative ? WorkedSignRule::LikeSigns : WorkedSignRule::UnlikeSigns;
+    default: return WorkedSignRule::None;
+    }
+}
+
 WorkedToken NumberToken(const WorkedNumber &number) { return {Kind::Number, number, 0}; }
 WorkedToken OperatorToken(char symbol) { return {Kind::Operator, {}, symbol}; }
 
@@ -140,7 +151,7 @@ bool IsOperator(const WorkedToken &token, char a, char b) {
 class Worker {
 public:
     Worker(ProblemKind kind, std::vector<WorkedToken> tokens) : kind_(kind) {
-        lines_.push_back({std::move(tokens), WorkedStep::Problem, 0, 0, 0, 0});
+        lines_.push_back({std::move(tokens), WorkedStep::Problem, WorkedSignRule::None, 0, 0, 0, 0});
     }
 
     bool failed() const { return failed_; }
@@ -224,6 +235,7 @@ private:
             --first, ++last;
         const std::size_t at = first;
         Replace(first, last, {NumberToken(result)}, step);
+        lines_.back().signRule = std::exchange(signRule_, WorkedSignRule::None);
         // A fraction is kept in lowest terms as it goes, except in a sum of fractions, which keeps
         // its common denominator to the end.
         if (kind_ != ProblemKind::Fractions) SimplifyAt(at);
@@ -322,6 +334,7 @@ private:
         const WorkedNumber base = Current()[square - 1].number;
         const ExactRatio value = Known(Apply(base.Value(), '*', base.Value()));
         if (failed_) return;
+        signRule_ = SignRuleOf(base, '*', base);
         ReplaceWorked(square - 1, square + 1, ResultNumber(value, base.form == Form::Decimal), WorkedStep::Operation);
     }
 
@@ -354,6 +367,7 @@ private:
         }
         const ExactRatio value = Known(Apply(left.Value(), op, right.Value()));
         if (failed_) return;
+        signRule_ = SignRuleOf(left, op, right);
         if ((op == '+' || op == '-') && left.form == Form::Fraction && right.form == Form::Fraction) {
             // Over the common denominator, not yet simplified.
             ExactWhole numerator = 0;
@@ -403,6 +417,7 @@ private:
 
     ProblemKind kind_;
     std::vector<WorkedLine> lines_;
+    WorkedSignRule signRule_ = WorkedSignRule::None; // of the operation being worked
     bool failed_ = false;
 };
 
@@ -460,6 +475,17 @@ std::string WorkedStepName(WorkedStep step) {
     case WorkedStep::Rounded: return "rounded to the nearest thousandth";
     case WorkedStep::Problem:
     case WorkedStep::Operation: break;
+    }
+    return {};
+}
+
+std::string WorkedSignRuleName(WorkedSignRule rule) {
+    switch (rule) {
+    case WorkedSignRule::SameSigns: return "same signs: add the sizes, keep the sign";
+    case WorkedSignRule::DifferentSigns: return "different signs: subtract the sizes, keep the sign of the larger";
+    case WorkedSignRule::LikeSigns: return "like signs: positive";
+    case WorkedSignRule::UnlikeSigns: return "unlike signs: negative";
+    case WorkedSignRule::None: break;
     }
     return {};
 }
@@ -528,7 +554,10 @@ std::vector<std::string> WorkedSolutionText(const WorkedSolution &solution) {
     for (const WorkedLine &line : solution.lines) {
         std::string written = WorkedLineText(line.tokens);
         if (line.step != WorkedStep::Problem) written.insert(0, line.step == WorkedStep::Rounded ? "\u2248 " : "= ");
-        if (const std::string name = WorkedStepName(line.step); !name.empty()) written += "    (" + name + ")";
+        std::string notes = WorkedStepName(line.step);
+        if (const std::string rule = WorkedSignRuleName(line.signRule); !rule.empty())
+            notes += (notes.empty() ? "" : "; ") + rule;
+        if (!notes.empty()) written += "    (" + notes + ")";
         text.push_back(std::move(written));
     }
     return text;

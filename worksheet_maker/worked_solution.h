@@ -71,9 +71,22 @@ enum class WorkedStep {
 // the problem itself and for a plain operation.
 std::string WorkedStepName(WorkedStep step);
 
+// The sign rule an operation on a negative number follows, as it is taught.
+enum class WorkedSignRule {
+    None,           // no negative number in it, or a subtraction
+    SameSigns,      // adding two negatives: add the sizes, keep the sign
+    DifferentSigns, // adding numbers of different signs: subtract the sizes, keep the sign of the larger
+    LikeSigns,      // multiplying or dividing two negatives: positive
+    UnlikeSigns,    // multiplying or dividing numbers of different signs: negative
+};
+
+// The rule in a teacher's words ("different signs: subtract the sizes, keep the sign of the larger"); empty for None.
+std::string WorkedSignRuleName(WorkedSignRule rule);
+
 struct WorkedLine {
     std::vector<WorkedToken> tokens;
     WorkedStep step = WorkedStep::Problem;
+    WorkedSignRule signRule = WorkedSignRule::None; // Operation and QuotientAsFraction lines
     // The part just worked, to be marked (underlined or bold): tokens [workedFirst, workedLast) of
     // this line took the place of tokens [replacedFirst, replacedLast) of the line before; every
     // other token is the line before's, in the same order. Empty ranges on the problem's line.
@@ -98,7 +111,7 @@ bool WrittenInBrackets(const std::vector<WorkedToken> &tokens, std::size_t token
 std::string WorkedNumberText(const WorkedNumber &number);
 std::string WorkedLineText(const std::vector<WorkedToken> &tokens); // the expression alone: "(−7) + 3"
 // The solution, one text line per line: the problem, then "= ..." or "≈ ..." lines, each followed
-// by its step's name in brackets when it has one.
+// by its step's name and its sign rule in brackets when it has them.
 std::vector<std::string> WorkedSolutionText(const WorkedSolution &solution);
 
 } // namespace quorvel

@@ -368,31 +368,35 @@ private slots:
                    O = ProblemKind::OrderOfOperations;
         QTest::newRow("subtracting a negative")
             << ProblemOf(I, {Term(WholeTerm(-7)), Operator('-'), Term(WholeTerm(-3))})
-            << "(−7) − (−3)\n= (−7) + 3    (subtracting a negative is adding its opposite)\n= −4";
-        QTest::newRow("product two at a time") << ProblemOf(I, {Term(WholeTerm(-2)), Operator('*'), Term(WholeTerm(3)),
-                                                                Operator('*'), Term(WholeTerm(-4))})
-                                               << "(−2) × 3 × (−4)\n= (−6) × (−4)\n= 24";
+            << "(−7) − (−3)\n= (−7) + 3    (subtracting a negative is adding its opposite)\n"
+               "= −4    (different signs: subtract the sizes, keep the sign of the larger)";
+        QTest::newRow("product two at a time")
+            << ProblemOf(I,
+                         {Term(WholeTerm(-2)), Operator('*'), Term(WholeTerm(3)), Operator('*'), Term(WholeTerm(-4))})
+            << "(−2) × 3 × (−4)\n= (−6) × (−4)    (unlike signs: negative)\n= 24    (like signs: positive)";
         QTest::newRow("whole quotient") << ProblemOf(I, {Term(WholeTerm(-24)), Operator('/'), Term(WholeTerm(6))})
-                                        << "(−24) ÷ 6\n= −4";
+                                        << "(−24) ÷ 6\n= −4    (unlike signs: negative)";
         QTest::newRow("quotient to a fraction, simplified, mixed, rounded")
             << ProblemOf(I, {Term(WholeTerm(-640)), Operator('/'), Term(WholeTerm(6))})
-            << "(−640) ÷ 6\n= −640/6    (the quotient as a fraction)\n= −320/3    (lowest terms)\n"
+            << "(−640) ÷ 6\n= −640/6    (the quotient as a fraction; unlike signs: negative)\n= −320/3    (lowest "
+               "terms)\n"
                "= −106 2/3    (as a mixed number)\n≈ −106.667    (rounded to the nearest thousandth)";
         QTest::newRow("quotient with a decimal equal to it")
             << ProblemOf(I, {Term(WholeTerm(7)), Operator('/'), Term(WholeTerm(-4))})
-            << "7 ÷ (−4)\n= −7/4    (the quotient as a fraction)\n= −1 3/4    (as a mixed number)\n"
+            << "7 ÷ (−4)\n= −7/4    (the quotient as a fraction; unlike signs: negative)\n= −1 3/4    (as a mixed "
+               "number)\n"
                "= −1.75    (as a decimal)";
-        QTest::newRow("decimal sum") << ProblemOf(D, {Term(DecimalTerm(true, 2, 50)), Operator('+'),
-                                                      Term(DecimalTerm(false, 1, 75))})
-                                     << "(−2.5) + 1.75\n= −0.75";
+        QTest::newRow("decimal sum")
+            << ProblemOf(D, {Term(DecimalTerm(true, 2, 50)), Operator('+'), Term(DecimalTerm(false, 1, 75))})
+            << "(−2.5) + 1.75\n= −0.75    (different signs: subtract the sizes, keep the sign of the larger)";
         QTest::newRow("decimal quotient")
             << ProblemOf(D, {Term(DecimalTerm(true, 4, 50)), Operator('/'), Term(DecimalTerm(false, 1, 25))})
             << "(−4.5) ÷ 1.25\n= (−450) ÷ 125    (both decimal points moved to make whole numbers)\n"
-               "= −450/125    (the quotient as a fraction)\n= −18/5    (lowest terms)\n"
+               "= −450/125    (the quotient as a fraction; unlike signs: negative)\n= −18/5    (lowest terms)\n"
                "= −3 3/5    (as a mixed number)\n= −3.6    (as a decimal)";
         QTest::newRow("decimal product rounded")
             << ProblemOf(D, {Term(DecimalTerm(false, 0, 15)), Operator('*'), Term(DecimalTerm(true, 0, 25))})
-            << "0.15 × (−0.25)\n= −0.0375\n≈ −0.038    (rounded to the nearest thousandth)";
+            << "0.15 × (−0.25)\n= −0.0375    (unlike signs: negative)\n≈ −0.038    (rounded to the nearest thousandth)";
         QTest::newRow("fraction sum")
             << ProblemOf(F, {Term(FractionTerm(false, 1, 1, 2)), Operator('-'), Term(FractionTerm(true, 0, 2, 3)),
                              Operator('+'), Term(FractionTerm(false, 0, 1, 6))})
@@ -403,24 +407,29 @@ private slots:
         QTest::newRow("fraction product with cancelling")
             << ProblemOf(F, {Term(FractionTerm(true, 2, 1, 4)), Operator('*'), Term(FractionTerm(false, 0, 8, 15))})
             << "(−2 1/4) × 8/15\n= (−9/4) × 8/15    (mixed numbers to improper fractions)\n"
-               "= (−3/1) × 2/5    (cancelling common factors)\n= −6/5\n= −1 1/5    (as a mixed number)";
+               "= (−3/1) × 2/5    (cancelling common factors)\n= −6/5    (unlike signs: negative)\n= −1 1/5    (as a "
+               "mixed number)";
         QTest::newRow("fraction quotient by the reciprocal")
             << ProblemOf(F, {Term(FractionTerm(false, 0, 3, 4)), Operator('/'), Term(FractionTerm(true, 1, 1, 2))})
             << "3/4 ÷ (−1 1/2)\n= 3/4 ÷ (−3/2)    (mixed numbers to improper fractions)\n"
                "= 3/4 × (−2/3)    (dividing is multiplying by the reciprocal)\n"
-               "= 1/2 × (−1/1)    (cancelling common factors)\n= −1/2";
+               "= 1/2 × (−1/1)    (cancelling common factors)\n= −1/2    (unlike signs: negative)";
         QTest::newRow("order: groups inside out, squares, products, sums")
             << ProblemOf(O, {Term(WholeTerm(2)), Operator('+'), Term(WholeTerm(3)), Squared(), Operator('*'), Open('['),
                              Term(WholeTerm(4)), Operator('-'), Open('('), Term(WholeTerm(1)), Operator('-'),
                              Term(WholeTerm(-5)), Close(')'), Close(']')})
             << "2 + 3² × [4 − (1 − (−5))]\n= 2 + 3² × [4 − (1 + 5)]    (subtracting a negative is adding its "
                "opposite)\n"
-               "= 2 + 3² × [4 − 6]\n= 2 + 3² × (−2)\n= 2 + 9 × (−2)\n= 2 + (−18)\n= −16";
+               "= 2 + 3² × [4 − 6]\n= 2 + 3² × (−2)\n= 2 + 9 × (−2)\n= 2 + (−18)    (unlike signs: negative)\n"
+               "= −16    (different signs: subtract the sizes, keep the sign of the larger)";
         QTest::newRow("order: a quotient kept exact")
             << ProblemOf(O, {Open('{'), Term(WholeTerm(5)), Operator('+'), Term(WholeTerm(2)), Close('}'),
                              Operator('/'), Term(WholeTerm(-3)), Operator('+'), Term(WholeTerm(1))})
-            << "{5 + 2} ÷ (−3) + 1\n= 7 ÷ (−3) + 1\n= (−7/3) + 1    (the quotient as a fraction)\n"
-               "= (−7/3) + 3/3    (least common denominator)\n= −4/3\n= −1 1/3    (as a mixed number)\n"
+            << "{5 + 2} ÷ (−3) + 1\n= 7 ÷ (−3) + 1\n= (−7/3) + 1    (the quotient as a fraction; unlike signs: "
+               "negative)\n"
+               "= (−7/3) + 3/3    (least common denominator)\n"
+               "= −4/3    (different signs: subtract the sizes, keep the sign of the larger)\n= −1 1/3    (as a mixed "
+               "number)\n"
                "≈ −1.333    (rounded to the nearest thousandth)";
     }
 
@@ -477,6 +486,40 @@ private slots:
                                 QString::fromStdString(problem.state.ProblemString));
             if (QTest::currentTestFailed()) return;
         }
+    }
+
+    // The order check itself: which operator a line may work next.
+    void orderCheck_data() {
+        QTest::addColumn<ProblemData>("problem");
+        QTest::addColumn<int>("worked"); // the token of the operator or square worked
+        QTest::addColumn<bool>("inOrder");
+        const auto O = ProblemKind::OrderOfOperations;
+        const ProblemData sum = ProblemOf(
+            O, {Term(WholeTerm(2)), Operator('+'), Term(WholeTerm(3)), Operator('*'), Term(WholeTerm(4))});
+        QTest::newRow("a sum before a product") << sum << 1 << false;
+        QTest::newRow("the product first") << sum << 3 << true;
+        const ProblemData quotient = ProblemOf(
+            O, {Term(WholeTerm(12)), Operator('/'), Term(WholeTerm(2)), Operator('*'), Term(WholeTerm(3))});
+        QTest::newRow("a product right of a quotient") << quotient << 3 << false;
+        QTest::newRow("the quotient on the left") << quotient << 1 << true;
+        const ProblemData squared = ProblemOf(O, {Term(WholeTerm(2)), Operator('*'), Term(WholeTerm(3)), Squared()});
+        QTest::newRow("a product before a square") << squared << 1 << false;
+        QTest::newRow("the square first") << squared << 3 << true;
+        const ProblemData grouped = ProblemOf(O, {Open('['), Term(WholeTerm(1)), Operator('+'), Open('('),
+                                                  Term(WholeTerm(2)), Operator('-'), Term(WholeTerm(5)), Close(')'),
+                                                  Close(']'), Operator('*'), Term(WholeTerm(3))});
+        QTest::newRow("an outer group before an inner one") << grouped << 2 << false;
+        QTest::newRow("outside before the groups") << grouped << 9 << false;
+        QTest::newRow("the innermost group") << grouped << 5 << true;
+    }
+
+    void orderCheck() {
+        QFETCH(ProblemData, problem);
+        QFETCH(int, worked);
+        QFETCH(bool, inOrder);
+        const std::optional<WorkedSolution> solution = WorkSolution(problem, KeyOf(problem));
+        QVERIFY(solution);
+        QCOMPARE(OutOfOrder(solution->lines.front().tokens, static_cast<std::size_t>(worked)).isEmpty(), inOrder);
     }
 
     void unknownAnswerHasNoWorking() {
