@@ -531,28 +531,41 @@ std::string WorkedNumberText(const WorkedNumber &number) {
     return text;
 }
 
-std::string WorkedLineText(const std::vector<WorkedToken> &tokens) {
+namespace {
+
+// The expression with tokens [markFirst, markLast) between "‹" and "›" (no marks for an empty range).
+std::string MarkedLineText(const std::vector<WorkedToken> &tokens, std::size_t markFirst, std::size_t markLast) {
     std::string text;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const WorkedToken &token = tokens[i];
+        if (i == markFirst && markFirst < markLast) text += "\u2039";
         switch (token.kind) {
-        case Kind::Number:
+        case WorkedToken::Kind::Number:
             text += WrittenInBrackets(tokens, i) ? "(" + WorkedNumberText(token.number) + ")"
                                                  : WorkedNumberText(token.number);
             break;
-        case Kind::Operator: text += OperatorText(token.symbol); break;
-        case Kind::Open:
-        case Kind::Close: text += token.symbol; break;
-        case Kind::Square: text += "\u00b2"; break;
+        case WorkedToken::Kind::Operator: text += OperatorText(token.symbol); break;
+        case WorkedToken::Kind::Open:
+        case WorkedToken::Kind::Close: text += token.symbol; break;
+        case WorkedToken::Kind::Square: text += "\u00b2"; break;
         }
+        if (i + 1 == markLast && markFirst < markLast) text += "\u203a";
     }
     return text;
 }
 
-std::vector<std::string> WorkedSolutionText(const WorkedSolution &solution) {
+} // namespace
+
+std::string WorkedLineText(const std::vector<WorkedToken> &tokens) { return MarkedLineText(tokens, 0, 0); }
+
+std::vector<std::string> WorkedSolutionText(const WorkedSolution &solution, WorkedMarks marks) {
     std::vector<std::string> text;
     for (const WorkedLine &line : solution.lines) {
-        std::string written = WorkedLineText(line.tokens);
+        // A line that is all new (a single number) needs no mark.
+        const bool marked = marks == WorkedMarks::AroundWorked &&
+                            line.workedLast - line.workedFirst < line.tokens.size();
+        std::string written = marked ? MarkedLineText(line.tokens, line.workedFirst, line.workedLast)
+                                     : WorkedLineText(line.tokens);
         if (line.step != WorkedStep::Problem) written.insert(0, line.step == WorkedStep::Rounded ? "\u2248 " : "= ");
         std::string notes = WorkedStepName(line.step);
         if (const std::string rule = WorkedSignRuleName(line.signRule); !rule.empty())

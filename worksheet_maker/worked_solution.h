@@ -111,7 +111,9 @@ bool WrittenInBrackets(const std::vector<WorkedToken> &tokens, std::size_t token
 std::string WorkedNumberText(const WorkedNumber &number);
 std::string WorkedLineText(const std::vector<WorkedToken> &tokens); // the expression alone: "(−7) + 3"
 // The solution, one text line per line: the problem, then "= ..." or "≈ ..." lines, each followed
-// by its step's name and its sign rule in brackets when it has them.
-std::vector<std::string> WorkedSolutionText(const WorkedSolution &solution);
+// by its step's name and its sign rule in brackets when it has them; with AroundWorked, the part
+// just worked between "‹" and "›" ("= 2 + ‹9› × (−2)").
+enum class WorkedMarks { None, AroundWorked };
+std::vector<std::string> WorkedSolutionText(const WorkedSolution &solution, WorkedMarks marks = WorkedMarks::None);
 
 } // namespace quorvel

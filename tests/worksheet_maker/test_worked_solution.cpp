@@ -488,6 +488,16 @@ private slots:
         }
     }
 
+    void marksThePartWorked() {
+        const ProblemData problem = ProblemOf(ProblemKind::OrderOfOperations,
+                                              {Term(WholeTerm(2)), Operator('-'), Open('('), Term(WholeTerm(1)),
+                                               Operator('+'), Term(WholeTerm(3)), Close(')'), Squared()});
+        const std::optional<WorkedSolution> solution = WorkSolution(problem, KeyOf(problem));
+        QVERIFY(solution);
+        QCOMPARE(QString::fromStdString(Joined(WorkedSolutionText(*solution, WorkedMarks::AroundWorked))),
+                 QStringLiteral("2 − (1 + 3)²\n= 2 − ‹4›²\n= 2 − ‹16›\n= −14"));
+    }
+
     // The order check itself: which operator a line may work next.
     void orderCheck_data() {
         QTest::addColumn<ProblemData>("problem");
