@@ -4,8 +4,8 @@
 // What files that other programs hold or spoil cost the student, in milliseconds:
 //   - the longest the window stops answering while Print to File waits for a worksheet file that
 //     another process keeps locked, from the press until the press is given up;
-//   - the close step's placement write with the settings lock held by another process, and with
-//     a lock file left behind by nobody;
+//   - the close step's placement write with the settings lock held by another process, with a
+//     lock file left behind by nobody, and with a FIFO or a link to /dev/zero in its place;
 //   - reading the placement from, and writing it over, a settings file of 100 MB.
 // Runs on whatever platform QT_QPA_PLATFORM names (offscreen is fine). Prints one line each.
 
@@ -33,6 +33,7 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <time.h>
 
 namespace {
@@ -136,6 +137,23 @@ void HeldSettingsLock(const QString &store, bool held) {
                 QFile::exists(store) ? "stored" : "not stored");
 }
 
+void LockFileThatIsNoLock(const QString &store, bool fifo) {
+    const QString lockPath = store + QStringLiteral(".lock");
+    QFile::remove(lockPath);
+    const bool made = fifo ? mkfifo(QFile::encodeName(lockPath).constData(), 0600) == 0
+                           : QFile::link(QStringLiteral("/dev/zero"), lockPath);
+    if (!made) {
+        std::printf("placement write at the close: the lock file could not be made\n");
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    quorvel::StorePlacement(QRect(40, 30, 700, 500));
+    std::printf("placement write at the close, settings lock a %s: %.1f ms\n", fifo ? "FIFO" : "link to /dev/zero",
+                Milliseconds(timer));
+    QFile::remove(lockPath);
+}
+
 void HugeSettingsFile(const QString &store) {
     QFile::remove(store + QStringLiteral(".lock"));
     QFile file(store);
@@ -177,6 +195,8 @@ int main(int argc, char *argv[]) {
     LockedWorksheet(fs::path(dir.path().toStdString()));
     HeldSettingsLock(store, true);
     HeldSettingsLock(store, false);
+    LockFileThatIsNoLock(store, true);
+    LockFileThatIsNoLock(store, false);
     HugeSettingsFile(store);
     return 0;
 }

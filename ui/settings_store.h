@@ -20,7 +20,8 @@ namespace quorvel {
 // Writing takes the lock file beside the store (<application>.ini.lock, shared with every other
 // copy of the program) for a moment; one that another program holds for longer than
 // kStoreLockPatienceMs leaves the store as it is, and a lock file that nobody holds any more is
-// taken over.
+// taken over. A write never waits longer than that on the lock, whatever stands in its place: a
+// FIFO, a device or a link is no lock file, and leaves the store as it is.
 
 inline constexpr qint64 kLargestStoreFile = 64 * 1024;
 inline constexpr int kStoreLockPatienceMs = 500;

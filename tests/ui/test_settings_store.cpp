@@ -12,15 +12,22 @@
 #include "tests/support/lock_holder.h"
 #include "ui/settings_store.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +35,68 @@ QByteArray FileBytes(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
 }
+
+// How long a write may take at most when it cannot have the lock: its own patience and some room
+// for a loaded machine, far from the forever, or the half minute, of a wait on someone else.
+constexpr int kWriteBoundMs = 5000;
+
+// Writes the setting on a thread of its own and tells whether it returned within kWriteBoundMs.
+// A write that hangs is left behind (the test has failed by then) and ends with the test.
+bool WriteReturnsInTime(const QString &key, const QString &text) {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread([done, key, text] {
+        quorvel::WriteSetting("Quorvel", "Settings", key, text);
+        *done = true;
+    }).detach();
+    QDeadlineTimer bound(kWriteBoundMs);
+    while (!*done && !bound.hasExpired()) QTest::qWait(10);
+    return *done;
+}
+
+// Another program that takes the lock file the moment the program's own lock lets go of it, and
+// holds it from then on: it waits for the file to appear, then to go, then makes it again and
+// takes its native lock, as Qt's lock files do. A process of its own, until destroyed.
+class LockSnatcher {
+public:
+    explicit LockSnatcher(const QString &path) {
+        const QByteArray name = QFile::encodeName(path);
+        int release[2];
+        if (pipe2(release, O_CLOEXEC) != 0) return;
+        child_ = fork();
+        if (child_ == 0) {
+            // Only calls that are safe in the child of a process with threads.
+            close(release[1]);
+            const timespec pause{0, 100'000};
+            struct stat status {};
+            while (stat(name.constData(), &status) != 0) nanosleep(&pause, nullptr);
+            int file = -1;
+            while (file < 0) {
+                file = open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                if (file < 0) nanosleep(&pause, nullptr);
+            }
+            if (flock(file, LOCK_EX) != 0) _exit(1);
+            char byte = 0;
+            while (read(release[0], &byte, 1) > 0) {
+            }
+            unlink(name.constData());
+            _exit(0);
+        }
+        close(release[0]);
+        release_ = release[1];
+    }
+    ~LockSnatcher() {
+        if (release_ >= 0) close(release_);
+        if (child_ > 0) waitpid(child_, nullptr, 0);
+    }
+    LockSnatcher(const LockSnatcher &) = delete;
+    LockSnatcher &operator=(const LockSnatcher &) = delete;
+
+    bool Started() const { return child_ > 0; }
+
+private:
+    pid_t child_ = -1;
+    int release_ = -1;
+};
 
 } // namespace
 
@@ -51,6 +120,9 @@ private slots:
     void fileTooLargeIsDamaged();
     void lockAtWrite_data();
     void lockAtWrite();
+    void lockFileThatIsNoLock_data();
+    void lockFileThatIsNoLock();
+    void lockTakenTheMomentItIsFree();
 
 private:
     std::unique_ptr<TemporarySettings> settings_;
@@ -208,6 +280,57 @@ void TestSettingsStore::lockAtWrite() {
     WriteSetting("Quorvel", "Settings", "MainLeft", "3000");
     QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "absent"), held ? QStringLiteral("1500") : "3000");
     QCOMPARE(QFileInfo::exists(lockPath), held);
+}
+
+void TestSettingsStore::lockFileThatIsNoLock_data() {
+    // Opened as a lock file, a FIFO waits for a writer for ever and a link to /dev/zero reads
+    // without end; none of these is a lock another copy of the program holds.
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("link to nowhere") << "dangling";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestSettingsStore::lockFileThatIsNoLock() {
+    QFETCH(QString, kind);
+    WriteSetting("Quorvel", "Settings", "MainLeft", "1500");
+    const QString lockPath = settings_->File() + QStringLiteral(".lock");
+    const QString fifo = settings_->Path() + QStringLiteral("/fifo");
+    const QByteArray lockName = QFile::encodeName(lockPath);
+    if (kind == "fifo") QVERIFY(mkfifo(lockName.constData(), 0600) == 0);
+    if (kind == "link to fifo") {
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QVERIFY(QFile::link(fifo, lockPath));
+    }
+    if (kind == "zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lockPath));
+    if (kind == "dangling") QVERIFY(QFile::link(settings_->Path() + QStringLiteral("/nowhere"), lockPath));
+    if (kind == "folder") QVERIFY(QDir().mkpath(lockPath));
+    const QFileInfo before(lockPath);
+
+    QVERIFY2(WriteReturnsInTime("MainLeft", "3000"), "the write waited on the lock file");
+    QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "absent"), QStringLiteral("1500"));
+    const QFileInfo after(lockPath);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QVERIFY(!QFileInfo::exists(settings_->Path() + QStringLiteral("/nowhere")));
+}
+
+void TestSettingsStore::lockTakenTheMomentItIsFree() {
+    // Whatever the other program does, the write spends no more than a moment on the lock: here
+    // it has the lock first and writes, and the other program takes it once the write is done.
+    WriteSetting("Quorvel", "Settings", "MainLeft", "1500");
+    const QString lockPath = settings_->File() + QStringLiteral(".lock");
+    const LockSnatcher snatcher(lockPath);
+    QVERIFY(snatcher.Started());
+
+    QVERIFY2(WriteReturnsInTime("MainLeft", "3000"), "the write waited on the other program");
+    QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "absent"), QStringLiteral("3000"));
+    // The other program holds it now: the next write gives up after its patience.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockPath), kPatienceMs);
+    QVERIFY2(WriteReturnsInTime("MainLeft", "4500"), "the write waited on the other program");
+    QCOMPARE(ReadSetting("Quorvel", "Settings", "MainLeft", "absent"), QStringLiteral("3000"));
 }
 
 QTEST_MAIN(TestSettingsStore)
