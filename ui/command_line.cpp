@@ -5,6 +5,10 @@
 
 #include "ui/build_info.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
+
 namespace quorvel {
 
 namespace {
@@ -33,6 +37,42 @@ kept in $XDG_CONFIG_HOME/Quorvel/Quorvel.ini, or in
 ~/.config/Quorvel/Quorvel.ini when XDG_CONFIG_HOME is not set.
 )";
 
+// Qt's own options: those of its application objects, of every platform and of the X11 one.
+// Each takes the next argument as its value or none; a few also take it after "=".
+constexpr const char *kQtOptionsWithValue[] = {"platform",
+                                               "platformpluginpath",
+                                               "platformtheme",
+                                               "plugin",
+                                               "qwindowgeometry",
+                                               "geometry",
+                                               "qwindowtitle",
+                                               "title",
+                                               "qwindowicon",
+                                               "icon",
+                                               "session",
+                                               "style",
+                                               "stylesheet",
+                                               "display",
+                                               "name",
+                                               "visual"};
+constexpr const char *kQtOptionsAlone[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
+constexpr const char *kQtOptionsJoined[] = {"style=", "stylesheet=", "qmljsdebugger="};
+
+// The option's name without its one or two dashes; empty for anything that is no option.
+QString OptionName(const QString &argument) {
+    if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2) return {};
+    return argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+}
+
+bool IsOneOf(const QString &name, std::span<const char *const> names) {
+    return std::any_of(names.begin(), names.end(), [&](const char *known) { return name == QLatin1String(known); });
+}
+
+bool IsJoinedQtOption(const QString &name) {
+    return std::any_of(std::begin(kQtOptionsJoined), std::end(kQtOptionsJoined),
+                       [&](const char *known) { return name.startsWith(QLatin1String(known)); });
+}
+
 bool IsHelp(const QString &argument) { return argument == QLatin1String("--help") || argument == QLatin1String("-h"); }
 bool IsVersion(const QString &argument) { return argument == QLatin1String("--version"); }
 
@@ -56,6 +96,28 @@ ProgramCommand ReadProgramCommand(const QStringList &arguments) {
     command.outcome = help ? ProgramCommand::Outcome::ShowHelp : ProgramCommand::Outcome::ShowVersion;
     command.text = help ? QString::fromUtf8(kHelp) : QStringLiteral("quorvel " QUORVEL_VERSION "\n");
     return command;
+}
+
+QStringList WithoutQtOptions(const QStringList &arguments) {
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString name = i == 0 ? QString() : OptionName(arguments.at(i));
+        if (IsOneOf(name, kQtOptionsWithValue))
+            ++i; // and its value
+        else if (!IsOneOf(name, kQtOptionsAlone) && !IsJoinedQtOption(name))
+            left << arguments.at(i);
+    }
+    return left;
+}
+
+QString QtOptionValue(const QStringList &arguments, const QString &name) {
+    QString value;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString option = OptionName(arguments.at(i));
+        if (!IsOneOf(option, kQtOptionsWithValue)) continue;
+        if (++i < arguments.size() && option == name) value = arguments.at(i);
+    }
+    return value;
 }
 
 bool WriteAll(const QString &text, std::FILE *stream) {

@@ -22,6 +22,15 @@ struct ProgramCommand {
 // Reads `arguments` (the program's name first, Qt's own options already taken out).
 ProgramCommand ReadProgramCommand(const QStringList &arguments);
 
+// `arguments` without the options Qt takes for its own, and their values, as Qt reads them (one
+// dash or two, a value as the next argument or after "=" where Qt allows it). Read before Qt
+// starts, so that an argument nobody takes is refused whether or not a display can be reached.
+QStringList WithoutQtOptions(const QStringList &arguments);
+
+// The value given to Qt's option `name` ("platform", "display"), the last one when it is given
+// more than once as Qt keeps the last; empty when it is not given.
+QString QtOptionValue(const QStringList &arguments, const QString &name);
+
 // Writes `text` to `stream` to the end; false, with errno set, when it could not.
 bool WriteAll(const QString &text, std::FILE *stream);
 

@@ -11,6 +11,7 @@
 #include "ui/help_windows.h"
 #include "ui/main_window.h"
 #include "ui/shutdown_signals.h"
+#include "ui/standard_descriptors.h"
 #include "ui/window_system_connection.h"
 #include "ui/worksheet_folder.h"
 
@@ -37,20 +38,21 @@ int Answer(const quorvel::ProgramCommand &command) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // A closed standard error would otherwise be taken by the display's connection, and Qt's
+    // warnings written into it.
+    quorvel::HoldClosedStandardDescriptors();
     // A reader of the output or of the errors that went away is an error to report, never a death.
     quorvel::IgnoreBrokenPipeSignal();
-    // --help and --version alone are answered before Qt starts, so they need no display (the build
-    // makes the manual page from --help). Other arguments wait until Qt has taken its own options.
-    if (argc > 1) {
-        QStringList arguments;
-        for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-        const quorvel::ProgramCommand early = quorvel::ReadProgramCommand(arguments);
-        if (early.outcome != quorvel::ProgramCommand::Outcome::Refuse) return Answer(early);
-    }
+    // --help, --version and an argument that is neither the program's nor Qt's are answered before
+    // Qt starts, so they need no display (the build makes the manual page from --help).
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const quorvel::ProgramCommand early = quorvel::ReadProgramCommand(quorvel::WithoutQtOptions(arguments));
+    if (early.outcome != quorvel::ProgramCommand::Outcome::Run) return Answer(early);
 
     quorvel::IgnoreFileSizeLimitSignal();
     quorvel::FontConfigurationReader fontConfiguration;
-    quorvel::WindowSystemConnection connection;
+    quorvel::WindowSystemConnection connection(arguments);
     QApplication application(argc, argv);
     connection.Connected();
     const quorvel::ProgramCommand command = quorvel::ReadProgramCommand(QApplication::arguments());

@@ -3,6 +3,8 @@
 
 #include "ui/window_system_connection.h"
 
+#include "ui/command_line.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -26,25 +28,33 @@ struct HeldMessage {
 
 std::mutex heldMutex;
 QList<HeldMessage> held;
+// The window system and the X display given on the command line, which Qt takes over the
+// environment's.
+QByteArray platformArgument;
+QByteArray displayArgument;
 
-QByteArray Quoted(const char *variable) {
-    const QByteArray value = qgetenv(variable);
-    return value.isEmpty() ? QByteArray() : '"' + value + "\" (" + variable + ')';
+// A value and where it came from, as the sentence shows it: ":98" (-display).
+QByteArray Quoted(const QByteArray &value, const QByteArray &source) {
+    return value.isEmpty() ? QByteArray() : '"' + value + "\" (" + source + ')';
+}
+
+QByteArray FromArgumentOrVariable(const QByteArray &argument, const char *option, const char *variable) {
+    return argument.isEmpty() ? Quoted(qgetenv(variable), variable) : Quoted(argument, option);
 }
 
 // The displays Qt tries without a platform named: Wayland's where one is named or the session is
 // one, the X server's where one is named.
 QByteArray TriedDisplays() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const QByteArray platform = platformArgument.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformArgument;
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return "of the window system \"" + platform + "\" (QT_QPA_PLATFORM)";
+        return "of the window system " + FromArgumentOrVariable(platformArgument, "-platform", "QT_QPA_PLATFORM");
     QByteArrayList names;
     if (!platform.startsWith("xcb")) {
-        const QByteArray wayland = Quoted("WAYLAND_DISPLAY");
+        const QByteArray wayland = Quoted(qgetenv("WAYLAND_DISPLAY"), "WAYLAND_DISPLAY");
         if (!wayland.isEmpty()) names << wayland;
     }
     if (!platform.startsWith("wayland")) {
-        const QByteArray x = Quoted("DISPLAY");
+        const QByteArray x = FromArgumentOrVariable(displayArgument, "-display", "DISPLAY");
         if (!x.isEmpty()) names << x;
     }
     return names.isEmpty() ? QByteArray() : names.join(" or ");
@@ -71,7 +81,12 @@ void Hold(QtMsgType type, const QMessageLogContext &context, const QString &text
 
 } // namespace
 
-WindowSystemConnection::WindowSystemConnection() : earlier_(qInstallMessageHandler(Hold)), watching_(true) {}
+WindowSystemConnection::WindowSystemConnection(const QStringList &arguments) {
+    platformArgument = QtOptionValue(arguments, QStringLiteral("platform")).toLocal8Bit();
+    displayArgument = QtOptionValue(arguments, QStringLiteral("display")).toLocal8Bit();
+    earlier_ = qInstallMessageHandler(Hold);
+    watching_ = true;
+}
 
 WindowSystemConnection::~WindowSystemConnection() { Connected(); }
 

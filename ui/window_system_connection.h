@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QStringList>
 #include <QtGlobal>
 
 namespace quorvel {
@@ -11,10 +12,12 @@ namespace quorvel {
 // Where it cannot connect (no display, or one that cannot be reached), Qt would write its own
 // messages and abort, leaving a core file; instead one sentence naming the display that was tried
 // goes to standard error and the program ends with exit status 1. Messages written meanwhile are
-// held back, and passed on as written once the connection stands.
+// held back, and passed on as written once the connection stands. `arguments` are the program's,
+// as Qt is given them: a window system or display named there (-platform, -display) is the one
+// Qt tries, and the one the sentence names.
 class WindowSystemConnection {
 public:
-    WindowSystemConnection();
+    explicit WindowSystemConnection(const QStringList &arguments);
     ~WindowSystemConnection();
     WindowSystemConnection(const WindowSystemConnection &) = delete;
     WindowSystemConnection &operator=(const WindowSystemConnection &) = delete;

@@ -28,9 +28,9 @@ QString RuntimeFolder() {
 }
 
 // Runs the program with `arguments` in a home folder of its own; with `display` false, with no
-// display of any kind to connect to.
+// display of any kind to connect to. `variables` are set in its environment besides.
 Run RunProgram(const QStringList &arguments, const QString &home, bool display,
-               const QString &standardOutput = QString()) {
+               const QString &standardOutput = QString(), const QList<QPair<QString, QString>> &variables = {}) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
@@ -40,6 +40,7 @@ Run RunProgram(const QStringList &arguments, const QString &home, bool display,
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     if (display) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto &[name, value] : variables) environment.insert(name, value);
     program.setProcessEnvironment(environment);
     if (!standardOutput.isEmpty()) program.setStandardOutputFile(standardOutput);
     program.start(QStringLiteral(QUORVEL_PROGRAM), arguments);
@@ -69,6 +70,8 @@ private slots:
     void otherArgumentsAreRefused_data();
     void otherArgumentsAreRefused();
     void unwritableOutputIsAnError();
+    void windowSystemGivenIsNamed_data();
+    void windowSystemGivenIsNamed();
 
 private:
     QTemporaryDir home_;
@@ -108,19 +111,31 @@ void TestCommandLine::qtOptionsReachQt() {
 }
 
 void TestCommandLine::otherArgumentsAreRefused_data() {
+    // Refused the same way whether or not there is a display to open the window on.
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("refused");
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fullscreen")} << "--fullscreen";
-    QTest::newRow("a file name") << QStringList{QStringLiteral("sheet.txt")} << "sheet.txt";
-    QTest::newRow("after --help") << QStringList{QStringLiteral("--help"), QStringLiteral("-x")} << "-x";
+    QTest::addColumn<bool>("display");
+    for (const bool display : {true, false}) {
+        const char *where = display ? "with a display" : "with none";
+        QTest::addRow("unknown option, %s", where)
+            << QStringList{QStringLiteral("--fullscreen")} << "--fullscreen" << display;
+        QTest::addRow("a file name, %s", where) << QStringList{QStringLiteral("sheet.txt")} << "sheet.txt" << display;
+        QTest::addRow("after --help, %s", where)
+            << QStringList{QStringLiteral("--help"), QStringLiteral("-x")} << "-x" << display;
+        QTest::addRow("among Qt's options, %s", where)
+            << QStringList{QStringLiteral("-style"),       QStringLiteral("fusion"),    QStringLiteral("--reverse"),
+                           QStringLiteral("--fullscreen"), QStringLiteral("-platform"), QStringLiteral("offscreen")}
+            << "--fullscreen" << display;
+    }
 }
 
 void TestCommandLine::otherArgumentsAreRefused() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, refused);
+    QFETCH(bool, display);
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    const Run run = RunProgram(arguments, home.path(), true);
+    const Run run = RunProgram(arguments, home.path(), display);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err,
@@ -137,6 +152,38 @@ void TestCommandLine::unwritableOutputIsAnError() {
         QVERIFY2(run.err.startsWith(QStringLiteral("quorvel: could not write to the standard output: ")),
                  qPrintable(run.err));
     }
+}
+
+void TestCommandLine::windowSystemGivenIsNamed_data() {
+    // A window system or display named on the command line is the one the sentence names, not
+    // the one of the environment, which Qt did not try.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM
+    QTest::addColumn<QString>("named");
+    QTest::newRow("-platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")} << ""
+                               << "window system \"bogus\" (-platform)";
+    QTest::newRow("--platform over the environment's")
+        << QStringList{QStringLiteral("--platform"), QStringLiteral("bogus")} << "xcb"
+        << "window system \"bogus\" (-platform)";
+    QTest::newRow("-display") << QStringList{QStringLiteral("-display"), QStringLiteral(":98")} << "xcb"
+                              << "the display \":98\" (-display) could not be reached";
+}
+
+void TestCommandLine::windowSystemGivenIsNamed() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(QString, named);
+    if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X98"))) QSKIP("an X server serves display :98 here");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QList<QPair<QString, QString>> variables{{QStringLiteral("DISPLAY"), QStringLiteral(":86")}};
+    if (!platform.isEmpty()) variables.append({QStringLiteral("QT_QPA_PLATFORM"), platform});
+    const Run run = RunProgram(arguments, home.path(), false, QString(), variables);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith(QStringLiteral("Quorvel cannot open its window: ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(named), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(QStringLiteral(":86")), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

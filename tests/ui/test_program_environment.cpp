@@ -12,6 +12,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -24,6 +25,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -99,6 +101,10 @@ private slots:
     void settingsLockAtClose_data();
     void settingsLockAtClose();
     void settingsFileOf100Megabytes();
+    void settingsLockThatIsNoLock_data();
+    void settingsLockThatIsNoLock();
+    void standardDescriptorsClosed_data();
+    void standardDescriptorsClosed();
 };
 
 void TestProgramEnvironment::standardErrorClosed() {
@@ -236,6 +242,70 @@ void TestProgramEnvironment::settingsFileOf100Megabytes() {
         written.value(key).toString().toInt(&number);
         QVERIFY2(number, qPrintable(key));
     }
+}
+
+void TestProgramEnvironment::settingsLockThatIsNoLock_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "zero";
+}
+
+void TestProgramEnvironment::settingsLockThatIsNoLock() {
+    // Opened as a lock, a FIFO would wait for a writer for ever, and /dev/zero would be read
+    // without end: the close spends a moment at most on them, and leaves them as they are.
+    QFETCH(QString, kind);
+    ProgramRun run;
+    const QString lockPath = run.Store() + QStringLiteral(".lock");
+    if (kind == "fifo") QVERIFY(mkfifo(QFile::encodeName(lockPath).constData(), 0600) == 0);
+    if (kind == "zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lockPath));
+    run.Program().setProcessChannelMode(QProcess::ForwardedChannels);
+    QVERIFY(run.Start());
+    QVERIFY(run.WindowIsUp());
+
+    QElapsedTimer closing;
+    closing.start();
+    if (::kill(static_cast<pid_t>(run.Program().processId()), SIGTERM) != 0) QFAIL("the program could not be ended");
+    // About a second at most; five leave room for a loaded machine.
+    const bool ended = run.Program().waitForFinished(5000);
+    if (!ended) {
+        run.Program().kill();
+        run.Program().waitForFinished(kPatienceMs);
+    }
+    QVERIFY2(ended, "the close waited on the lock file");
+    QVERIFY2(closing.elapsed() < 5000, qPrintable(QString::number(closing.elapsed())));
+    QCOMPARE(run.Program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.Program().exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(run.Store()));
+    QCOMPARE(QFileInfo(lockPath).isSymLink(), kind == "zero");
+}
+
+void TestProgramEnvironment::standardDescriptorsClosed_data() {
+    QTest::addColumn<QList<int>>("closed");
+    QTest::newRow("standard error") << QList<int>{2};
+    QTest::newRow("all three") << QList<int>{0, 1, 2};
+}
+
+void TestProgramEnvironment::standardDescriptorsClosed() {
+    // Started with descriptors closed (quorvel 2>&-), the program holds them itself: whatever it
+    // opens next (the display's connection, a font file) never takes their numbers, so what Qt
+    // writes to its standard error goes nowhere instead of into that.
+    QFETCH(QList<int>, closed);
+    ProgramRun run;
+    run.Environment().insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    run.Program().setChildProcessModifier([closed] {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) std::signal(signal, SIG_DFL);
+        for (const int descriptor : closed) close(descriptor);
+    });
+    QVERIFY(run.Start());
+    QVERIFY(run.WindowIsUp());
+    const QString descriptors = QStringLiteral("/proc/%1/fd/").arg(run.Program().processId());
+    if (QFileInfo::exists(descriptors)) {
+        for (const int descriptor : closed) {
+            const QString target = QFile::symLinkTarget(descriptors + QString::number(descriptor));
+            QCOMPARE(target, QStringLiteral("/dev/null"));
+        }
+    }
+    QVERIFY(run.EndAsLoggingOff());
 }
 
 QTEST_GUILESS_MAIN(TestProgramEnvironment)
