@@ -56,4 +56,9 @@ inline constexpr const char *multiplicationDivisionRulesWindow = "multiplication
 inline constexpr const char *orderOfOperationsWindow = "orderOfOperationsWindow";
 inline constexpr const char *closeButton = "closeButton";
 
+// The question asked when the window is closed while presses of Print to File wait, and its answers.
+inline constexpr const char *closeWithoutWritingQuestion = "closeWithoutWritingQuestion";
+inline constexpr const char *closeWithoutWritingButton = "closeWithoutWritingButton";
+inline constexpr const char *keepWaitingButton = "keepWaitingButton";
+
 } // namespace quorvel::names

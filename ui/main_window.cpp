@@ -279,7 +279,10 @@ void MainWindow::ConnectEvents() {
     for (AnswerBox *box : {answerBox, wholePartBox, numeratorBox, denominatorBox})
         connect(box, &AnswerBox::enterPressed, this, &MainWindow::Check);
 
-    connect(exitItem, &QAction::triggered, this, &QWidget::close);
+    connect(exitItem, &QAction::triggered, this, [this] {
+        exitChosen_ = true;
+        close();
+    });
     const std::pair<QAction *, HelpWindow> help[] = {
         {questionsItem, HelpWindow::Questions},
         {additionSubtractionRulesItem, HelpWindow::AdditionSubtractionRules},
@@ -322,9 +325,18 @@ void MainWindow::ShowArrangement(const OperationArrangement &arrangement) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
+    // The student closing the window is asked first; the end of the session or a signal, with
+    // nobody to answer, closes it at once.
+    const bool asked = std::exchange(exitChosen_, false) || event->spontaneous();
+    if (asked && !pendingPrints_.empty()) {
+        event->ignore();
+        AskToCloseWithoutWriting();
+        return;
+    }
     // A press still waiting for a busy worksheet writes nothing.
     printRetry_.stop();
     pendingPrints_.clear();
+    if (closeQuestion_) closeQuestion_->close();
     helpWindows_.DestroyAll();
     if (!isMinimized()) StorePlacement(frameGeometry());
     event->accept();
@@ -347,14 +359,53 @@ void MainWindow::ConnectProblemButton(QPushButton *button, ProblemMaker make) {
 void MainWindow::Check() { RunEvent(CheckAnswer); }
 
 void MainWindow::Print() {
-    pendingPrints_.push_back({state_.ProblemString, state_.Answer});
+    pendingPrints_.push_back({state_.ProblemString, state_.Answer, {}});
     // A press while others wait for a busy file goes behind them.
     if (pendingPrints_.size() == 1) WritePendingPrints();
 }
 
+void MainWindow::AskToCloseWithoutWriting() {
+    if (!closeQuestion_) {
+        auto *question = new QMessageBox(QMessageBox::Question, windowTitle(), QString(), QMessageBox::NoButton, this);
+        question->setObjectName(QString::fromLatin1(names::closeWithoutWritingQuestion));
+        question->setAttribute(Qt::WA_DeleteOnClose);
+        QPushButton *closeAnyway = question->addButton(QStringLiteral("Close Without Writing"),
+                                                       QMessageBox::DestructiveRole);
+        closeAnyway->setObjectName(QString::fromLatin1(names::closeWithoutWritingButton));
+        QPushButton *keepWaiting = question->addButton(QStringLiteral("Keep Waiting"), QMessageBox::RejectRole);
+        keepWaiting->setObjectName(QString::fromLatin1(names::keepWaitingButton));
+        question->setDefaultButton(keepWaiting);
+        question->setEscapeButton(keepWaiting);
+        connect(closeAnyway, &QPushButton::clicked, this, [this] {
+            printRetry_.stop();
+            pendingPrints_.clear();
+            close();
+        });
+        closeQuestion_ = question;
+    }
+    UpdateCloseQuestion();
+    closeQuestion_->open();
+}
+
+void MainWindow::UpdateCloseQuestion() {
+    if (!closeQuestion_) return;
+    if (pendingPrints_.empty()) {
+        closeQuestion_->close();
+        close();
+        return;
+    }
+    const auto waiting = pendingPrints_.size();
+    closeQuestion_->setText(
+        waiting == 1 ? QStringLiteral("One press of Print to File is still waiting for a worksheet file that another "
+                                      "program is using. Close without writing it?")
+                     : QStringLiteral("%1 presses of Print to File are still waiting for a worksheet file that another "
+                                      "program is using. Close without writing them?")
+                           .arg(waiting));
+}
+
 void MainWindow::WritePendingPrints() {
     while (!pendingPrints_.empty()) {
-        const PendingPrint &pending = pendingPrints_.front();
+        PendingPrint &pending = pendingPrints_.front();
         PressResult result;
         bool usedUp = false;
         const bool completed = RunEvent([&](DrillState &state, DrillView &) {
@@ -373,20 +424,24 @@ void MainWindow::WritePendingPrints() {
         questionNumbersUsedUp_ = questionNumbersUsedUp_ || usedUp;
         if (!completed) {
             pendingPrints_.clear();
+            pressGivenUp_ = false;
             printFailure_ = feedbackLabel->text();
+            UpdateCloseQuestion();
             return;
         }
         if (result.outcome == PressOutcome::Busy) {
-            if (!printWait_.isValid()) printWait_.start();
-            if (printWait_.hasExpired(kPrintPatienceMs)) {
-                pendingPrints_.clear();
-                printWait_.invalidate();
+            if (!pending.waiting.isValid()) pending.waiting.start();
+            if (pending.waiting.hasExpired(kPrintPatienceMs)) {
+                // This press alone: each behind it waits as long for the file in its turn.
+                pendingPrints_.pop_front();
+                pressGivenUp_ = true;
                 SetFeedback(StayedBusySentence(result.busyFile));
                 printFailure_ = feedbackLabel->text();
-                return;
+                UpdateCloseQuestion();
+                continue;
             }
             const QString busy = Text(BusySentence(result.busyFile));
-            if (feedbackLabel->text() != busy) {
+            if (!pressGivenUp_ && feedbackLabel->text() != busy) {
                 SetFeedback(busy.toStdString());
                 printFailure_ = busy; // cleared like a failure's sentence once the press is written
             }
@@ -394,8 +449,11 @@ void MainWindow::WritePendingPrints() {
             return;
         }
         pendingPrints_.pop_front();
+        UpdateCloseQuestion();
     }
-    printWait_.invalidate();
+    // A press given up behind which others were written was still lost: its sentence stays, and
+    // goes once a later press of the student's works.
+    if (std::exchange(pressGivenUp_, false)) return;
     // Once a press works, a sentence still asking to press again would only invite a duplicate.
     if (!printFailure_.isEmpty() && feedbackLabel->text() == printFailure_) ClearFeedback();
     printFailure_.clear();

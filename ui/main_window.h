@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
@@ -54,6 +56,8 @@ public:
     QWidget *HelpWindowOf(HelpWindow which) const;
 
     const DrillState &State() const { return state_; }
+    // How many presses of Print to File wait for a worksheet file that another program holds.
+    qsizetype WaitingPrintCount() const { return static_cast<qsizetype>(pendingPrints_.size()); }
 
     // DrillView, on the controls below.
     void ClearFeedback() override;
@@ -90,6 +94,11 @@ private:
     // Writes the presses of Print to File that wait, in order, while the worksheet files are free;
     // a busy file is tried again from the event loop, and a press given up after a while.
     void WritePendingPrints();
+    // Asks whether to close without writing the presses that wait; the window closes on a yes.
+    void AskToCloseWithoutWriting();
+    // Keeps the question's count true as presses are written or given up, and closes the window
+    // once none is left to lose.
+    void UpdateCloseQuestion();
 
     // The controls, each named as its object (ui/control_names.h), by which tests and tools find it.
     DropDownBox *operationChoice;
@@ -128,14 +137,20 @@ private:
     QString printFailure_;
 
     // Presses of Print to File not written yet, as another program holds a worksheet file: each
-    // writes the problem that was on screen when it was pressed.
+    // writes the problem that was on screen when it was pressed, and waits for the file on a
+    // clock of its own, from when it first found the file busy.
     struct PendingPrint {
         std::string problem;
         double answer;
+        QElapsedTimer waiting;
     };
     std::deque<PendingPrint> pendingPrints_;
     QTimer printRetry_;
-    QElapsedTimer printWait_; // since the first of the pending presses found a file busy
+    // A press of those waiting was given up: its sentence stays while the others wait, and after.
+    bool pressGivenUp_ = false;
+    // Set by File > Exit, which, like the close box, asks before presses that wait are dropped.
+    bool exitChosen_ = false;
+    QPointer<QMessageBox> closeQuestion_;
     // Set once the entry numbered 32767 is written: there is no number for another.
     bool questionNumbersUsedUp_ = false;
 };

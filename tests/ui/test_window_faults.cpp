@@ -18,6 +18,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,6 +92,9 @@ private slots:
     void worksheetLockedByAnotherProgram_data();
     void worksheetLockedByAnotherProgram();
     void lastQuestionNumber();
+    void pressBehindAGivenUpPressWaitsItsOwnTime();
+    void closingWhilePressesWait_data();
+    void closingWhilePressesWait();
 
 private:
     std::unique_ptr<TemporarySettings> settings_;
@@ -236,6 +242,9 @@ void TestWindowFaults::worksheetLockedByAnotherProgram() {
     }
     const QString refused = QString::fromStdString(StayedBusySentence(lockedPath.string()));
     QTRY_COMPARE_WITH_TIMEOUT(Feedback(window), refused, kPatienceMs);
+    // Each press waits its own time: the second gives up after the first.
+    QTRY_COMPARE_WITH_TIMEOUT(window.WaitingPrintCount(), 0, kPatienceMs);
+    QCOMPARE(Feedback(window), refused);
     QCOMPARE(window.State().QuestionNumber, 1);
     QCOMPARE(FileBytes(folder / kQuestionsFileName), questionsBefore);
     QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore);
@@ -273,6 +282,92 @@ void TestWindowFaults::lastQuestionNumber() {
     QCOMPARE(Feedback(window), usedUp);
     QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore + " 32767       0\r\n\r\n");
     QCOMPARE(window.State().QuestionNumber, 32767);
+}
+
+void TestWindowFaults::pressBehindAGivenUpPressWaitsItsOwnTime() {
+    // Two presses while another program holds the file: the first gives up after its time; the
+    // second, which waited behind it, waits as long again in its turn, and is written when the
+    // file comes free then.
+    QTemporaryDir dir;
+    const fs::path folder(dir.path().toStdString());
+    WriteFile(folder / kQuestionsFileName, {});
+    WriteFile(folder / kAnswersFileName, {});
+    MainWindow window(PlainHelpWindow, folder, std::make_unique<ScriptedRandomSource>());
+    LockHolder holder(folder / kQuestionsFileName);
+    QVERIFY(holder.IsHeld());
+    auto *print = Control<PictureButton>(window, names::printButton);
+    print->click();
+    print->click();
+    QCOMPARE(window.WaitingPrintCount(), 2);
+
+    const QString refused = QString::fromStdString(StayedBusySentence((folder / kQuestionsFileName).string()));
+    QTRY_COMPARE_WITH_TIMEOUT(Feedback(window), refused, kPatienceMs);
+    QCOMPARE(window.WaitingPrintCount(), 1);
+    holder.Release();
+
+    QTRY_COMPARE_WITH_TIMEOUT(window.State().QuestionNumber, 2, kPatienceMs);
+    QCOMPARE(window.WaitingPrintCount(), 0);
+    QCOMPARE(FileBytes(folder / kAnswersFileName), QByteArray(" 1       0\r\n\r\n"));
+    // The lost press is still told of, until the student presses again.
+    QCOMPARE(Feedback(window), refused);
+}
+
+void TestWindowFaults::closingWhilePressesWait_data() {
+    QTest::addColumn<QString>("answer"); // what happens while the question is shown
+    QTest::newRow("close without writing") << "close";
+    QTest::newRow("keep waiting") << "keep";
+    QTest::newRow("the file comes free meanwhile") << "free";
+}
+
+void TestWindowFaults::closingWhilePressesWait() {
+    // Closing the window while presses wait for a busy worksheet asks first, naming how many.
+    QFETCH(QString, answer);
+    QTemporaryDir dir;
+    const fs::path folder(dir.path().toStdString());
+    WriteFile(folder / kQuestionsFileName, {});
+    WriteFile(folder / kAnswersFileName, {});
+    MainWindow window(PlainHelpWindow, folder, std::make_unique<ScriptedRandomSource>());
+    QVERIFY(ShowAndActivate(window));
+    LockHolder holder(folder / kAnswersFileName);
+    QVERIFY(holder.IsHeld());
+    auto *print = Control<PictureButton>(window, names::printButton);
+    print->click();
+    print->click();
+    print->click();
+
+    window.findChild<QAction *>(QString::fromLatin1(names::exitItem))->trigger();
+    const QPointer<QMessageBox> question = window.findChild<QMessageBox *>(
+        QString::fromLatin1(names::closeWithoutWritingQuestion));
+    QVERIFY(question);
+    QTRY_VERIFY_WITH_TIMEOUT(question->isVisible(), kPatienceMs);
+    QVERIFY2(question->text().startsWith(QStringLiteral("3 presses of Print to File are still waiting")),
+             qPrintable(question->text()));
+    QVERIFY(window.isVisible());
+
+    if (answer == "close") {
+        Control<QPushButton>(*question, names::closeWithoutWritingButton)->click();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.WaitingPrintCount(), 0);
+        holder.Release();
+        QCOMPARE(FileBytes(folder / kQuestionsFileName), QByteArray());
+        QCOMPARE(FileBytes(folder / kAnswersFileName), QByteArray());
+        return;
+    }
+    if (answer == "keep") {
+        Control<QPushButton>(*question, names::keepWaitingButton)->click();
+        QVERIFY(window.isVisible());
+        holder.Release();
+        QTRY_COMPARE_WITH_TIMEOUT(window.WaitingPrintCount(), 0, kPatienceMs);
+        QVERIFY(window.isVisible());
+        QVERIFY(question.isNull());
+        // All three, unless a machine slow enough kept the first past its own wait.
+        QVERIFY(window.State().QuestionNumber >= 3);
+        return;
+    }
+    // Nothing is left to lose once they are written: the window closes as it was asked to.
+    holder.Release();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kPatienceMs);
+    QVERIFY(window.State().QuestionNumber >= 3);
 }
 
 QTEST_MAIN(TestWindowFaults)
