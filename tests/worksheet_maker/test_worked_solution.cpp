@@ -6,6 +6,7 @@
 // and the order of operations goes as taught; for the real generators' problems of every kind and
 // for examples written out by hand.
 #include "engine/operation.h"
+#include "worksheet_maker/lesson_draws.h"
 #include "worksheet_maker/sheet_problems.h"
 #include "worksheet_maker/worked_solution.h"
 
@@ -20,6 +21,7 @@ using namespace quorvel;
 
 Q_DECLARE_METATYPE(quorvel::ProblemKind)
 Q_DECLARE_METATYPE(quorvel::ProblemData)
+Q_DECLARE_METATYPE(quorvel::LessonRequest)
 
 namespace {
 
@@ -484,6 +486,40 @@ private slots:
         for (const SheetProblem &problem : MakeSheetProblems(request)) {
             CheckWorkedSolution(problem.state.Problem, problem.answer,
                                 QString::fromStdString(problem.state.ProblemString));
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // The lesson draws' problems, at every level of every kind and operation.
+    void lessonProblems_data() {
+        QTest::addColumn<LessonRequest>("request");
+        const std::pair<const char *, ProblemKind> kinds[] = {{"integer", ProblemKind::Integers},
+                                                              {"decimal", ProblemKind::Decimals},
+                                                              {"fraction", ProblemKind::Fractions}};
+        const std::pair<const char *, LessonOperation> operations[] = {
+            {"add", LessonOperation::Add},       {"subtract", LessonOperation::Subtract},
+            {"mixed", LessonOperation::Mixed},   {"multiply", LessonOperation::Multiply},
+            {"divide", LessonOperation::Divide}, {"any", LessonOperation::Any}};
+        const std::pair<const char *, LessonLevel> levels[] = {
+            {"easy", LessonLevel::Easy}, {"medium", LessonLevel::Medium}, {"hard", LessonLevel::Hard}};
+        for (const auto &[levelName, level] : levels) {
+            for (const auto &[kindName, kind] : kinds)
+                for (const auto &[operationName, operation] : operations)
+                    QTest::addRow("%s, %s, %s", kindName, operationName, levelName)
+                        << LessonLevelRequest(kind, operation, level);
+            QTest::addRow("order, %s", levelName)
+                << LessonLevelRequest(ProblemKind::OrderOfOperations, LessonOperation::Order, level);
+        }
+        LessonRequest fractionAnswers = LessonLevelRequest(ProblemKind::OrderOfOperations, LessonOperation::Order,
+                                                           LessonLevel::Hard);
+        fractionAnswers.wholeAnswers = false;
+        QTest::newRow("order, hard, fraction answers") << fractionAnswers;
+    }
+
+    void lessonProblems() {
+        QFETCH(LessonRequest, request);
+        for (const ProblemData &problem : MakeLessonProblems(request, 300, 35)) {
+            CheckWorkedSolution(problem, KeyOf(problem), QString::fromStdString(DrillProblemText(problem)));
             if (QTest::currentTestFailed()) return;
         }
     }
