@@ -16,7 +16,9 @@ QUORVEL_BUILD_PACKAGES=(
   qt6-base-dev libgl-dev libfontconfig-dev
   help2man
 )
-QUORVEL_RUN_PACKAGES=(fonts-comic-neue fonts-liberation2)
+# The fonts the package depends on (debian/control): the faces the windows and pages are laid out
+# for, and a proportional sans for the desktop's default font.
+QUORVEL_RUN_PACKAGES=(fonts-comic-neue fonts-dejavu-core fonts-liberation2)
 
 # What the test command needs beyond the build.
 QUORVEL_TEST_PACKAGES=(
@@ -98,6 +100,9 @@ use_ccache() {
     export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
     export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$QUORVEL_ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+    # The compiler's own list of headers (-MD) instead of a run of the preprocessor: a miss then
+    # costs hardly more than the compilation itself.
+    export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
   fi
 }
 use_ccache
@@ -109,6 +114,20 @@ configure_and_build() {
   # Each failure returns by itself: a caller's `||` (as in stage) switches set -e off in here.
   cmake -S "$QUORVEL_ROOT" -B "$dir" "$@" >/dev/null || return
   cmake --build "$dir" -j "$QUORVEL_JOBS"
+}
+
+# build_without_warnings BUILD_DIR LOG [cmake options...]: configure_and_build, its output kept in
+# LOG (and shown), failing on any compiler warning as -Werror would. The flags stay a user's,
+# without -Werror, so that builds with the same flags share their objects through ccache; ccache
+# shows an object's warnings again when it hands the object out, so none is missed.
+build_without_warnings() {
+  local dir=$1 log=$2
+  shift 2
+  configure_and_build "$dir" "$@" 2>&1 | tee "$log" >&2 || return
+  if grep -E -A3 '(^|: )warning: ' "$log" >&2; then
+    say "$dir builds with the warnings above (whole log: $log)"
+    return 1
+  fi
 }
 
 # stage NAME COMMAND...: runs the command and, when QUORVEL_STAGE_TIMES names a file, adds a line
