@@ -18,14 +18,17 @@ struct FileWriteRules {
     bool replaceExisting = true;
 };
 
-// Writes each file beside its target (a symbolic link is followed to the file it names) and
-// renames it into place once every file is written, flushed, synced and closed without an error,
-// so a failure (a full disk, a size limit) leaves every old file as it was and no new file
-// behind. Refused before anything is written: a target that is not a regular file (a folder,
-// FIFO, device or socket), a read-only target, two targets that are one file (the same device and
-// inode, through a symbolic or hard link), and under `rules` an existing target. A replaced file
-// keeps its mode and, where the owner cannot be kept, it is refused. Returns an empty string, or
-// a sentence for the user naming the file.
+// Writes each file beside its target and renames it into place once every file is written,
+// flushed, synced and closed without an error, so a failure (a full disk, a size limit) leaves
+// every old file as it was and no new file behind. A target reached through symbolic links, a
+// chain of them too, is written where the chain ends; no link is ever replaced. The name "-" is
+// the standard output, written last, once every file is ready. Refused before anything is
+// written: a target that is not a regular file (a folder, FIFO, device or socket), a read-only
+// target, two targets that are one file, whether it exists yet or not (the same name in the same
+// folder reached by any path, or the same device and inode through a hard link), and under
+// `rules` an existing target. A replaced file keeps its mode, owner and extended attributes;
+// where they cannot be kept it is refused. Returns an empty string, or a sentence for the user
+// naming the file.
 QString WriteFilesWhole(const std::vector<std::pair<QString, QByteArray>> &files, const FileWriteRules &rules = {});
 
 } // namespace quorvel

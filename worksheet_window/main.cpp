@@ -63,8 +63,9 @@ void HoldClosedStandardDescriptors() {
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
         if (descriptor == STDOUT_FILENO) outputClosed = true;
-        // The lowest free number: this one, as those below it are open now.
-        open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        // The lowest free number: this one, as those below it are open now. A closed standard
+        // output is held for reading only, so a sheet sent there (-o -) fails as it should.
+        open("/dev/null", descriptor == STDERR_FILENO ? O_WRONLY : O_RDONLY);
     }
 #endif
 }
@@ -152,6 +153,12 @@ int main(int argc, char *argv[]) {
         if (run.exitCode != 0) {
             for (const QString &sentence : run.message.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
             return run.exitCode;
+        }
+        // With the sheet on the standard output (-o -), the seed's line goes beside the messages.
+        if (!options.seedGiven && options.output == QLatin1String("-")) {
+            err << QStringLiteral("Seed %1: give --seed %1 with the same options to make this worksheet again.\n")
+                       .arg(options.seed);
+            return 0;
         }
         if (!options.seedGiven &&
             !PrintResult(QStringLiteral("Seed %1: give --seed %1 with the same options to make this worksheet again.\n")
