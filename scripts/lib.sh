@@ -15,10 +15,14 @@ QUORVEL_BUILD_PACKAGES=(
   cmake g++ make pkgconf
   qt6-base-dev libgl-dev libfontconfig-dev
   help2man
+  # lrelease compiles the worksheets' translations (translations/)
+  qt6-l10n-tools
 )
 # The fonts the package depends on (debian/control): the faces the windows and pages are laid out
 # for, and a proportional sans for the desktop's default font.
-QUORVEL_RUN_PACKAGES=(fonts-comic-neue fonts-dejavu-core fonts-liberation2)
+QUORVEL_RUN_PACKAGES=(fonts-comic-neue fonts-dejavu-core fonts-liberation2
+  # Qt's own translations, so that the worksheets' file and print dialogs speak the sheet's language
+  qt6-translations-l10n)
 
 # What the test command needs beyond the build.
 QUORVEL_TEST_PACKAGES=(
