@@ -48,6 +48,8 @@ QUORVEL_TEST_PACKAGES=(
   reuse lintian appstream-util man-db bsdextrautils
   # the worksheets' window's real print: a CUPS scheduler of the test's own with a PDF printer
   cups printer-driver-cups-pdf
+  # libcups for the window to ask the scheduler what became of a job (found when present at the build)
+  libcups2-dev
 )
 
 say() { printf '%s\n' "quorvel: $*" >&2; }
