@@ -26,7 +26,7 @@ void MakeAndCheck(benchmark::State &bench, const char *operation) {
     for (auto _ : bench) {
         MakeProblem(state, view, random);
         // A wrong answer in whichever boxes the problem uses, so the check goes all the way.
-        view.solution = view.wholepart = view.numerator = view.denominator = "1";
+        view.solution = view.wholePart = view.numerator = view.denominator = "1";
         quorvel::CheckAnswer(state, view);
         benchmark::DoNotOptimize(state.Answer);
     }

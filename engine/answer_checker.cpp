@@ -86,8 +86,7 @@ bool WithinHalfAThousandthOf(long long thousandths, long long dividend, long lon
 // half included. The answer is taken as shown, or, for a quotient of the problem's terms, as the
 // exact quotient, because the Double of 3 / 80 lies a hair below the half that .037 and .038 are
 // both fair roundings of. A box in which no number starts is never right.
-bool IsSingleBoxAnswerRight(const DrillState &state, const DrillView &view) {
-    const std::string text = view.SolutionText();
+bool IsSingleBoxAnswerRight(const DrillState &state, const std::string &text) {
     const double typed = ReadAnswerBox(text);
     const auto typedDigits = LeadingDigits(text);
     if (!typedDigits) return false;
@@ -104,9 +103,9 @@ bool IsSingleBoxAnswerRight(const DrillState &state, const DrillView &view) {
     return WithinHalfAThousandthOf(*thousandths, WholeDigits(shownDigits));
 }
 
-bool IsFractionAnswerRight(const DrillState &state, const DrillView &view) {
+bool IsFractionAnswerRight(const DrillState &state, const TypedAnswer &typed) {
     // An empty denominator box reads as 0 and, like a typed 0, means no fraction part: over 1.
-    const double typedDenominator = ReadAnswerBox(view.DenominatorText());
+    const double typedDenominator = ReadAnswerBox(typed.denominator);
     Integer denominator = 1;
     if (typedDenominator != 0) {
         const auto whole = TryToInteger(typedDenominator);
@@ -115,21 +114,20 @@ bool IsFractionAnswerRight(const DrillState &state, const DrillView &view) {
         denominator = *whole;
     }
 
-    const std::string wholepartText = view.WholepartText();
-    const double numerator = ReadAnswerBox(view.NumeratorText());
-    const double wholepart = ReadAnswerBox(wholepartText);
-    const Integer sign = (numerator < 0 || wholepart < 0 || wholepartText == "-") ? -1 : 1;
+    const double numerator = ReadAnswerBox(typed.numerator);
+    const double wholePart = ReadAnswerBox(typed.wholePart);
+    const Integer sign = (numerator < 0 || wholePart < 0 || typed.wholePart == "-") ? -1 : 1;
 
     if (denominator == 0)
         throw DrillError(DrillError::Kind::Arithmetic,
                          "That denominator rounds to 0; type a whole number other than 0.");
-    const double typed = Finite((std::fabs(numerator) / denominator + std::fabs(wholepart)) * sign, kAnswerTooLarge);
+    const double value = Finite((std::fabs(numerator) / denominator + std::fabs(wholePart)) * sign, kAnswerTooLarge);
     // Values that differ only beyond the twelfth decimal place are equal. Rounding both to twelve
     // places alone is not enough: the Double of an answer worked term by term and the Double of the
     // same mixed number typed in can lie a hair apart on either side of a half at the thirteenth
     // place (-47 32/63 gives -47.5079365079365 and -47.507936507936506), so values within half a
     // unit of the twelfth place count as equal too.
-    return RoundTo(typed, 12) == RoundTo(state.Answer, 12) || std::fabs(typed - state.Answer) < 5e-13;
+    return RoundTo(value, 12) == RoundTo(state.Answer, 12) || std::fabs(value - state.Answer) < 5e-13;
 }
 
 std::string SingleBoxAnswerSentence(const DrillState &state) {
@@ -153,8 +151,24 @@ std::string FractionAnswerSentence(const DrillState &state) {
 
 } // namespace
 
+bool IsAnswerRight(const DrillState &state, const TypedAnswer &typed) {
+    return state.FractionMode ? IsFractionAnswerRight(state, typed) : IsSingleBoxAnswerRight(state, typed.single);
+}
+
+TypedAnswer TypedAnswerOf(const DrillState &state, const DrillView &view) {
+    TypedAnswer typed;
+    if (state.FractionMode) {
+        typed.wholePart = view.WholePartText();
+        typed.numerator = view.NumeratorText();
+        typed.denominator = view.DenominatorText();
+    } else {
+        typed.single = view.SolutionText();
+    }
+    return typed;
+}
+
 void CheckAnswer(DrillState &state, DrillView &view) {
-    const bool right = state.FractionMode ? IsFractionAnswerRight(state, view) : IsSingleBoxAnswerRight(state, view);
+    const bool right = IsAnswerRight(state, TypedAnswerOf(state, view));
     if (right) {
         view.SetFeedback("Correct");
     } else if (state.Attempt == 1) {

@@ -5,6 +5,8 @@
 
 #include "engine/drill_state.h"
 
+#include <string>
+
 namespace quorvel {
 
 // Judges the typed answer to the problem on screen: "Correct"; "Try Again!" after a first miss;
@@ -17,5 +19,19 @@ namespace quorvel {
 // A number too large to read, or a denominator that rounds to 0 or leaves the whole-number range,
 // raises DrillError.
 void CheckAnswer(DrillState &state, DrillView &view);
+
+// What a student typed: the single answer box, or the whole-part, numerator and denominator boxes.
+struct TypedAnswer {
+    std::string single;
+    std::string wholePart, numerator, denominator;
+};
+
+// The boxes that the problem on screen takes its answer in, read from the window.
+TypedAnswer TypedAnswerOf(const DrillState &state, const DrillView &view);
+
+// Whether `typed` is right for the problem in `state`, judged as CheckAnswer judges it; raises
+// DrillError where CheckAnswer does. For a caller with no window, such as the worksheet maker
+// checking its key.
+bool IsAnswerRight(const DrillState &state, const TypedAnswer &typed);
 
 } // namespace quorvel

@@ -43,14 +43,14 @@ ProblemTerm DecimalTerm(Integer hundredths) {
 } // namespace
 
 void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random) {
-    MakeDecimalProblemWithin(state, view, random, ProblemLimits{});
+    PressProblemButton(ProblemKind::Decimals, state, view, random);
 }
 
-void MakeDecimalProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits) {
-    StartNewProblem(state, view, random, false);
-    const std::optional<Operation> chosen = OperationNamedBy(view.OperationChoiceText());
-    SetTermCount(state, view, chosen, kDecimalTermCount);
-    const int largest = limits.largest > 0 ? limits.largest : DrillLargest(ProblemKind::Decimals);
+void GenerateDecimalProblem(const ProblemRequest &request, RandomSource &random, DrillState &state) {
+    StartNewProblem(state, false);
+    const std::optional<Operation> chosen = request.operation;
+    SetTermCount(state, request, kDecimalTermCount);
+    const int largest = LargestWholeNumber(request);
     state.Problem = ProblemData{ProblemKind::Decimals, {}, {}, AnswerRounding::ToThousandths};
 
     const DecimalDraw first = DrawDecimalTerm(random, largest);
@@ -81,7 +81,6 @@ void MakeDecimalProblemWithin(DrillState &state, DrillView &view, RandomSource &
     if (state.TermCount > 1) product.KeepNearestDouble(state.Answer, 2 * static_cast<int>(state.TermCount));
     KeepExactQuotient(state, first.hundredths, lastTerm);
     state.Problem.answer = ExactValue(state.Problem.tokens);
-    view.SetProblem(state.ProblemString);
 }
 
 } // namespace quorvel

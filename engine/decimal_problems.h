@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/drill_state.h"
+#include "engine/problem_request.h"
 #include "engine/random_source.h"
 
 namespace quorvel {
@@ -15,8 +16,8 @@ namespace quorvel {
 // A negative or out-of-range number of numbers, or a product too large for a Double, raises
 // DrillError.
 void MakeDecimalProblem(DrillState &state, DrillView &view, RandomSource &random);
-// The same with whole parts of at most `limits.largest` (1 to 20); the defaults make exactly the
-// drill's problems.
-void MakeDecimalProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits);
+// The problem itself, as GenerateProblem makes it, with whole parts of at most `limits.largest` (1
+// to 20); the defaults make exactly the drill's problems.
+void GenerateDecimalProblem(const ProblemRequest &request, RandomSource &random, DrillState &state);
 
 } // namespace quorvel

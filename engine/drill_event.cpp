@@ -36,21 +36,21 @@ public:
         changes_.emplace_back([](DrillView &v) { v.ShowSingleAnswerLayout(); });
     }
     void ShowFractionAnswerLayout() override {
-        wholepart_ = numerator_ = denominator_ = std::string();
+        wholePart_ = numerator_ = denominator_ = std::string();
         changes_.emplace_back([](DrillView &v) { v.ShowFractionAnswerLayout(); });
     }
 
     std::string OperationChoiceText() const override { return target_.OperationChoiceText(); }
     std::string TermCountText() const override { return target_.TermCountText(); }
     std::string SolutionText() const override { return solution_.value_or(target_.SolutionText()); }
-    std::string WholepartText() const override { return wholepart_.value_or(target_.WholepartText()); }
+    std::string WholePartText() const override { return wholePart_.value_or(target_.WholePartText()); }
     std::string NumeratorText() const override { return numerator_.value_or(target_.NumeratorText()); }
     std::string DenominatorText() const override { return denominator_.value_or(target_.DenominatorText()); }
 
 private:
     DrillView &target_;
     std::vector<std::function<void(DrillView &)>> changes_;
-    std::optional<std::string> solution_, wholepart_, numerator_, denominator_;
+    std::optional<std::string> solution_, wholePart_, numerator_, denominator_;
 };
 
 } // namespace

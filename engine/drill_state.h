@@ -80,7 +80,7 @@ public:
     virtual std::string OperationChoiceText() const = 0;
     virtual std::string TermCountText() const = 0;
     virtual std::string SolutionText() const = 0;
-    virtual std::string WholepartText() const = 0;
+    virtual std::string WholePartText() const = 0;
     virtual std::string NumeratorText() const = 0;
     virtual std::string DenominatorText() const = 0;
 };

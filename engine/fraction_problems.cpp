@@ -104,14 +104,14 @@ void HoldAnswerAsMixedNumber(DrillState &state, const ExactFraction &answer) {
 } // namespace
 
 void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &random) {
-    MakeFractionProblemWithin(state, view, random, ProblemLimits{});
+    PressProblemButton(ProblemKind::Fractions, state, view, random);
 }
 
-void MakeFractionProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits) {
-    StartNewProblem(state, view, random, true);
-    const std::optional<Operation> chosen = OperationNamedBy(view.OperationChoiceText());
-    SetTermCount(state, view, chosen, kFractionTermCount);
-    const int largest = limits.largest > 0 ? limits.largest : DrillLargest(ProblemKind::Fractions);
+void GenerateFractionProblem(const ProblemRequest &request, RandomSource &random, DrillState &state) {
+    StartNewProblem(state, true);
+    const std::optional<Operation> chosen = request.operation;
+    SetTermCount(state, request, kFractionTermCount);
+    const int largest = LargestWholeNumber(request);
     state.Problem = ProblemData{ProblemKind::Fractions, {}, {}, AnswerRounding::Exact};
 
     const FractionDraw first = DrawFractionTerm(random, largest);
@@ -125,7 +125,6 @@ void MakeFractionProblemWithin(DrillState &state, DrillView &view, RandomSource 
         JoinDrawnTerm(state, random, answer, leastDenominator, largest);
     }
     state.Problem.answer = ExactValue(state.Problem.tokens);
-    view.SetProblem(state.ProblemString);
     HoldAnswerAsMixedNumber(state, answer);
 }
 

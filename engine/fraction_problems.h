@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/drill_state.h"
+#include "engine/problem_request.h"
 #include "engine/random_source.h"
 
 namespace quorvel {
@@ -14,8 +15,8 @@ namespace quorvel {
 // held as FractionAnswer, and Answer is the Double nearest to it. A negative or out-of-range
 // number of numbers, or fractions that grow past what the drill can hold, raise DrillError.
 void MakeFractionProblem(DrillState &state, DrillView &view, RandomSource &random);
-// The same with whole parts of at most `limits.largest` (1 to 9); the defaults make exactly the
-// drill's problems.
-void MakeFractionProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits);
+// The problem itself, as GenerateProblem makes it, with whole parts of at most `limits.largest` (1
+// to 9); the defaults make exactly the drill's problems.
+void GenerateFractionProblem(const ProblemRequest &request, RandomSource &random, DrillState &state);
 
 } // namespace quorvel

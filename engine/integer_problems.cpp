@@ -45,19 +45,19 @@ Integer JoinDrawnTerm(DrillState &state, RandomSource &random, int largest) {
 } // namespace
 
 void MakeIntegerProblem(DrillState &state, DrillView &view, RandomSource &random) {
-    MakeIntegerProblemWithin(state, view, random, ProblemLimits{});
+    PressProblemButton(ProblemKind::Integers, state, view, random);
 }
 
-void MakeIntegerProblemWithin(DrillState &state, DrillView &view, RandomSource &random, const ProblemLimits &limits) {
-    StartNewProblem(state, view, random, false);
-    const std::optional<Operation> chosen = OperationNamedBy(view.OperationChoiceText());
-    SetTermCount(state, view, chosen, kIntegerTermCount);
-    const int largest = limits.largest > 0 ? limits.largest : DrillLargest(ProblemKind::Integers);
+void GenerateIntegerProblem(const ProblemRequest &request, RandomSource &random, DrillState &state) {
+    StartNewProblem(state, false);
+    const std::optional<Operation> chosen = request.operation;
+    SetTermCount(state, request, kIntegerTermCount);
+    const int largest = LargestWholeNumber(request);
     state.Problem = ProblemData{ProblemKind::Integers, {}, {}, AnswerRounding::ToThousandths};
 
     Integer firstTerm = 0;
     Integer divisor = 0;
-    const bool wholeQuotient = limits.wholeQuotients && chosen == Operation::Divide;
+    const bool wholeQuotient = request.limits.wholeQuotients && chosen == Operation::Divide;
     if (wholeQuotient) {
         // The divisor first, then a quotient that keeps the dividend within `largest`.
         divisor = DrawWholeTerm(random, largest);
@@ -91,7 +91,6 @@ void MakeIntegerProblemWithin(DrillState &state, DrillView &view, RandomSource &
     if (state.TermCount > 1) product.KeepNearestDouble(state.Answer, 0);
     KeepExactQuotient(state, firstTerm, lastTerm);
     state.Problem.answer = ExactValue(state.Problem.tokens);
-    view.SetProblem(state.ProblemString);
 }
 
 } // namespace quorvel

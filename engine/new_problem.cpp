@@ -9,33 +9,54 @@ namespace quorvel {
 
 namespace {
 
+constexpr const char *kCountOutOfRange = "That number of numbers is out of range; pick a number from the list.";
+
 Integer TermCountInBox(const DrillView &view) {
     const auto count = TryLeadingNumber(view.TermCountText());
     const auto whole = count ? TryToInteger(*count) : std::nullopt;
-    if (!whole)
-        throw DrillError(DrillError::Kind::Overflow,
-                         "That number of numbers is out of range; pick a number from the list.");
+    if (!whole) throw DrillError(DrillError::Kind::Overflow, kCountOutOfRange);
     return *whole;
+}
+
+Integer CountAsked(const ProblemRequest &request) {
+    if (request.operation == Operation::Divide) return 2;
+    if (request.termCount < std::numeric_limits<Integer>::min() ||
+        request.termCount > std::numeric_limits<Integer>::max())
+        throw DrillError(DrillError::Kind::Overflow, kCountOutOfRange);
+    return static_cast<Integer>(request.termCount);
 }
 
 } // namespace
 
-void StartNewProblem(DrillState &state, DrillView &view, RandomSource &random, bool fractionAnswer) {
+void PressProblemButton(ProblemKind kind, DrillState &state, DrillView &view, RandomSource &random) {
     view.ClearFeedback();
-    if (fractionAnswer)
+    if (kind == ProblemKind::Fractions)
         view.ShowFractionAnswerLayout();
     else
         view.ShowSingleAnswerLayout();
     random.Reseed();
+    GenerateProblem(DrillRequest(kind, view), random, state);
+    view.SetProblem(state.ProblemString);
+}
+
+ProblemRequest DrillRequest(ProblemKind kind, const DrillView &view) {
+    ProblemRequest request;
+    request.kind = kind;
+    request.operation = OperationNamedBy(view.OperationChoiceText());
+    request.termCount = request.operation == Operation::Divide ? 2 : TermCountInBox(view);
+    return request;
+}
+
+void StartNewProblem(DrillState &state, bool fractionAnswer) {
     state.FractionMode = fractionAnswer;
     state.Attempt = 1;
     state.QuotientDividend = state.QuotientDivisor = 0;
     state.FractionAnswer = MixedNumber{};
 }
 
-void SetTermCount(DrillState &state, const DrillView &view, std::optional<Operation> chosen,
-                  const TermCountRule &rule) {
-    state.TermCount = chosen == Operation::Divide ? Integer{2} : TermCountInBox(view);
+void SetTermCount(DrillState &state, const ProblemRequest &request, const TermCountRule &rule) {
+    const std::optional<Operation> chosen = request.operation;
+    state.TermCount = CountAsked(request);
     if (state.TermCount == 0) state.TermCount = rule.ifZero;
     if (state.TermCount < rule.fewest) state.TermCount = rule.fewest;
     if (state.TermCount > rule.most) state.TermCount = rule.most;

@@ -130,14 +130,13 @@ Integer WrappingShape(Integer code, double runningValue) {
 } // namespace
 
 void MakeOrderOfOperationsProblem(DrillState &state, DrillView &view, RandomSource &random) {
-    MakeOrderOfOperationsProblemWithin(state, view, random, ProblemLimits{});
+    PressProblemButton(ProblemKind::OrderOfOperations, state, view, random);
 }
 
-void MakeOrderOfOperationsProblemWithin(DrillState &state, DrillView &view, RandomSource &random,
-                                        const ProblemLimits &limits) {
-    StartNewProblem(state, view, random, false);
-    SetTermCount(state, view, OperationNamedBy(view.OperationChoiceText()), kOrderOfOperationsTermCount);
-    const int largest = limits.largest > 0 ? limits.largest : DrillLargest(ProblemKind::OrderOfOperations);
+void GenerateOrderOfOperationsProblem(const ProblemRequest &request, RandomSource &random, DrillState &state) {
+    StartNewProblem(state, false);
+    SetTermCount(state, request, kOrderOfOperationsTermCount);
+    const int largest = LargestWholeNumber(request);
     state.Problem = ProblemData{ProblemKind::OrderOfOperations, {}, {}, AnswerRounding::ToThousandths};
 
     const auto termCount = static_cast<std::size_t>(state.TermCount);
@@ -155,8 +154,6 @@ void MakeOrderOfOperationsProblemWithin(DrillState &state, DrillView &view, Rand
     }
     state.ProblemString = DrillProblemText(state.Problem);
     state.Problem.answer = ExactValue(state.Problem.tokens);
-
-    view.SetProblem(state.ProblemString);
     state.Answer = RoundTo(runningValue, 3);
 }
 

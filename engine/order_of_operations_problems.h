@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/drill_state.h"
+#include "engine/problem_request.h"
 #include "engine/random_source.h"
 
 namespace quorvel {
@@ -15,9 +16,8 @@ namespace quorvel {
 // answer is that value rounded to thousandths. A count below 3 makes 3 terms, above 11 makes 11;
 // a count too large to read raises DrillError.
 void MakeOrderOfOperationsProblem(DrillState &state, DrillView &view, RandomSource &random);
-// The same with terms of at most `limits.largest` in size (1 to 9); the defaults make exactly the
-// drill's problems.
-void MakeOrderOfOperationsProblemWithin(DrillState &state, DrillView &view, RandomSource &random,
-                                        const ProblemLimits &limits);
+// The problem itself, as GenerateProblem makes it, with terms of at most `limits.largest` in size
+// (1 to 9); the defaults make exactly the drill's problems.
+void GenerateOrderOfOperationsProblem(const ProblemRequest &request, RandomSource &random, DrillState &state);
 
 } // namespace quorvel

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     testing::FakeDrillView view;
     view.solution = input.Line();
-    view.wholepart = input.Line();
+    view.wholePart = input.Line();
     view.numerator = input.Line();
     view.denominator = input.Line();
     const DrillState before = state;

@@ -502,7 +502,7 @@ void MainWindow::ShowFractionAnswerLayout() {
 std::string MainWindow::OperationChoiceText() const { return Text(operationChoice->currentText()); }
 std::string MainWindow::TermCountText() const { return Text(countChoice->currentText()); }
 std::string MainWindow::SolutionText() const { return Text(answerBox->text()); }
-std::string MainWindow::WholepartText() const { return Text(wholePartBox->text()); }
+std::string MainWindow::WholePartText() const { return Text(wholePartBox->text()); }
 std::string MainWindow::NumeratorText() const { return Text(numeratorBox->text()); }
 std::string MainWindow::DenominatorText() const { return Text(denominatorBox->text()); }
 

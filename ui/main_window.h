@@ -68,7 +68,7 @@ public:
     std::string OperationChoiceText() const override;
     std::string TermCountText() const override;
     std::string SolutionText() const override;
-    std::string WholepartText() const override;
+    std::string WholePartText() const override;
     std::string NumeratorText() const override;
     std::string DenominatorText() const override;
 

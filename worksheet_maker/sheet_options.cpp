@@ -158,9 +158,9 @@ SheetRequest RequestOf(const SheetOptions &options, int version) {
     SheetRequest request;
     request.kind = options.kind;
     request.anyOperation = options.operation == QLatin1String("any");
-    request.operationChoice = EntryOf(options.operation);
+    request.operation = OperationNamedBy(EntryOf(options.operation));
     const NumberRange range = NumbersAllowed(options.kind, options.operation);
-    request.termCountText = std::to_string(options.numbers.value_or(range.fewest));
+    request.termCount = options.numbers.value_or(range.fewest);
     request.problems = options.problems;
     request.seed = version == 0 ? options.seed : Mixed(options.seed + static_cast<std::uint64_t>(version));
     request.limits.largest = options.largest.value_or(0);

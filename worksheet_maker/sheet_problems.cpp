@@ -4,58 +4,16 @@
 #include "worksheet_maker/sheet_problems.h"
 
 #include "engine/answer_checker.h"
-#include "engine/decimal_problems.h"
-#include "engine/drill_event.h"
-#include "engine/fraction_problems.h"
-#include "engine/integer_problems.h"
-#include "engine/new_problem.h"
-#include "engine/order_of_operations_problems.h"
+#include "engine/drill_error.h"
+#include "engine/problem_request.h"
 #include "engine/random_source.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 
 namespace quorvel {
 
 namespace {
-
-// The main window without a window: the two choices as the teacher gave them, and the answer
-// boxes as the sheet maker types into them.
-class SheetView final : public DrillView {
-public:
-    SheetView(std::string choice, std::string termCount)
-        : operationChoice(std::move(choice)), termCount_(std::move(termCount)) {}
-
-    std::string operationChoice;
-    std::string feedback, problem, solution, wholepart, numerator, denominator;
-
-    void ClearFeedback() override { feedback.clear(); }
-    void SetFeedback(const std::string &text) override { feedback = text; }
-    void SetProblem(const std::string &text) override { problem = text; }
-    void ShowSingleAnswerLayout() override { solution.clear(); }
-    void ShowFractionAnswerLayout() override { wholepart.clear(), numerator.clear(), denominator.clear(); }
-    std::string OperationChoiceText() const override { return operationChoice; }
-    std::string TermCountText() const override { return termCount_; }
-    std::string SolutionText() const override { return solution; }
-    std::string WholepartText() const override { return wholepart; }
-    std::string NumeratorText() const override { return numerator; }
-    std::string DenominatorText() const override { return denominator; }
-
-private:
-    std::string termCount_;
-};
-
-using LimitedMaker = void (*)(DrillState &, DrillView &, RandomSource &, const ProblemLimits &);
-
-LimitedMaker MakerOf(ProblemKind kind) {
-    switch (kind) {
-    case ProblemKind::Decimals: return MakeDecimalProblemWithin;
-    case ProblemKind::Fractions: return MakeFractionProblemWithin;
-    case ProblemKind::OrderOfOperations: return MakeOrderOfOperationsProblemWithin;
-    case ProblemKind::Integers: break;
-    }
-    return MakeIntegerProblemWithin;
-}
 
 // A draw the drill refuses every time is a choice of options it cannot work with; this many
 // refusals in a row end the sheet.
@@ -90,26 +48,30 @@ bool HasDivision(const ProblemData &problem) {
                        [](const ProblemToken &t) { return t.kind == ProblemToken::Kind::Operator && t.symbol == '/'; });
 }
 
-// Whether the drill takes `typed` as correct for the problem, in the single box or in the three.
-bool DrillTakes(const DrillState &made, SheetView view, const std::string &whole, const std::string &numerator,
-                const std::string &denominator) {
-    DrillState state = made;
-    if (made.FractionMode) {
-        view.wholepart = whole;
-        view.numerator = numerator;
-        view.denominator = denominator;
-    } else {
-        view.solution = whole;
+// Whether the drill's checker takes `typed` as right for the problem; an answer it cannot read is
+// not taken.
+bool DrillTakes(const DrillState &made, const TypedAnswer &typed) {
+    try {
+        return IsAnswerRight(made, typed);
+    } catch (const DrillError &) {
+        return false;
     }
-    return RunDrillEvent(state, view, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); }) &&
-           view.feedback == "Correct";
+}
+
+TypedAnswer InSingleBox(const std::string &text) {
+    TypedAnswer typed;
+    typed.single = text;
+    return typed;
 }
 
 // Every entry of the key, typed as a student would copy it, is right by the drill's checker.
-bool DrillTakesKey(const DrillState &made, const SheetView &view, const SheetAnswer &answer) {
+bool DrillTakesKey(const DrillState &made, const SheetAnswer &answer) {
     if (made.FractionMode) {
-        const std::string whole = (answer.negative ? "-" : "") + answer.whole;
-        return DrillTakes(made, view, whole, answer.numerator, answer.denominator);
+        TypedAnswer typed;
+        typed.wholePart = (answer.negative ? "-" : "") + answer.whole;
+        typed.numerator = answer.numerator;
+        typed.denominator = answer.denominator;
+        return DrillTakes(made, typed);
     }
     // The answer the sheet asks for: rounded to thousandths where the key shows a rounding (the
     // drill takes an exact decimal of more than 15 digits only as it shows it, to 15), else exact.
@@ -117,10 +79,31 @@ bool DrillTakesKey(const DrillState &made, const SheetView &view, const SheetAns
     for (const std::string *form : {&answer.approximate, &answer.equalDecimal}) {
         if (form->empty()) continue;
         ++typed;
-        if (!DrillTakes(made, view, *form, {}, {})) return false;
+        if (!DrillTakes(made, InSingleBox(*form))) return false;
     }
-    if (typed == 0 && !answer.decimal.empty()) return DrillTakes(made, view, answer.decimal, {}, {});
+    if (typed == 0 && !answer.decimal.empty()) return DrillTakes(made, InSingleBox(answer.decimal));
     return typed > 0;
+}
+
+// One problem of the sheet drawn afresh, as a press of the drill's button draws it, into `state`
+// when the drill makes it and its key's answer is taken back; otherwise the reason it was passed
+// over: the drill's sentence for a refused draw, or what was wrong with the key.
+std::optional<std::string> TryProblem(const ProblemRequest &request, RandomSource &random, DrillState &state,
+                                      SheetAnswer &answer) {
+    DrillState made = state;
+    random.Reseed();
+    try {
+        GenerateProblem(request, random, made);
+    } catch (const DrillError &error) {
+        return std::string(error.what());
+    }
+    state = std::move(made);
+    // A problem with no exact answer leaves nothing to say, as the drill's cleared feedback did.
+    if (!state.Problem.answer.known) return std::string();
+    answer = KeyAnswerOf(state);
+    if (!DrillTakesKey(state, answer))
+        return "The key's answer to " + state.ProblemString + " is not taken as correct.";
+    return std::nullopt;
 }
 
 // The seed of each problem's operation under --operation any, apart from the drill's draws.
@@ -174,27 +157,17 @@ SheetAnswer KeyAnswerOf(const DrillState &state) {
 std::vector<SheetProblem> MakeSheetProblems(const SheetRequest &request) {
     SeededRandomSource random(request.seed);
     SeededRandomSource operations(request.seed ^ kOperationSeedMix);
-    SheetView view(request.operationChoice, request.termCountText);
-    const LimitedMaker make = MakerOf(request.kind);
-    const auto event = [&](DrillState &s, DrillView &v) { make(s, v, random, request.limits); };
-    static const std::array<const char *, 4> kFour = {kAdditionOnly, kSubtractionOnly, kMultiplicationOnly,
-                                                      kDivisionOnly};
+    ProblemRequest each{request.kind, request.operation, request.termCount, request.limits};
 
     std::vector<SheetProblem> sheet;
     sheet.reserve(static_cast<std::size_t>(request.problems));
     DrillState state;
     int refusals = 0;
     while (static_cast<int>(sheet.size()) < request.problems) {
-        if (request.anyOperation) view.operationChoice = kFour[static_cast<std::size_t>(DrawBelow(operations, 4))];
-        bool taken = RunDrillEvent(state, view, event) && state.Problem.answer.known;
+        if (request.anyOperation) each.operation = DrawAnyOperation(operations);
         SheetAnswer answer;
-        if (taken) {
-            answer = KeyAnswerOf(state);
-            taken = DrillTakesKey(state, view, answer);
-            if (!taken) view.feedback = "The key's answer to " + state.ProblemString + " is not taken as correct.";
-        }
-        if (!taken) {
-            if (++refusals == kRefusalsInARow) throw SheetError(view.feedback);
+        if (const auto refusal = TryProblem(each, random, state, answer)) {
+            if (++refusals == kRefusalsInARow) throw SheetError(*refusal);
             continue;
         }
         refusals = 0;

@@ -3,25 +3,29 @@
 
 #pragma once
 
-// The problems of one worksheet, made one after another the way the drill makes them when its
-// problem button is pressed again and again, each with its exact answer from the engine's data.
+// The problems of one worksheet, made one after another by the drill's generators, as the drill
+// makes them when its problem button is pressed again and again, each with its exact answer from
+// the engine's data.
 
 #include "engine/drill_state.h"
+#include "engine/operation.h"
 #include "engine/problem_data.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace quorvel {
 
-// What a sheet is made of: the drill's problem button, the texts of its operation list and of
-// its count box, how many problems, the seed of the draws, and the teacher's limits.
+// What a sheet is made of: the kind of its problems, their operation (none for order of
+// operations) or any operation, how many numbers each has (0: the kind's usual count), how many
+// problems, the seed of the draws, and the teacher's limits.
 struct SheetRequest {
     ProblemKind kind = ProblemKind::Integers;
-    std::string operationChoice = kAdditionOnly;
-    std::string termCountText;
+    std::optional<Operation> operation = Operation::Add;
+    int termCount = 0;
     int problems = 20;
     std::uint64_t seed = 0;
     ProblemLimits limits;      // the drill's own by default

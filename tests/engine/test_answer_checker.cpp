@@ -230,7 +230,7 @@ private slots:
         QFETCH(double, answer);
         QFETCH(bool, right);
         FakeDrillView view;
-        view.wholepart = S(whole);
+        view.wholePart = S(whole);
         view.numerator = S(numerator);
         view.denominator = S(denominator);
         DrillState state = FractionProblem(0, 0, 1, answer);
@@ -269,7 +269,7 @@ private slots:
         DrillState state = fraction ? FractionProblem(whole, numerator, denominator, answer) : SingleBoxProblem(answer);
         state.Attempt = 2;
         FakeDrillView view;
-        view.solution = view.wholepart = "999";
+        view.solution = view.wholePart = "999";
         CheckAnswer(state, view);
         QCOMPARE(view.feedback, S(sentence));
         QCOMPARE(state.Attempt, Integer{1});
@@ -312,7 +312,7 @@ private slots:
         FakeDrillView view;
         view.problem = "(  1/ 2)+( 1)";
         view.layout = FakeDrillView::Layout::Fraction;
-        view.wholepart = "1";
+        view.wholePart = "1";
         view.numerator = "1";
         view.denominator = "3";
         const FakeDrillView before = view;
@@ -349,7 +349,7 @@ private slots:
         state.Attempt = 2;
         const DrillState before = state;
         FakeDrillView view;
-        view.solution = view.wholepart = S(whole);
+        view.solution = view.wholePart = S(whole);
         view.numerator = S(numerator);
         view.denominator = S(denominator);
 

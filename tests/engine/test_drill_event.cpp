@@ -56,7 +56,7 @@ private slots:
         const bool completed = RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) {
             v.ClearFeedback();
             v.ShowFractionAnswerLayout();
-            fractionBoxSeen = v.WholepartText();
+            fractionBoxSeen = v.WholePartText();
             s.Attempt = 1;
             s.ProblemString = "half made";
             throw DrillError(DrillError::Kind::Overflow, "That is too many; pick fewer.");

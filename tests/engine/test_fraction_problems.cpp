@@ -325,7 +325,7 @@ void TestFractionProblems::refusedEventsChangeNothing() {
     FakeDrillView view = ViewFor(kAdditionOnly, "2");
     ScriptedRandomSource first = ScriptFractionTerms({"3 4/6", "-1/4"});
     QVERIFY(MakeProblem(state, view, first));
-    view.wholepart = "3";
+    view.wholePart = "3";
     view.numerator = "1";
     view.denominator = "2";
     QVERIFY(Check(state, view));
@@ -341,7 +341,7 @@ void TestFractionProblems::refusedEventsChangeNothing() {
 // The answer -2 1/3, from the problem "(-1  2/ 3)+(-  2/ 3)", typed into the three boxes in
 // different ways; values are compared, not texts.
 void TestFractionProblems::typedAnswersAgainstAMadeProblem_data() {
-    QTest::addColumn<QString>("wholepart");
+    QTest::addColumn<QString>("wholePart");
     QTest::addColumn<QString>("numerator");
     QTest::addColumn<QString>("denominator");
     QTest::addColumn<bool>("right");
@@ -358,7 +358,7 @@ void TestFractionProblems::typedAnswersAgainstAMadeProblem_data() {
 }
 
 void TestFractionProblems::typedAnswersAgainstAMadeProblem() {
-    QFETCH(QString, wholepart);
+    QFETCH(QString, wholePart);
     QFETCH(QString, numerator);
     QFETCH(QString, denominator);
     QFETCH(bool, right);
@@ -370,7 +370,7 @@ void TestFractionProblems::typedAnswersAgainstAMadeProblem() {
     QCOMPARE(view.problem, std::string("(-1  2/ 3)+(-  2/ 3)"));
     QCOMPARE(state.FractionAnswer, (MixedNumber{-2, 1, 3}));
 
-    view.wholepart = wholepart.toStdString();
+    view.wholePart = wholePart.toStdString();
     view.numerator = numerator.toStdString();
     view.denominator = denominator.toStdString();
     QVERIFY(Check(state, view));
@@ -412,7 +412,7 @@ void TestFractionProblems::answerSentenceAfterTwoMisses() {
     ScriptedRandomSource random = ScriptFractionTerms(terms);
     QVERIFY(MakeProblem(state, view, random));
 
-    view.wholepart = "99";
+    view.wholePart = "99";
     QVERIFY(Check(state, view));
     QCOMPARE(QString::fromStdString(view.feedback), "Try Again!");
     QVERIFY(Check(state, view));
@@ -464,7 +464,7 @@ void TestFractionProblems::seededSumsAndDifferences() {
         QVERIFY2(state.Answer == static_cast<double>(exact.p) / static_cast<double>(exact.q),
                  state.ProblemString.c_str());
 
-        view.wholepart = std::to_string(state.FractionAnswer.whole);
+        view.wholePart = std::to_string(state.FractionAnswer.whole);
         view.numerator = std::to_string(state.Answer < 0 ? -state.FractionAnswer.numerator
                                                          : state.FractionAnswer.numerator);
         view.denominator = std::to_string(state.FractionAnswer.denominator);

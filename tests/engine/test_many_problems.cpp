@@ -51,7 +51,7 @@ void TypeAnswer(const DrillState &state, FakeDrillView &view, bool off) {
         view.solution = NumberText(off ? state.Answer + 0.5 + std::fabs(state.Answer) * 1e-3 : state.Answer);
         return;
     }
-    view.wholepart = state.FractionAnswer.whole != 0 ? NumberText(state.FractionAnswer.whole)
+    view.wholePart = state.FractionAnswer.whole != 0 ? NumberText(state.FractionAnswer.whole)
                                                      : (state.Answer < 0 ? "-" : "");
     view.numerator = NumberText(static_cast<Integer>(state.FractionAnswer.numerator + (off ? 1 : 0)));
     view.denominator = NumberText(state.FractionAnswer.denominator);

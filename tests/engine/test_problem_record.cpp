@@ -135,7 +135,7 @@ private slots:
             // Two misses, then the answer the drill gave, each judged on its own copy.
             DrillState answering = state;
             FakeDrillView boxes = view;
-            (state.FractionMode ? boxes.wholepart : boxes.solution) = std::fabs(state.Answer) >= 0.5 ? "0" : "1";
+            (state.FractionMode ? boxes.wholePart : boxes.solution) = std::fabs(state.Answer) >= 0.5 ? "0" : "1";
             boxes.numerator = "0";
             boxes.denominator = "1";
             for (int miss = 0; miss < 2; ++miss) {
@@ -147,7 +147,7 @@ private slots:
             DrillState right = state;
             if (state.FractionMode) {
                 const MixedNumber &fraction = state.FractionAnswer;
-                boxes.wholepart = fraction.whole != 0 ? NumberText(fraction.whole) : (state.Answer < 0 ? "-" : "");
+                boxes.wholePart = fraction.whole != 0 ? NumberText(fraction.whole) : (state.Answer < 0 ? "-" : "");
                 boxes.numerator = NumberText(fraction.numerator);
                 boxes.denominator = NumberText(fraction.denominator);
             } else {

@@ -18,12 +18,12 @@ public:
 
     std::string feedback, problem;
     std::string operationChoice = kAdditionOnly, termCount;
-    std::string solution, wholepart, numerator, denominator;
+    std::string solution, wholePart, numerator, denominator;
     Layout layout = Layout::None;
     std::vector<std::string> log;
 
     // What the window shows besides the feedback: the problem, the answer layout and the boxes.
-    auto Screen() const { return std::tie(problem, layout, solution, wholepart, numerator, denominator); }
+    auto Screen() const { return std::tie(problem, layout, solution, wholePart, numerator, denominator); }
 
     void ClearFeedback() override {
         feedback.clear();
@@ -44,7 +44,7 @@ public:
     }
     void ShowFractionAnswerLayout() override {
         layout = Layout::Fraction;
-        wholepart.clear();
+        wholePart.clear();
         numerator.clear();
         denominator.clear();
         log.push_back("ShowFractionAnswerLayout");
@@ -52,7 +52,7 @@ public:
     std::string OperationChoiceText() const override { return operationChoice; }
     std::string TermCountText() const override { return termCount; }
     std::string SolutionText() const override { return solution; }
-    std::string WholepartText() const override { return wholepart; }
+    std::string WholePartText() const override { return wholePart; }
     std::string NumeratorText() const override { return numerator; }
     std::string DenominatorText() const override { return denominator; }
 };

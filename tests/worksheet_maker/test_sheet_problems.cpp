@@ -65,8 +65,8 @@ SheetRequest RequestOfRow(int problems, std::uint64_t seed) {
     QFETCH(QString, count);
     SheetRequest request;
     request.kind = kind;
-    request.operationChoice = operation.toStdString();
-    request.termCountText = count.toStdString();
+    request.operation = OperationNamedBy(operation.toStdString());
+    request.termCount = count.toInt();
     request.problems = problems;
     request.seed = seed;
     return request;
@@ -87,10 +87,12 @@ private slots:
         const auto sheet = MakeSheetProblems(request);
         QCOMPARE(static_cast<int>(sheet.size()), request.problems);
 
+        QFETCH(QString, operation);
+        QFETCH(QString, count);
         SeededRandomSource random(request.seed);
         FakeDrillView view;
-        view.operationChoice = request.operationChoice;
-        view.termCount = request.termCountText;
+        view.operationChoice = operation.toStdString();
+        view.termCount = count.toStdString();
         DrillState state;
         const ProblemMaker make = MakerFor(request.kind);
         for (std::size_t i = 0; i < sheet.size(); ++i) {
@@ -157,9 +159,9 @@ private slots:
         QFETCH(bool, wholeQuotients);
         SheetRequest request;
         request.kind = kind;
-        request.operationChoice = operation.isEmpty() ? kAdditionOnly : operation.toStdString();
+        request.operation = OperationNamedBy(operation.toStdString());
         request.anyOperation = operation.isEmpty();
-        request.termCountText = kind == ProblemKind::OrderOfOperations ? "6" : "2";
+        request.termCount = kind == ProblemKind::OrderOfOperations ? 6 : 2;
         request.problems = 400;
         request.seed = 11;
         request.limits = {largest, wholeQuotients};
@@ -186,8 +188,8 @@ private slots:
     void sameSeedSameSheet() {
         SheetRequest request;
         request.kind = ProblemKind::Fractions;
-        request.operationChoice = kAddSubtractCombination;
-        request.termCountText = "5";
+        request.operation = Operation::AddOrSubtract;
+        request.termCount = 5;
         request.problems = 200;
         request.seed = 77;
         const auto first = MakeSheetProblems(request);

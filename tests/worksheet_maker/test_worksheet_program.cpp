@@ -346,8 +346,8 @@ private slots:
         QCOMPARE(RunProgram(arguments, folder.path()).status, 0);
 
         quorvel::SheetRequest request;
-        request.operationChoice = quorvel::kSubtractionOnly;
-        request.termCountText = "3";
+        request.operation = quorvel::Operation::Subtract;
+        request.termCount = 3;
         request.problems = 12;
         request.seed = 8;
         const auto sheet = quorvel::MakeSheetProblems(request);
