@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <new>
 
 namespace quorvel {
 
@@ -22,7 +23,9 @@ int PreviewPages::ProblemPages() const {
     return count;
 }
 
-QImage PagePicture(const SheetPages &pages, int page, double dotsPerInch, qreal ratio) {
+namespace {
+
+QImage DrawPage(const SheetPages &pages, int page, double dotsPerInch, qreal ratio) {
     const QPageLayout &layout = pages.Layout();
     const QRectF paper = layout.fullRect(QPageLayout::Inch);
     const double pixelsPerInch = dotsPerInch * ratio;
@@ -46,6 +49,17 @@ QImage PagePicture(const SheetPages &pages, int page, double dotsPerInch, qreal 
     }
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+} // namespace
+
+QImage PagePicture(const SheetPages &pages, int page, double dotsPerInch, qreal ratio) {
+    // Drawn from the window's events: too little memory shows no picture rather than ending the program.
+    try {
+        return DrawPage(pages, page, dotsPerInch, ratio);
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
 }
 
 } // namespace quorvel

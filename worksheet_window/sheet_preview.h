@@ -30,7 +30,7 @@ private:
 };
 
 // A picture of page `page` (from 0), `dotsPerInch` logical pixels to the inch at the pixel ratio
-// `ratio`: white paper, as it prints.
+// `ratio`: white paper, as it prints. A null picture when there is not memory enough to draw it.
 QImage PagePicture(const SheetPages &pages, int page, double dotsPerInch, qreal ratio);
 
 } // namespace quorvel
