@@ -3,7 +3,8 @@
 
 // The teachers' window: from process start to its first painted frame (N fresh processes), and
 // from an option changed to the preview repainted for a 20-problem sheet (N changes in one
-// window). Prints the medians. Run it on a display, such as Xvfb's (`xvfb-run -a`).
+// window). Prints the medians, then the longest stall of the window's event loop while it lays out
+// 26 versions of 1,000 problems. Run it on a display, such as Xvfb's (`xvfb-run -a`).
 // Usage: bench_worksheet_window [N]
 //
 // Each start-up runs this program again with --child: it starts as quorvel-worksheet --window
@@ -134,10 +135,61 @@ std::vector<double> PreviewUpdatesMs(int argc, char *argv[], int runs) {
     return times;
 }
 
+// The longest time the window's event loop goes without turning while it lays out a large set
+// (26 versions of 1,000 problems): at start and after `changes` option changes. A timer that
+// should fire every 5 ms records the widest gap between its firings.
+int LongestStall(int argc, char *argv[], int changes) {
+    QHashSeed::setDeterministicGlobalSeed();
+    QApplication application(argc, argv);
+    quorvel::WindowSettings large;
+    large.options.problems = 1000;
+    large.options.versions = 26;
+    large.options.seed = 2024;
+    double longest = 0;
+    auto last = Clock::now();
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const auto now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    });
+    beat.start(5);
+    const auto start = Clock::now();
+    quorvel::WorksheetWindow window(large);
+    window.resize(1240, 700);
+    window.show();
+    auto *columns = window.findChild<QSpinBox *>(QStringLiteral("columnsBox"));
+    for (int i = 0; i < changes && columns; ++i) {
+        bool updated = false;
+        const auto connection = QObject::connect(&window, &quorvel::WorksheetWindow::previewUpdated,
+                                                 [&updated] { updated = true; });
+        columns->setValue(columns->value() == 2 ? 3 : 2);
+        while (!updated) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QObject::disconnect(connection);
+    }
+    std::printf("longest stall of the window, 26 versions x 1000 problems, start and %d changes: %.1f ms (%.1f s in "
+                "all)\n",
+                changes, longest, std::chrono::duration<double>(Clock::now() - start).count());
+    return 0;
+}
+
+// The stall is measured in a process of its own, which has its own application.
+void ReportLongestStall(const char *self, int changes) {
+    std::fflush(stdout);
+    char stall[] = "--stall";
+    const std::string count = std::to_string(changes);
+    std::vector<char *> args{const_cast<char *>(self), stall, const_cast<char *>(count.c_str()), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, self, nullptr, nullptr, args.data(), environ) != 0) return;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return Child(argc, argv, std::atoi(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--stall") == 0) return LongestStall(argc, argv, std::atoi(argv[2]));
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 20;
     // The window's settings file of a run is its own, empty one.
     QTemporaryDir config;
@@ -150,5 +202,6 @@ int main(int argc, char *argv[]) {
     std::printf("preview updated after an option change, 20 problems: median %.1f ms of %d (min %.1f, max %.1f)\n",
                 Median(updates), runs, *std::min_element(updates.begin(), updates.end()),
                 *std::max_element(updates.begin(), updates.end()));
+    ReportLongestStall(argv[0], 3);
     return 0;
 }
