@@ -428,6 +428,29 @@ std::vector<ProblemData> MakeLessonProblems(const LessonRequest &request, int co
     return problems;
 }
 
+LessonRequest LessonRequestOf(const ProblemRequest &request, bool anyOperation) {
+    LessonRequest lesson;
+    lesson.kind = request.kind;
+    if (request.kind == ProblemKind::OrderOfOperations) {
+        lesson.operation = LessonOperation::Order;
+    } else if (anyOperation) {
+        lesson.operation = LessonOperation::Any;
+    } else if (request.operation) {
+        switch (*request.operation) {
+        case Operation::Add: lesson.operation = LessonOperation::Add; break;
+        case Operation::Subtract: lesson.operation = LessonOperation::Subtract; break;
+        case Operation::AddOrSubtract: lesson.operation = LessonOperation::Mixed; break;
+        case Operation::Multiply: lesson.operation = LessonOperation::Multiply; break;
+        case Operation::Divide: lesson.operation = LessonOperation::Divide; break;
+        }
+    }
+    const int usualCount = request.kind == ProblemKind::OrderOfOperations ? 3 : 2;
+    lesson.terms = request.termCount > 0 ? request.termCount : usualCount;
+    lesson.largest = LargestWholeNumber(request);
+    lesson.wholeAnswers = request.limits.wholeQuotients;
+    return lesson;
+}
+
 LessonRequest LessonLevelRequest(ProblemKind kind, LessonOperation operation, LessonLevel level) {
     LessonRequest request;
     request.kind = kind;

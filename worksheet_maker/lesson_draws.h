@@ -13,6 +13,7 @@
 // and each ProblemData into a printed problem and a key entry.
 
 #include "engine/problem_data.h"
+#include "engine/problem_request.h"
 #include "engine/random_source.h"
 
 #include <cstdint>
@@ -43,6 +44,13 @@ struct LessonRequest {
     // group) larger than this in size, so the problem can be worked by hand.
     int answerBound = 1000;
 };
+
+// The lesson request that asks for what the engine's request asks (the kind, the operation, the
+// count, the largest number, whole quotients as whole answers), with `anyOperation` for a sheet of
+// any of the four operations; the lesson's own options (smallest, signs, 0 left out, a level) are
+// then set on it. An order-of-operations request takes the Order operation; one that names no
+// operation, Add. A count of 0 is the kind's usual count: 3 numbers for order of operations, else 2.
+LessonRequest LessonRequestOf(const ProblemRequest &request, bool anyOperation);
 
 // The sizes a 12-to-14-year-old class meets first, then as a usual exercise, then as a challenge:
 // a starting point that the other options then override. The table, per kind:

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -513,6 +514,67 @@ private slots:
         std::set<std::string> texts;
         for (const ProblemData &problem : twenty) texts.insert(DrillProblemText(problem));
         QVERIFY(texts.size() > 15); // problems differ from one another
+    }
+
+    // The engine's request read as a lesson's: the same kind, operation, count and largest number.
+    void fromEngineRequest_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("operation"); // -1: none
+        QTest::addColumn<int>("termCount");
+        QTest::addColumn<int>("largest");
+        QTest::addColumn<bool>("wholeQuotients");
+        QTest::addColumn<bool>("anyOperation");
+        QTest::addColumn<LessonRequest>("expected");
+
+        const auto row = [](const char *name, ProblemKind kind, int operation, int termCount, int largest,
+                            bool wholeQuotients, bool anyOperation, LessonRequest expected) {
+            QTest::newRow(name) << static_cast<int>(kind) << operation << termCount << largest << wholeQuotients
+                                << anyOperation << expected;
+        };
+        const auto op = [](Operation operation) { return static_cast<int>(operation); };
+        row("integers added", ProblemKind::Integers, op(Operation::Add), 3, 10, false, false,
+            Request(ProblemKind::Integers, LessonOperation::Add, 3, 10));
+        row("drill's largest", ProblemKind::Integers, op(Operation::Subtract), 2, 0, false, false,
+            Request(ProblemKind::Integers, LessonOperation::Subtract, 2, 99));
+        row("mixed decimals", ProblemKind::Decimals, op(Operation::AddOrSubtract), 4, 0, false, false,
+            Request(ProblemKind::Decimals, LessonOperation::Mixed, 4, 20));
+        row("fractions multiplied", ProblemKind::Fractions, op(Operation::Multiply), 2, 5, false, false,
+            Request(ProblemKind::Fractions, LessonOperation::Multiply, 2, 5));
+        LessonRequest wholeQuotients = Request(ProblemKind::Integers, LessonOperation::Divide, 2, 12);
+        wholeQuotients.wholeAnswers = true;
+        row("whole quotients", ProblemKind::Integers, op(Operation::Divide), 2, 12, true, false, wholeQuotients);
+        row("any operation", ProblemKind::Integers, op(Operation::Add), 2, 10, false, true,
+            Request(ProblemKind::Integers, LessonOperation::Any, 2, 10));
+        row("no operation named", ProblemKind::Integers, -1, 0, 10, false, false,
+            Request(ProblemKind::Integers, LessonOperation::Add, 2, 10));
+        row("order, usual count", ProblemKind::OrderOfOperations, -1, 0, 0, false, false,
+            Request(ProblemKind::OrderOfOperations, LessonOperation::Order, 3, 9));
+        row("order of 7", ProblemKind::OrderOfOperations, -1, 7, 5, false, false,
+            Request(ProblemKind::OrderOfOperations, LessonOperation::Order, 7, 5));
+    }
+    void fromEngineRequest() {
+        QFETCH(int, kind);
+        QFETCH(int, operation);
+        QFETCH(int, termCount);
+        QFETCH(int, largest);
+        QFETCH(bool, wholeQuotients);
+        QFETCH(bool, anyOperation);
+        QFETCH(LessonRequest, expected);
+        ProblemRequest request;
+        request.kind = static_cast<ProblemKind>(kind);
+        request.operation = operation < 0 ? std::nullopt : std::optional(static_cast<Operation>(operation));
+        request.termCount = termCount;
+        request.limits.largest = largest;
+        request.limits.wholeQuotients = wholeQuotients;
+        const LessonRequest lesson = LessonRequestOf(request, anyOperation);
+        QCOMPARE(lesson.kind, expected.kind);
+        QCOMPARE(lesson.operation, expected.operation);
+        QCOMPARE(lesson.terms, expected.terms);
+        QCOMPARE(lesson.largest, expected.largest);
+        QCOMPARE(lesson.wholeAnswers, expected.wholeAnswers);
+        QCOMPARE(lesson.smallest, 0);
+        QVERIFY(lesson.zeroAllowed);
+        QCOMPARE(lesson.signs, LessonSigns::Mixed);
     }
 
     // The problems and answers of a table of requests and seeds: a change that moves any of them
