@@ -143,6 +143,34 @@ QString NotationChoicesSentence(QStringView optionWord) {
     return QCoreApplication::translate("SheetNotation", "--%1 takes mixed or improper.").arg(optionWord.toString());
 }
 
+QString ReadNotationOption(SheetNotation &notation, QStringView optionWord, QStringView value) {
+    const auto take = [&](const auto &read, auto &into) {
+        const auto got = read(value);
+        if (!got) return NotationChoicesSentence(optionWord);
+        into = *got;
+        return QString();
+    };
+    if (optionWord == QLatin1String("decimal-mark")) return take(ReadDecimalMark, notation.decimalMark);
+    if (optionWord == QLatin1String("multiplication-sign"))
+        return take(ReadMultiplicationSign, notation.multiplicationSign);
+    if (optionWord == QLatin1String("division-sign")) return take(ReadDivisionSign, notation.divisionSign);
+    return take(ReadFractionStyle, notation.fractions);
+}
+
+QString NotationOptionValue(const SheetNotation &notation, QStringView optionWord) {
+    const auto name = [](const auto &spellings, const QString &sign) {
+        for (const auto &spelling : spellings) {
+            if (spelling.sign == sign) return QString::fromLatin1(spelling.name);
+        }
+        return sign;
+    };
+    if (optionWord == QLatin1String("decimal-mark")) return name(kDecimalMarks, notation.decimalMark);
+    if (optionWord == QLatin1String("multiplication-sign"))
+        return name(kMultiplicationSigns, notation.multiplicationSign);
+    if (optionWord == QLatin1String("division-sign")) return name(kDivisionSigns, notation.divisionSign);
+    return notation.fractions == FractionStyle::Improper ? QStringLiteral("improper") : QStringLiteral("mixed");
+}
+
 QString WrittenNumber(QStringView plainNumber, const SheetNotation &notation) {
     QStringView rest = plainNumber;
     bool negative = false;

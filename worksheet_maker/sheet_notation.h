@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -51,6 +52,16 @@ std::optional<QString> ReadDivisionSign(QStringView value);
 std::optional<FractionStyle> ReadFractionStyle(QStringView value);
 // "--division-sign takes obelus (÷) or colon (:)." for the option's word.
 QString NotationChoicesSentence(QStringView optionWord);
+
+// The options that override the notation, as --help lists them.
+inline constexpr std::array<const char *, 4> kNotationOptionWords{"decimal-mark", "multiplication-sign",
+                                                                  "division-sign", "fractions"};
+// Reads the value of one of those options into `notation`: an empty string when it was read, else
+// the refusal (NotationChoicesSentence), and the notation is left as it was.
+QString ReadNotationOption(SheetNotation &notation, QStringView optionWord, QStringView value);
+// The value the command that makes the sheet again gives that option for `notation`, by name:
+// "comma", "dot", "colon", "improper".
+QString NotationOptionValue(const SheetNotation &notation, QStringView optionWord);
 
 // A number given in plain digits ("-12345.678", "0.5", "20") written in the notation: the minus
 // sign, groups of three before the decimal mark once there are five digits or more, the decimal

@@ -38,6 +38,8 @@ private slots:
     void fractions_data();
     void fractions();
     void fractionPiecesForPage();
+    void optionsOverrideEveryRow();
+    void refusedOptionLeavesNotation();
 };
 
 void TestSheetNotation::languageRows_data() {
@@ -249,6 +251,38 @@ void TestSheetNotation::fractionPiecesForPage() {
     QVERIFY(improper.whole.isEmpty());
     QCOMPARE(improper.numerator, QStringLiteral("7"));
     QCOMPARE(improper.denominator, QStringLiteral("3"));
+}
+
+void TestSheetNotation::optionsOverrideEveryRow() {
+    // Each language's notation turned into every other's by the options alone, and written back
+    // by name, so that the command that makes a sheet again makes the same notation.
+    for (const auto &from : NotationTable()) {
+        for (const auto &to : NotationTable()) {
+            SheetNotation notation = from.notation;
+            for (const char *word : kNotationOptionWords) {
+                const QString value = NotationOptionValue(to.notation, QString::fromLatin1(word));
+                QVERIFY2(!value.isEmpty() && value.front().isLetter(), word);
+                QCOMPARE(ReadNotationOption(notation, QString::fromLatin1(word), value), QString());
+            }
+            QCOMPARE(notation.decimalMark, to.notation.decimalMark);
+            QCOMPARE(notation.multiplicationSign, to.notation.multiplicationSign);
+            QCOMPARE(notation.divisionSign, to.notation.divisionSign);
+            QCOMPARE(notation.fractions, to.notation.fractions);
+            QCOMPARE(notation.groupSeparator, from.notation.groupSeparator);
+        }
+    }
+}
+
+void TestSheetNotation::refusedOptionLeavesNotation() {
+    SheetNotation notation = NotationForLanguage(u"de");
+    for (const char *word : kNotationOptionWords) {
+        QCOMPARE(ReadNotationOption(notation, QString::fromLatin1(word), u"?"),
+                 NotationChoicesSentence(QString::fromLatin1(word)));
+    }
+    QCOMPARE(notation.decimalMark, QStringLiteral(","));
+    QCOMPARE(notation.multiplicationSign, QStringLiteral("\u00b7"));
+    QCOMPARE(notation.divisionSign, QStringLiteral(":"));
+    QCOMPARE(notation.fractions, FractionStyle::Improper);
 }
 
 QTEST_GUILESS_MAIN(TestSheetNotation)
