@@ -24,16 +24,6 @@ const QString kEnglish = QStringLiteral("en");
 std::unique_ptr<QTranslator> ownTranslator, qtTranslator;
 QString installedLanguage = kEnglish;
 
-QString Normalised(QStringView code) {
-    QString text = code.toString();
-    text.replace(u'-', u'_');
-    for (const QChar end : {QChar(u'.'), QChar(u'@')}) {
-        const auto at = text.indexOf(end);
-        if (at >= 0) text.truncate(at);
-    }
-    return text;
-}
-
 std::unique_ptr<QTranslator> Loaded(const QString &name, const QString &folder) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(name, folder)) return nullptr;
@@ -47,6 +37,16 @@ void Remove(std::unique_ptr<QTranslator> &translator) {
 
 } // namespace
 
+QString LanguageAndCountry(QStringView code) {
+    QString text = code.toString();
+    text.replace(u'-', u'_');
+    for (const QChar end : {QChar(u'.'), QChar(u'@')}) {
+        const auto at = text.indexOf(end);
+        if (at >= 0) text.truncate(at);
+    }
+    return text;
+}
+
 QStringList SheetLanguages() {
     QStringList languages{kEnglish};
     const QStringList files =
@@ -56,7 +56,7 @@ QStringList SheetLanguages() {
 }
 
 std::optional<QString> ReadSheetLanguage(QStringView code) {
-    const QString wanted = Normalised(code);
+    const QString wanted = LanguageAndCountry(code);
     if (wanted == u"C" || wanted == u"POSIX") return kEnglish;
     const QStringList languages = SheetLanguages();
     for (const QString &language : languages) {

@@ -16,6 +16,10 @@
 
 namespace quorvel {
 
+// "pt_BR" from "pt-BR.UTF-8", "de_DE" from "de_DE@euro": the language and country a locale or a
+// language tag names, without its encoding or variant.
+QString LanguageAndCountry(QStringView code);
+
 // The languages a sheet can be made in: "en" first, then each translation shipped.
 QStringList SheetLanguages();
 

@@ -3,6 +3,8 @@
 
 #include "worksheet_maker/sheet_notation.h"
 
+#include "worksheet_maker/sheet_language.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -60,17 +62,6 @@ const LanguageNotation *FindRow(QStringView code) {
         if (code.compare(QLatin1String(row.code), Qt::CaseInsensitive) == 0) return &row;
     }
     return nullptr;
-}
-
-// "pt_BR" from "pt-br.UTF-8", "de" from "de_DE@euro": the language and country a locale names.
-QString LanguageAndCountry(QStringView code) {
-    QString text = code.toString();
-    text.replace(u'-', u'_');
-    for (const QChar end : {QChar(u'.'), QChar(u'@')}) {
-        const auto at = text.indexOf(end);
-        if (at >= 0) text.truncate(at);
-    }
-    return text;
 }
 
 // One of the spellings, by the name or by the sign itself.
