@@ -22,4 +22,153 @@
         <translation>--%1 erlaubt mixed oder improper.</translation>
     </message>
 </context>
+<context>
+    <name>SheetWords</name>
+    <message>
+        <source>Adding integers</source>
+        <translation>Addieren ganzer Zahlen</translation>
+    </message>
+    <message>
+        <source>Subtracting integers</source>
+        <translation>Subtrahieren ganzer Zahlen</translation>
+    </message>
+    <message>
+        <source>Adding and subtracting integers</source>
+        <translation>Addieren und Subtrahieren ganzer Zahlen</translation>
+    </message>
+    <message>
+        <source>Multiplying integers</source>
+        <translation>Multiplizieren ganzer Zahlen</translation>
+    </message>
+    <message>
+        <source>Dividing integers</source>
+        <translation>Dividieren ganzer Zahlen</translation>
+    </message>
+    <message>
+        <source>The four operations with integers</source>
+        <translation>Die vier Grundrechenarten mit ganzen Zahlen</translation>
+    </message>
+    <message>
+        <source>Adding decimals</source>
+        <translation>Addieren von Dezimalzahlen</translation>
+    </message>
+    <message>
+        <source>Subtracting decimals</source>
+        <translation>Subtrahieren von Dezimalzahlen</translation>
+    </message>
+    <message>
+        <source>Adding and subtracting decimals</source>
+        <translation>Addieren und Subtrahieren von Dezimalzahlen</translation>
+    </message>
+    <message>
+        <source>Multiplying decimals</source>
+        <translation>Multiplizieren von Dezimalzahlen</translation>
+    </message>
+    <message>
+        <source>Dividing decimals</source>
+        <translation>Dividieren von Dezimalzahlen</translation>
+    </message>
+    <message>
+        <source>The four operations with decimals</source>
+        <translation>Die vier Grundrechenarten mit Dezimalzahlen</translation>
+    </message>
+    <message>
+        <source>Adding fractions</source>
+        <translation>Addieren von Brüchen</translation>
+    </message>
+    <message>
+        <source>Subtracting fractions</source>
+        <translation>Subtrahieren von Brüchen</translation>
+    </message>
+    <message>
+        <source>Adding and subtracting fractions</source>
+        <translation>Addieren und Subtrahieren von Brüchen</translation>
+    </message>
+    <message>
+        <source>Multiplying fractions</source>
+        <translation>Multiplizieren von Brüchen</translation>
+    </message>
+    <message>
+        <source>Dividing fractions</source>
+        <translation>Dividieren von Brüchen</translation>
+    </message>
+    <message>
+        <source>The four operations with fractions</source>
+        <translation>Die vier Grundrechenarten mit Brüchen</translation>
+    </message>
+    <message>
+        <source>Order of operations</source>
+        <translation>Rechenreihenfolge</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The header&apos;s line where a student writes their name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <extracomment>The header&apos;s line where a student writes their class (form, school year group).</extracomment>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The header&apos;s line where a student writes the date.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The header&apos;s box where the teacher writes how many answers were right.</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <extracomment>The title of the pages that give the answers, for the teacher.</extracomment>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The page corner: %1 is the page, %2 the number of pages.</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <extracomment>The page corner after a version (&quot;Version B, page 1 of 2&quot;): %1 the page, %2 the pages.</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>One of several different sheets of one test handed to one class (A, B, ...), such as the groups of a German test (Gruppe A) or the French sujets; %1 is the letter.</extracomment>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Version %1 key</source>
+        <extracomment>The answer key of one version (see &quot;Version %1&quot;); %1 is the letter.</extracomment>
+        <translation>Lösungen Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1</source>
+        <extracomment>At the foot of a student&apos;s page: %1 a short code that names the options and seed.</extracomment>
+        <translation>Blattcode %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1. To make this sheet again, run: %2</source>
+        <extracomment>At the foot of the key: %1 the sheet code, %2 the command line (never translated).</extracomment>
+        <translation>Blattcode %1. Dasselbe Blatt entsteht wieder mit: %2</translation>
+    </message>
+    <message>
+        <source>Write fraction answers as improper fractions in lowest terms.</source>
+        <extracomment>The rule of the answers when the key gives improper fractions such as 7/3.</extracomment>
+        <translation>Gib Brüche als unechte Brüche vollständig gekürzt an.</translation>
+    </message>
+    <message>
+        <source>Write fraction answers as mixed numbers in lowest terms.</source>
+        <extracomment>The rule of the answers when the key gives mixed numbers such as 2 1/3.</extracomment>
+        <translation>Gib Brüche als gemischte Zahlen vollständig gekürzt an.</translation>
+    </message>
+    <message>
+        <source>Round decimal answers to the nearest thousandth.</source>
+        <extracomment>The rule of the answers for quotients that do not end: three decimal places.</extracomment>
+        <translation>Runde Dezimalzahlen auf Tausendstel.</translation>
+    </message>
+</context>
 </TS>

@@ -22,4 +22,153 @@
         <translation>--%1 accepte mixed ou improper.</translation>
     </message>
 </context>
+<context>
+    <name>SheetWords</name>
+    <message>
+        <source>Adding integers</source>
+        <translation>Addition d’entiers relatifs</translation>
+    </message>
+    <message>
+        <source>Subtracting integers</source>
+        <translation>Soustraction d’entiers relatifs</translation>
+    </message>
+    <message>
+        <source>Adding and subtracting integers</source>
+        <translation>Addition et soustraction d’entiers relatifs</translation>
+    </message>
+    <message>
+        <source>Multiplying integers</source>
+        <translation>Multiplication d’entiers relatifs</translation>
+    </message>
+    <message>
+        <source>Dividing integers</source>
+        <translation>Division d’entiers relatifs</translation>
+    </message>
+    <message>
+        <source>The four operations with integers</source>
+        <translation>Les quatre opérations sur les entiers relatifs</translation>
+    </message>
+    <message>
+        <source>Adding decimals</source>
+        <translation>Addition de nombres décimaux relatifs</translation>
+    </message>
+    <message>
+        <source>Subtracting decimals</source>
+        <translation>Soustraction de nombres décimaux relatifs</translation>
+    </message>
+    <message>
+        <source>Adding and subtracting decimals</source>
+        <translation>Addition et soustraction de nombres décimaux relatifs</translation>
+    </message>
+    <message>
+        <source>Multiplying decimals</source>
+        <translation>Multiplication de nombres décimaux relatifs</translation>
+    </message>
+    <message>
+        <source>Dividing decimals</source>
+        <translation>Division de nombres décimaux relatifs</translation>
+    </message>
+    <message>
+        <source>The four operations with decimals</source>
+        <translation>Les quatre opérations sur les nombres décimaux relatifs</translation>
+    </message>
+    <message>
+        <source>Adding fractions</source>
+        <translation>Addition de fractions</translation>
+    </message>
+    <message>
+        <source>Subtracting fractions</source>
+        <translation>Soustraction de fractions</translation>
+    </message>
+    <message>
+        <source>Adding and subtracting fractions</source>
+        <translation>Addition et soustraction de fractions</translation>
+    </message>
+    <message>
+        <source>Multiplying fractions</source>
+        <translation>Multiplication de fractions</translation>
+    </message>
+    <message>
+        <source>Dividing fractions</source>
+        <translation>Division de fractions</translation>
+    </message>
+    <message>
+        <source>The four operations with fractions</source>
+        <translation>Les quatre opérations sur les fractions</translation>
+    </message>
+    <message>
+        <source>Order of operations</source>
+        <translation>Priorités opératoires</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The header&apos;s line where a student writes their name.</extracomment>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <extracomment>The header&apos;s line where a student writes their class (form, school year group).</extracomment>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The header&apos;s line where a student writes the date.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The header&apos;s box where the teacher writes how many answers were right.</extracomment>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <extracomment>The title of the pages that give the answers, for the teacher.</extracomment>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The page corner: %1 is the page, %2 the number of pages.</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <extracomment>The page corner after a version (&quot;Version B, page 1 of 2&quot;): %1 the page, %2 the pages.</extracomment>
+        <translation>page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>One of several different sheets of one test handed to one class (A, B, ...), such as the groups of a German test (Gruppe A) or the French sujets; %1 is the letter.</extracomment>
+        <translation>Sujet %1</translation>
+    </message>
+    <message>
+        <source>Version %1 key</source>
+        <extracomment>The answer key of one version (see &quot;Version %1&quot;); %1 is the letter.</extracomment>
+        <translation>Corrigé du sujet %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1</source>
+        <extracomment>At the foot of a student&apos;s page: %1 a short code that names the options and seed.</extracomment>
+        <translation>Code de la fiche %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1. To make this sheet again, run: %2</source>
+        <extracomment>At the foot of the key: %1 the sheet code, %2 the command line (never translated).</extracomment>
+        <translation>Code de la fiche %1. Pour refaire cette fiche, lancer&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Write fraction answers as improper fractions in lowest terms.</source>
+        <extracomment>The rule of the answers when the key gives improper fractions such as 7/3.</extracomment>
+        <translation>Donner les fractions sous forme irréductible, sans partie entière.</translation>
+    </message>
+    <message>
+        <source>Write fraction answers as mixed numbers in lowest terms.</source>
+        <extracomment>The rule of the answers when the key gives mixed numbers such as 2 1/3.</extracomment>
+        <translation>Donner les fractions sous forme de nombres fractionnaires irréductibles.</translation>
+    </message>
+    <message>
+        <source>Round decimal answers to the nearest thousandth.</source>
+        <extracomment>The rule of the answers for quotients that do not end: three decimal places.</extracomment>
+        <translation>Arrondir les résultats décimaux au millième.</translation>
+    </message>
+</context>
 </TS>

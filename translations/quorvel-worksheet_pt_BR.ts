@@ -22,4 +22,153 @@
         <translation>--%1 aceita mixed ou improper.</translation>
     </message>
 </context>
+<context>
+    <name>SheetWords</name>
+    <message>
+        <source>Adding integers</source>
+        <translation>Adição de números inteiros</translation>
+    </message>
+    <message>
+        <source>Subtracting integers</source>
+        <translation>Subtração de números inteiros</translation>
+    </message>
+    <message>
+        <source>Adding and subtracting integers</source>
+        <translation>Adição e subtração de números inteiros</translation>
+    </message>
+    <message>
+        <source>Multiplying integers</source>
+        <translation>Multiplicação de números inteiros</translation>
+    </message>
+    <message>
+        <source>Dividing integers</source>
+        <translation>Divisão de números inteiros</translation>
+    </message>
+    <message>
+        <source>The four operations with integers</source>
+        <translation>As quatro operações com números inteiros</translation>
+    </message>
+    <message>
+        <source>Adding decimals</source>
+        <translation>Adição de números decimais</translation>
+    </message>
+    <message>
+        <source>Subtracting decimals</source>
+        <translation>Subtração de números decimais</translation>
+    </message>
+    <message>
+        <source>Adding and subtracting decimals</source>
+        <translation>Adição e subtração de números decimais</translation>
+    </message>
+    <message>
+        <source>Multiplying decimals</source>
+        <translation>Multiplicação de números decimais</translation>
+    </message>
+    <message>
+        <source>Dividing decimals</source>
+        <translation>Divisão de números decimais</translation>
+    </message>
+    <message>
+        <source>The four operations with decimals</source>
+        <translation>As quatro operações com números decimais</translation>
+    </message>
+    <message>
+        <source>Adding fractions</source>
+        <translation>Adição de frações</translation>
+    </message>
+    <message>
+        <source>Subtracting fractions</source>
+        <translation>Subtração de frações</translation>
+    </message>
+    <message>
+        <source>Adding and subtracting fractions</source>
+        <translation>Adição e subtração de frações</translation>
+    </message>
+    <message>
+        <source>Multiplying fractions</source>
+        <translation>Multiplicação de frações</translation>
+    </message>
+    <message>
+        <source>Dividing fractions</source>
+        <translation>Divisão de frações</translation>
+    </message>
+    <message>
+        <source>The four operations with fractions</source>
+        <translation>As quatro operações com frações</translation>
+    </message>
+    <message>
+        <source>Order of operations</source>
+        <translation>Expressões numéricas</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <extracomment>The header&apos;s line where a student writes their name.</extracomment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <extracomment>The header&apos;s line where a student writes their class (form, school year group).</extracomment>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <extracomment>The header&apos;s line where a student writes the date.</extracomment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <extracomment>The header&apos;s box where the teacher writes how many answers were right.</extracomment>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <extracomment>The title of the pages that give the answers, for the teacher.</extracomment>
+        <translation>Gabarito</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The page corner: %1 is the page, %2 the number of pages.</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <extracomment>The page corner after a version (&quot;Version B, page 1 of 2&quot;): %1 the page, %2 the pages.</extracomment>
+        <translation>página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>One of several different sheets of one test handed to one class (A, B, ...), such as the groups of a German test (Gruppe A) or the French sujets; %1 is the letter.</extracomment>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Version %1 key</source>
+        <extracomment>The answer key of one version (see &quot;Version %1&quot;); %1 is the letter.</extracomment>
+        <translation>Gabarito da versão %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1</source>
+        <extracomment>At the foot of a student&apos;s page: %1 a short code that names the options and seed.</extracomment>
+        <translation>Código da folha %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1. To make this sheet again, run: %2</source>
+        <extracomment>At the foot of the key: %1 the sheet code, %2 the command line (never translated).</extracomment>
+        <translation>Código da folha %1. Para gerar esta folha de novo, execute: %2</translation>
+    </message>
+    <message>
+        <source>Write fraction answers as improper fractions in lowest terms.</source>
+        <extracomment>The rule of the answers when the key gives improper fractions such as 7/3.</extracomment>
+        <translation>Escreva as frações como frações impróprias irredutíveis.</translation>
+    </message>
+    <message>
+        <source>Write fraction answers as mixed numbers in lowest terms.</source>
+        <extracomment>The rule of the answers when the key gives mixed numbers such as 2 1/3.</extracomment>
+        <translation>Escreva as frações como números mistos irredutíveis.</translation>
+    </message>
+    <message>
+        <source>Round decimal answers to the nearest thousandth.</source>
+        <extracomment>The rule of the answers for quotients that do not end: three decimal places.</extracomment>
+        <translation>Arredonde as respostas decimais para o milésimo.</translation>
+    </message>
+</context>
 </TS>
