@@ -9,7 +9,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace quorvel {
 
@@ -53,6 +55,20 @@ QStringList SheetLanguages() {
         QDir(kTranslationsFolder).entryList({kTranslationPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
     for (const QString &file : files) languages += file.mid(kTranslationPrefix.size()).chopped(3);
     return languages;
+}
+
+QString SheetLanguageName(const QString &code) {
+    // Qt's own names are lower case in some languages and name a country where none is meant
+    // ("American English", "español de España"); a menu wants each as its speakers write it alone.
+    static const std::array<std::pair<const char *, const char *>, 5> kNames{{{"en", "English"},
+                                                                              {"de", "Deutsch"},
+                                                                              {"es", "Espa\u00f1ol"},
+                                                                              {"fr", "Fran\u00e7ais"},
+                                                                              {"pt_BR", "Portugu\u00eas (Brasil)"}}};
+    for (const auto &[language, name] : kNames) {
+        if (code == QLatin1String(language)) return QString::fromUtf8(name);
+    }
+    return QLocale(code).nativeLanguageName();
 }
 
 std::optional<QString> ReadSheetLanguage(QStringView code) {

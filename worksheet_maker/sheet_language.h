@@ -23,6 +23,10 @@ QString LanguageAndCountry(QStringView code);
 // The languages a sheet can be made in: "en" first, then each translation shipped.
 QStringList SheetLanguages();
 
+// A language's own name for the window's Language choice: "English", "Deutsch", "français",
+// "español", "português (Brasil)". Never translated: a teacher finds their language by its name.
+QString SheetLanguageName(const QString &code);
+
 // The shipped language a code names ("de", "de_DE.UTF-8", "pt-BR", "fr_CA"): the exact language
 // and country, else the language alone; nullopt when none is shipped. "C" and "POSIX" are English.
 std::optional<QString> ReadSheetLanguage(QStringView code);

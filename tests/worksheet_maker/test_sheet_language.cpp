@@ -23,6 +23,7 @@ private slots:
     void installsAndReturnsToEnglish_data();
     void installsAndReturnsToEnglish();
     void qtDialogsFollow();
+    void ownNames();
 };
 
 void TestSheetLanguage::everyLanguageShipped() {
@@ -111,6 +112,12 @@ void TestSheetLanguage::qtDialogsFollow() {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     QVERIFY(InstallSheetLanguage(QStringLiteral("en")));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void TestSheetLanguage::ownNames() {
+    QStringList names;
+    for (const QString &language : SheetLanguages()) names << SheetLanguageName(language);
+    QCOMPARE(names, (QStringList{"English", "Deutsch", "Espa\u00f1ol", "Fran\u00e7ais", "Portugu\u00eas (Brasil)"}));
 }
 
 QTEST_GUILESS_MAIN(TestSheetLanguage)
