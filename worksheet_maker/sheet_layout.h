@@ -7,6 +7,8 @@
 // by the problems' data (school notation: x and the division sign, the minus sign, brackets by
 // depth, raised squares, stacked fractions, leading zeros), never by their texts.
 
+#include "worksheet_maker/page_plan.h"
+#include "worksheet_maker/set_pieces.h"
 #include "worksheet_maker/sheet_options.h"
 #include "worksheet_maker/sheet_problems.h"
 
@@ -27,21 +29,32 @@ struct SheetVersion {
     std::vector<SheetProblem> problems;
 };
 
+// The size of the type: problems and header at about 12, 18 or 24 points.
+enum class PrintSize { Normal, Large, ExtraLarge };
+
+// How the key gives the answers: a compact list, or the sheet itself with each answer written in
+// its blank.
+enum class KeyStyle { List, InPlace };
+
 struct SheetContent {
     QString title;
-    QString instructions; // the line under the title on the first page: the rules of the answers and the teacher's
-    QString command;      // the command that makes the sheet again, at the foot of every page
+    QString instructions; // under the title on the first page: the rules of the answers, or the teacher's own
+    QString command;      // the command that makes the sheet again, at the foot of the key's pages
+    QString sheetCode;    // on every page, students' and key's; empty: SheetCodeOf(command)
     QPageSize::PageSizeId paper = QPageSize::A4;
-    int columns = 2;
+    int columns = 2; // at most; larger print takes fewer when a problem would need more than three lines
     WorkSpace space = WorkSpace::Normal;
+    PrintSize printSize = PrintSize::Normal;
+    KeyStyle keyStyle = KeyStyle::List;
     std::vector<SheetVersion> versions;
 };
 
 enum class SheetPart { Problems, Key, Both };
 
-// Paints the sheets (every version's problem pages, then every version's key pages, as `part`
-// asks) on `device`, which gets the paper and margins. The painter's device may be a QPdfWriter
-// or a QPrinter. Returns the number of pages. A problem too long for a page raises SheetError.
+// Paints the sheets (every version's problem pages, then the key's pages, as `part` asks) on
+// `device`, which gets the paper and margins. The painter's device may be a QPdfWriter or a
+// QPrinter. Returns the number of pages. A problem too long for a page, or that would need more
+// than three lines in its column, raises SheetError.
 int PaintSheet(QPagedPaintDevice &device, const SheetContent &content, SheetPart part);
 
 class Painter;
@@ -72,20 +85,8 @@ private:
 };
 
 // How many lines the title and the instructions take across the page.
-int TitleLines(const QString &title, QPageSize::PageSizeId paper);
-int InstructionLines(const QString &instructions, QPageSize::PageSizeId paper);
-
-// The pieces a problem or answer is set in: plain text, a stacked fraction (numerator over a bar
-// over the denominator) or a raised exponent.
-struct SetPiece {
-    enum class Kind { Text, Fraction, Exponent };
-    Kind kind = Kind::Text;
-    QString text;                   // Text, Exponent
-    QString numerator, denominator; // Fraction
-    bool breakBefore = false;       // a line may end before this piece (before an operator)
-};
-std::vector<SetPiece> ProblemPieces(const ProblemData &problem);
-std::vector<SetPiece> AnswerPieces(const SheetAnswer &answer);
+int TitleLines(const QString &title, QPageSize::PageSizeId paper, PrintSize size = PrintSize::Normal);
+int InstructionLines(const QString &instructions, QPageSize::PageSizeId paper, PrintSize size = PrintSize::Normal);
 
 // The rule for the answers that the sheet states: "Round decimal answers to the nearest thousandth."
 QString AnswerRule(const std::vector<SheetVersion> &versions);

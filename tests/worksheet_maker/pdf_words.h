@@ -28,7 +28,23 @@ struct PdfWord {
 struct PdfPage {
     std::vector<PdfWord> words;
     bool IsAnswerKey() const {
-        return std::any_of(words.begin(), words.end(), [](const PdfWord &w) { return w.text == QLatin1String("key"); });
+        return std::any_of(words.begin(), words.end(), [](const PdfWord &w) {
+            return w.text == QLatin1String("key") || w.text == QLatin1String("key,");
+        });
+    }
+    // The foot begins with the sheet code ("Sheet code 7QK-M4X"), the lowest "Sheet" before "code".
+    double FootTop() const {
+        double top = 1e9;
+        for (std::size_t i = 0; i + 1 < words.size(); ++i)
+            if (words[i].text == QLatin1String("Sheet") && words[i + 1].text == QLatin1String("code"))
+                top = words[i].y0;
+        return top;
+    }
+    // The text of the page, its words joined by blanks.
+    QString Text() const {
+        QStringList texts;
+        for (const auto &w : words) texts << w.text;
+        return texts.join(u' ');
     }
 };
 
@@ -71,12 +87,9 @@ inline std::map<int, PdfItem> ReadNumberedItems(const PdfPage &page) {
     static const QRegularExpression number(QStringLiteral("^(\\d+)\\.$"));
     std::vector<std::pair<int, PdfWord>> labels;
     std::vector<PdfWord> rest;
-    double footTop = 1e9;
-    for (const auto &w : page.words) {
-        // The foot's first line names the program, in the command that makes the sheet again.
-        if (w.text == QLatin1String("quorvel-worksheet")) footTop = std::min(footTop, w.y0);
+    const double footTop = page.FootTop();
+    for (const auto &w : page.words)
         if (const auto m = number.match(w.text); m.hasMatch()) labels.emplace_back(m.captured(1).toInt(), w);
-    }
     std::map<int, PdfItem> items;
     if (labels.empty()) return items;
     const double size = labels.front().second.Height();

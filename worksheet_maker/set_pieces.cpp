@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "worksheet_maker/set_pieces.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorvel {
+
+namespace {
+
+const QString kMinus = QStringLiteral("\u2212");
+const QString kTimes = QStringLiteral("\u00d7");
+const QString kDivide = QStringLiteral("\u00f7");
+const QString kAbout = QStringLiteral("\u2248");
+const QChar kThinSpace(0x2009);
+
+// "0.55", "20", "3.5": a leading zero, no trailing zeros.
+QString DecimalText(int whole, int hundredths) {
+    QString text = QString::number(whole);
+    if (hundredths != 0) {
+        QString part = QStringLiteral("%1").arg(hundredths, 2, 10, QLatin1Char('0'));
+        while (part.endsWith(u'0')) part.chop(1);
+        text += u'.' + part;
+    }
+    return text;
+}
+
+QString SchoolNumber(const std::string &digits) {
+    QString text = GroupedNumber(QString::fromStdString(digits));
+    if (text.startsWith(u'-')) text.replace(0, 1, kMinus);
+    return text;
+}
+
+// The bracket level of each group: 1 for a group with no group inside, one more for each group
+// nested inside; a bracketed negative number counts as a level-1 group inside.
+std::vector<int> GroupLevels(const std::vector<ProblemToken> &tokens) {
+    std::vector<int> level(tokens.size(), 0);
+    std::vector<std::pair<std::size_t, int>> open; // index, deepest level inside
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto &t = tokens[i];
+        if (t.kind == ProblemToken::Kind::Open) {
+            open.emplace_back(i, 0);
+        } else if (t.kind == ProblemToken::Kind::Close && !open.empty()) {
+            const auto [at, inside] = open.back();
+            open.pop_back();
+            level[at] = level[i] = inside + 1;
+            if (!open.empty()) open.back().second = std::max(open.back().second, inside + 1);
+        } else if (t.kind == ProblemToken::Kind::Term && t.term.negative && !open.empty()) {
+            open.back().second = std::max(open.back().second, 1);
+        }
+    }
+    return level;
+}
+
+QString Bracket(int level, bool opening) {
+    static const char *const kOpen[] = {"(", "[", "{"};
+    static const char *const kClose[] = {")", "]", "}"};
+    const int k = (std::max(level, 1) - 1) % 3;
+    return QLatin1String(opening ? kOpen[k] : kClose[k]);
+}
+
+void AppendText(std::vector<SetPiece> &pieces, const QString &text, bool breakBefore = false) {
+    if (!breakBefore && !pieces.empty() && pieces.back().kind == SetPiece::Kind::Text) {
+        pieces.back().text += text;
+        return;
+    }
+    pieces.push_back({SetPiece::Kind::Text, text, {}, {}, breakBefore, false});
+}
+
+void AppendTerm(std::vector<SetPiece> &pieces, const ProblemTerm &term) {
+    const QString sign = term.negative ? kMinus : QString();
+    switch (term.form) {
+    case ProblemTerm::Form::Fraction:
+        // The minus sign and the whole part close to the stacked fraction.
+        AppendText(pieces, (term.negative ? QStringLiteral("(") : QString()) + sign +
+                               (term.whole != 0 ? QString::number(term.whole) + kThinSpace : QString()));
+        pieces.push_back({SetPiece::Kind::Fraction,
+                          {},
+                          QString::number(term.numerator),
+                          QString::number(term.denominator),
+                          false,
+                          false});
+        if (term.negative) AppendText(pieces, QStringLiteral(")"));
+        return;
+    case ProblemTerm::Form::Decimal: {
+        const QString text = sign + GroupedNumber(DecimalText(term.whole, term.hundredths));
+        AppendText(pieces, term.negative ? u'(' + text + u')' : text);
+        return;
+    }
+    case ProblemTerm::Form::Whole: break;
+    }
+    const QString text = sign + GroupedNumber(QString::number(term.whole));
+    AppendText(pieces, term.negative ? u'(' + text + u')' : text);
+}
+
+// "1  2/3" with the minus close: whole part and stacked fraction.
+void AppendMixed(std::vector<SetPiece> &pieces, bool negative, const std::string &whole, const std::string &numerator,
+                 const std::string &denominator) {
+    QString before = negative ? kMinus : QString();
+    if (!whole.empty())
+        before += GroupedNumber(QString::fromStdString(whole)) + (numerator.empty() ? QString() : QString(kThinSpace));
+    if (!before.isEmpty()) AppendText(pieces, before);
+    if (!numerator.empty())
+        pieces.push_back({SetPiece::Kind::Fraction,
+                          {},
+                          QString::fromStdString(numerator),
+                          QString::fromStdString(denominator),
+                          false,
+                          false});
+}
+
+} // namespace
+
+QString GroupedNumber(const QString &number) {
+    qsizetype first = 0;
+    while (first < number.size() && !number[first].isDigit()) ++first;
+    qsizetype end = first;
+    while (end < number.size() && number[end].isDigit()) ++end;
+    if (end - first <= 4) return number;
+    QString text = number;
+    for (qsizetype at = end - 3; at > first; at -= 3) text.insert(at, kThinSpace);
+    return text;
+}
+
+std::vector<SetPiece> ProblemPieces(const ProblemData &problem) {
+    std::vector<SetPiece> pieces;
+    const auto &tokens = problem.tokens;
+    const std::vector<int> levels = GroupLevels(tokens);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const ProblemToken &token = tokens[i];
+        switch (token.kind) {
+        case ProblemToken::Kind::Term: AppendTerm(pieces, token.term); break;
+        case ProblemToken::Kind::Open: AppendText(pieces, Bracket(levels[i], true)); break;
+        case ProblemToken::Kind::Close: AppendText(pieces, Bracket(levels[i], false)); break;
+        case ProblemToken::Kind::Square:
+            pieces.push_back({SetPiece::Kind::Exponent, QStringLiteral("2"), {}, {}, false, false});
+            break;
+        case ProblemToken::Kind::Operator: {
+            QString symbol = QStringLiteral("+");
+            if (token.symbol == '-') symbol = kMinus;
+            if (token.symbol == '*') symbol = kTimes;
+            if (token.symbol == '/') symbol = kDivide;
+            AppendText(pieces, u' ' + symbol + u' ', true);
+            break;
+        }
+        }
+    }
+    return pieces;
+}
+
+std::vector<SetPiece> WrittenAnswerPieces(const SheetAnswer &answer) {
+    std::vector<SetPiece> pieces;
+    if (!answer.decimal.empty())
+        AppendText(pieces, SchoolNumber(answer.decimal));
+    else
+        AppendMixed(pieces, answer.negative, answer.whole, answer.numerator, answer.denominator);
+    return pieces;
+}
+
+std::vector<SetPiece> AnswerPieces(const SheetAnswer &answer) {
+    std::vector<SetPiece> pieces = WrittenAnswerPieces(answer);
+    if (!answer.equalDecimal.empty())
+        AppendText(pieces, QStringLiteral(" = ") + SchoolNumber(answer.equalDecimal), true);
+    if (!answer.approximate.empty()) AppendText(pieces, u' ' + kAbout + u' ' + SchoolNumber(answer.approximate), true);
+    return pieces;
+}
+
+} // namespace quorvel
