@@ -93,7 +93,7 @@ void Painter::PaintAnswerInBlank(QPainter &painter, const Block &block, double l
     const double room = left + TextWidth(false) + Mm(2) - x, width = setters_->answers.Width(answer);
     painter.save();
     painter.setPen(kAnswerColour);
-    painter.translate(x + Mm(0.5), baseline - Mm(0.6));
+    painter.translate(x + Mm(0.5), baseline);
     // An answer longer than its room is written narrower, never into the next column.
     if (width > room - Mm(0.5)) painter.scale((room - Mm(0.5)) / width, 1);
     setters_->answers.Draw(painter, answer, 0, 0);
@@ -123,7 +123,14 @@ void Painter::PaintRow(QPainter &painter, const Page &page, const PlacedRow &pla
                 painter.drawText(QPointF(numberRight - setter.metrics().horizontalAdvance(block.number), baseline),
                                  block.number);
             }
-            setter.Draw(painter, block.lines[l], left + numberWidth, baseline);
+            if (page.kind == PageKind::InPlaceKey && l + 1 == block.lines.size()) {
+                // The answer takes the blank's place: its line would strike through a fraction.
+                SetLine line = block.lines[l];
+                line.back().text.remove(u'_');
+                setter.Draw(painter, line, left + numberWidth, baseline);
+            } else {
+                setter.Draw(painter, block.lines[l], left + numberWidth, baseline);
+            }
             top = baseline + setter.Descent(stacked) + setter.LineGap();
         }
         if (page.kind == PageKind::InPlaceKey) PaintAnswerInBlank(painter, block, left + numberWidth, baseline);
