@@ -7,7 +7,7 @@
 // same words, so a settings file reads like the command that makes the sheet.
 
 #include "engine/problem_data.h"
-#include "worksheet_maker/sheet_layout.h"
+#include "worksheet_maker/sheet_choices.h"
 
 #include <QPageSize>
 #include <QString>
@@ -34,6 +34,42 @@ inline constexpr std::array<std::pair<const char *, WorkSpace>, 3> kSpaceWords =
     {"normal", WorkSpace::Normal},
     {"large", WorkSpace::Large},
 }};
+
+// The names the teachers' window gives the kinds and the operations in its lists.
+inline constexpr std::array<std::pair<const char *, ProblemKind>, 4> kKindLabels = {{
+    {"Integers", ProblemKind::Integers},
+    {"Decimals", ProblemKind::Decimals},
+    {"Fractions", ProblemKind::Fractions},
+    {"Order of operations", ProblemKind::OrderOfOperations},
+}};
+
+inline constexpr std::array<std::pair<const char *, const char *>, 7> kOperationLabels = {{
+    {"add", "Adding"},
+    {"subtract", "Subtracting"},
+    {"mixed", "Adding and subtracting"},
+    {"multiply", "Multiplying"},
+    {"divide", "Dividing"},
+    {"any", "Any of the four, at random"},
+    {"order", "Order of operations"},
+}};
+
+inline constexpr std::array<std::pair<const char *, WorkSpace>, 3> kSpaceLabels = {{
+    {"Small", WorkSpace::Small},
+    {"Normal", WorkSpace::Normal},
+    {"Large", WorkSpace::Large},
+}};
+
+inline constexpr std::array<std::pair<const char *, QPageSize::PageSizeId>, 2> kPaperLabels = {{
+    {"A4", QPageSize::A4},
+    {"Letter", QPageSize::Letter},
+}};
+
+// The window's name of the operation `word`.
+inline QString OperationLabel(const QString &word) {
+    for (const auto &[named, label] : kOperationLabels)
+        if (word == QLatin1String(named)) return QLatin1String(label);
+    return word;
+}
 
 // The word of `value` in `words`; empty when it has none.
 template <typename T, std::size_t N>

@@ -6,6 +6,7 @@
 // The options of a worksheet, as the command line and the teachers' window fill them, and their
 // one validation, whose sentences both show.
 
+#include "worksheet_maker/sheet_choices.h"
 #include "worksheet_maker/sheet_problems.h"
 
 #include <QPageSize>
@@ -13,11 +14,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace quorvel {
-
-enum class SheetFormat { Pdf, Text };
-enum class WorkSpace { Small, Normal, Large };
 
 struct SheetOptions {
     ProblemKind kind = ProblemKind::Integers;
@@ -42,10 +41,20 @@ struct SheetOptions {
     bool force = false; // text: replace existing files
 };
 
-// The sentences that say what is wrong with the options (empty: they can be made). Each begins
-// with the option it is about ("--numbers: ...") and gives what is accepted. Needs a
-// QGuiApplication (the title is measured in its font).
+// What is wrong with one option, and what it accepts.
+struct OptionRefusal {
+    QString option;   // the option's word, without its dashes: "numbers"
+    QString sentence; // as the command line prints it: "--numbers: ..."
+};
+using OptionRefusals = std::vector<OptionRefusal>;
+
+// What is wrong with the options (empty: they can be made), one refusal for each fault, in the
+// order of the option table. Needs a QGuiApplication (the title is measured in its font).
+OptionRefusals RefuseSheetOptions(const SheetOptions &options);
+
+// The refusals' sentences alone, as the command line prints them.
 QStringList ValidateSheetOptions(const SheetOptions &options);
+QStringList SentencesOf(const OptionRefusals &refusals);
 
 // What the engine is asked for, from valid options (the seed of version 0, A).
 SheetRequest RequestOf(const SheetOptions &options, int version = 0);
@@ -55,8 +64,13 @@ QString DefaultTitle(const SheetOptions &options);
 
 // The command that makes the same sheet again: the kind, operation, number of problems, paper and
 // seed always, and every other option that is given or differs from its default. The options of
-// the files (-o, --key, --no-key, --format, --answers) are the caller's to add.
+// the files (-o, --key, --no-key, --format, --answers) are the caller's to add (CommandWords).
 QString CommandOf(const SheetOptions &options);
+
+// `word` and `value` as the command writes them, so that a shell reads back the same value: a
+// value that begins with a dash joined to its option (--title=-x), anything but plain letters,
+// digits and . / _ , : + = @ % - in single quotes.
+QString CommandWords(const QString &word, const QString &value);
 
 // The allowed numbers per problem for the kind and operation.
 struct NumberRange {
@@ -71,13 +85,25 @@ struct ParsedCommandLine {
     enum class Outcome { Make, ShowHelp, ShowVersion, Refuse };
     Outcome outcome = Outcome::Make;
     SheetOptions options;
-    QString text;        // the help, the version line, or the refusal (one sentence a line)
-    bool window = false; // --window: the options fill the teachers' window instead of a file
+    QString text;            // the help, the version line, or the refusal (one sentence a line)
+    OptionRefusals refusals; // the refusal, by option (an option unknown to the program: empty word)
+    bool window = false;     // --window: the options fill the teachers' window instead of a file
 };
 
 // Reads `arguments` (the program's name first), then validates. A fresh seed is drawn when none
 // is given.
 ParsedCommandLine ParseCommandLine(const QStringList &arguments);
+
+// Whether `arguments` (the program's name first) ask for the window: --window as an option of
+// its own, not the value of another (--title --window). Read before Qt starts.
+bool AsksForWindow(const QStringList &arguments);
+
+// The short name ("divide") of an operation given by short name or by the drill's entry ("Division
+// Only"), in any letter case.
+std::optional<QString> OperationNamed(const QString &value);
+
+// The kind as a sentence names it: "integers" ("integer" for one), "order of operations".
+QString KindWords(ProblemKind kind, bool plural = true);
 
 // A4, or Letter where the locale's people use it.
 QPageSize::PageSizeId PaperOfLocale();

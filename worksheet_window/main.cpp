@@ -13,14 +13,13 @@
 #include <QHashFunctions>
 #include <QTextStream>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
-#include <string_view>
-#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -28,30 +27,6 @@
 #endif
 
 namespace {
-
-// Whether the window is asked for; read before Qt starts, which it starts for a screen or not.
-bool AsksForWindow(int argc, char *argv[]) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--window") == 0 || std::strcmp(argv[i], "-window") == 0) return true;
-    return false;
-}
-
-// The arguments Qt is given: all but the sheet's title. On X11 Qt takes -title and --title for
-// the first window's title, which would then name the window after the title the program started
-// with and keep it there after the form's title was changed.
-std::vector<char *> ArgumentsForQt(int argc, char *argv[]) {
-    std::vector<char *> kept;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (i > 0 && (argument == "--title" || argument == "-title")) {
-            ++i; // and its value
-            continue;
-        }
-        kept.push_back(argv[i]);
-    }
-    kept.push_back(nullptr);
-    return kept;
-}
 
 // Whether the program was started with its standard output closed (prog >&-).
 bool outputClosed = false;
@@ -84,6 +59,61 @@ bool PrintResult(const QString &text) {
     return false;
 }
 
+// Sets up how Qt starts: on the offscreen platform for a file, a desktop's for the window (false,
+// said on standard error, when there is none).
+bool PrepareQt(bool window) {
+    if (window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("quorvel-worksheet: --window needs a desktop to open on, and none was found (neither DISPLAY "
+                   "nor WAYLAND_DISPLAY is set). Without --window the options make a file.\n",
+                   stderr);
+        return false;
+    }
+    if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt GUI looks up the session's runtime folder, which a sheet never uses; run from cron, ssh or
+    // sudo, where it is unset, Qt would warn about it on every run.
+    static const QtMessageHandler qtHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+            qtHandler(type, context, message);
+        });
+    return true;
+}
+
+// Does what the command line asks, once Qt has started: prints the help or the version, refuses,
+// opens the window, or makes the sheet.
+int Run(const quorvel::ParsedCommandLine &command, bool optionsGiven) {
+    QTextStream err(stderr);
+    switch (command.outcome) {
+    case quorvel::ParsedCommandLine::Outcome::ShowHelp: return PrintResult(command.text) ? 0 : 1;
+    case quorvel::ParsedCommandLine::Outcome::ShowVersion:
+        return PrintResult(QStringLiteral("quorvel-worksheet %1\n").arg(QGuiApplication::applicationVersion())) ? 0 : 1;
+    case quorvel::ParsedCommandLine::Outcome::Refuse:
+        for (const QString &sentence : command.text.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
+        return 2;
+    case quorvel::ParsedCommandLine::Outcome::Make: break;
+    }
+    if (command.window) return quorvel::RunWorksheetWindow(command, optionsGiven);
+
+    const quorvel::SheetOptions &options = command.options;
+    const quorvel::SheetRun run = quorvel::MakeSheet(options);
+    if (run.exitCode != 0) {
+        for (const QString &sentence : run.message.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
+        return run.exitCode;
+    }
+    // With the sheet on the standard output (-o -), the seed's line goes beside the messages.
+    if (!options.seedGiven && options.output == QLatin1String("-")) {
+        err << QStringLiteral("Seed %1: give --seed %1 with the same options to make this worksheet again.\n")
+                   .arg(options.seed);
+        return 0;
+    }
+    if (!options.seedGiven &&
+        !PrintResult(QStringLiteral("Seed %1: give --seed %1 with the same options to make this worksheet again.\n")
+                         .arg(options.seed)))
+        return 1;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -105,28 +135,15 @@ int main(int argc, char *argv[]) {
         qputenv("TZ", "UTC");
         // Fonts and the PDF need Qt GUI, never a screen: the sheet is made the same way on a desktop,
         // over ssh and in a script. Only the window needs a screen.
-        const bool window = AsksForWindow(argc, argv);
-        if (window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-            std::fputs("quorvel-worksheet: --window needs a desktop to open on, and none was found (neither DISPLAY "
-                       "nor WAYLAND_DISPLAY is set). Without --window the options make a file.\n",
-                       stderr);
-            return 1;
-        }
-        if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Qt GUI looks up the session's runtime folder, which a sheet never uses; run from cron, ssh or
-        // sudo, where it is unset, Qt would warn about it on every run.
-        static const QtMessageHandler qtHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-                qtHandler(type, context, message);
-            });
-        // The options are read from all the arguments as given. Qt takes its own out of the list
-        // it is given, which leaves out the title (ArgumentsForQt).
+        // The options are read from all the arguments as given; Qt is given the program's name
+        // alone, so that nothing a teacher types (-platform, -reverse, a --title) is taken by Qt.
+        // The window takes Qt's settings from the environment (QT_QPA_PLATFORM, QT_SCALE_FACTOR ...).
         QStringList given;
         for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
-        std::vector<char *> qtArguments = ArgumentsForQt(argc, argv);
-        int qtCount = static_cast<int>(qtArguments.size()) - 1;
+        const bool window = quorvel::AsksForWindow(given);
+        if (!PrepareQt(window)) return 1;
+        std::array<char *, 2> qtArguments = {argv[0], nullptr};
+        int qtCount = 1;
         const std::unique_ptr<QGuiApplication> application = window ? std::make_unique<QApplication>(qtCount,
                                                                                                      qtArguments.data())
                                                                     : std::make_unique<QGuiApplication>(
@@ -134,37 +151,7 @@ int main(int argc, char *argv[]) {
         QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
         QGuiApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
-        QTextStream err(stderr);
-        const quorvel::ParsedCommandLine command = quorvel::ParseCommandLine(given);
-        switch (command.outcome) {
-        case quorvel::ParsedCommandLine::Outcome::ShowHelp: return PrintResult(command.text) ? 0 : 1;
-        case quorvel::ParsedCommandLine::Outcome::ShowVersion:
-            return PrintResult(QStringLiteral("quorvel-worksheet %1\n").arg(QGuiApplication::applicationVersion())) ? 0
-                                                                                                                    : 1;
-        case quorvel::ParsedCommandLine::Outcome::Refuse:
-            for (const QString &sentence : command.text.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
-            return 2;
-        case quorvel::ParsedCommandLine::Outcome::Make: break;
-        }
-        if (command.window) return quorvel::RunWorksheetWindow(command, given.size() > 2);
-
-        const quorvel::SheetOptions &options = command.options;
-        const quorvel::SheetRun run = quorvel::MakeSheet(options);
-        if (run.exitCode != 0) {
-            for (const QString &sentence : run.message.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
-            return run.exitCode;
-        }
-        // With the sheet on the standard output (-o -), the seed's line goes beside the messages.
-        if (!options.seedGiven && options.output == QLatin1String("-")) {
-            err << QStringLiteral("Seed %1: give --seed %1 with the same options to make this worksheet again.\n")
-                       .arg(options.seed);
-            return 0;
-        }
-        if (!options.seedGiven &&
-            !PrintResult(QStringLiteral("Seed %1: give --seed %1 with the same options to make this worksheet again.\n")
-                             .arg(options.seed)))
-            return 1;
-        return 0;
+        return Run(quorvel::ParseCommandLine(given), given.size() > 2);
     } catch (const std::bad_alloc &) {
         std::fputs("quorvel-worksheet: There was not enough memory to make the sheet; ask for fewer problems or "
                    "versions. Nothing was written.\n",

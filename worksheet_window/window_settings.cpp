@@ -154,9 +154,9 @@ WindowSettings ReadWindowSettings(const WindowSettings &defaults) {
     // A title that no longer fits the page is left out rather than refused on every start.
     SheetOptions check = o;
     check.output = QStringLiteral("worksheet.pdf");
-    for (const QString &sentence : ValidateSheetOptions(check)) {
-        if (sentence.startsWith(QLatin1String("--title"))) o.title.clear();
-        if (sentence.startsWith(QLatin1String("--instructions"))) o.instructions.clear();
+    for (const OptionRefusal &refusal : RefuseSheetOptions(check)) {
+        if (refusal.option == QLatin1String("title")) o.title.clear();
+        if (refusal.option == QLatin1String("instructions")) o.instructions.clear();
     }
     return settings;
 }

@@ -17,9 +17,13 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -41,11 +45,11 @@ public:
     ~WorksheetWindow() override;
 
     // The options as the form holds them, valid or not, and what is wrong with them (the command
-    // line's sentences).
+    // line's refusals, each by its option).
     SheetOptions Options() const;
     KeyPlacement Key() const;
     WindowSettings Settings() const;
-    QStringList Problems() const;
+    OptionRefusals Refusals() const;
     // The command that makes the sheet the window saves, for a PDF named `file`.
     QString Command(const QString &file = QString()) const;
 
@@ -70,12 +74,27 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The form (window_form.cpp).
     void BuildForm(QWidget *form);
+    QFormLayout *FormGroup(QVBoxLayout *column, const QString &title);
+    void FormRow(QFormLayout *rows, const char *option, QWidget *control, QWidget *field = nullptr);
+    template <typename Control>
+    Control *FormControl(QFormLayout *rows, const char *option);
+    void BuildWhatGroup(QFormLayout *what);
+    void BuildHowManyGroup(QFormLayout *howMany);
+    void BuildPageGroup(QFormLayout *page);
+    QWidget *BuildOutGroup();
+    void ConnectForm();
+    // The preview (window_preview.cpp).
     QWidget *BuildPreview();
+    QLayout *BuildPreviewBar();
+    QWidget *BuildPreviewPages();
+    QLayout *BuildCommandRow();
+    void ShowPageCount();
     void Apply(const WindowSettings &settings);
     void OfferWhatFits();
     void OptionsChanged();
-    void ShowSentences(const QStringList &sentences);
+    void ShowRefusals(const OptionRefusals &refusals);
     void ShowPages();
     void ZoomBy(int steps);
     void NewProblems();
@@ -84,7 +103,7 @@ private:
     void AskPrint();
     void ShowOut(const OutResult &result);
     void ColourSentences();
-    QLabel *SentenceLabel(const QString &name);
+    QLabel *SentenceLabel(const char *option);
 
     // The form.
     QComboBox *kindBox_ = nullptr, *operationBox_ = nullptr;
@@ -94,9 +113,11 @@ private:
     QLineEdit *titleEdit_ = nullptr, *instructionsEdit_ = nullptr, *seedEdit_ = nullptr;
     QComboBox *spaceBox_ = nullptr, *paperBox_ = nullptr, *keyBox_ = nullptr;
     QPushButton *newProblemsButton_ = nullptr;
-    std::map<QString, QLabel *> sentences_; // by option: "--numbers" ...
+    std::map<QString, QLabel *> sentences_; // by option: "numbers" ...
+    std::map<QString, QWidget *> controls_; // by option: the control a refusal is shown beside
     QPushButton *savePdfButton_ = nullptr, *saveTextButton_ = nullptr, *printButton_ = nullptr;
     QLabel *outStatus_ = nullptr;
+    std::vector<QLabel *> rowLabels_; // the labels of the form's rows, one width for all
 
     // The preview.
     QComboBox *zoomBox_ = nullptr;

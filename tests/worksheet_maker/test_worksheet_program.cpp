@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -362,6 +364,103 @@ private slots:
                                    "=_______________\r\n\r\n\r\n\r\n"));
         QCOMPARE(questions.count("=_______________"), 12);
         QCOMPARE(FilesIn(folder.path()), (QStringList{"a.txt", "q.txt"}));
+    }
+
+    // Qt is given the program's name alone: its own options are ordinary words here, refused like
+    // any unknown option or taken as values, and nothing aborts.
+    void qtNeverReadsTheArguments_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("-platform") << QStringList{"-platform", "bogus"} << 2 << "platform";
+        QTest::newRow("-platform joined") << QStringList{"-platform=xcb"} << 2 << "platform";
+        QTest::newRow("-reverse") << QStringList{"-reverse", "--seed", "3"} << 2 << "reverse";
+        QTest::newRow("-display") << QStringList{"-display", ":98"} << 2 << "display";
+        QTest::newRow("a title that reads as --window") << QStringList{"--title=--window", "--seed", "3"} << 0 << "";
+        QTest::newRow("instructions that read as -platform")
+            << QStringList{"--instructions=-platform", "--seed", "3"} << 0 << "";
+        QTest::newRow("an option where its value belongs") << QStringList{"--title", "--window"} << 2 << "--title=";
+        QTest::newRow("kind without its value") << QStringList{"--kind", "-o", "out.pdf"} << 2 << "--kind";
+    }
+    void qtNeverReadsTheArguments() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        const Run run = RunProgram(arguments, folder.path());
+        QVERIFY2(run.status == status, qPrintable(run.err));
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(FilesIn(folder.path()).isEmpty(), status != 0);
+    }
+
+    // A title or instructions are text: a character that changes how text is read or laid out is
+    // refused, named, with its place, and nothing is written.
+    void controlsInTextsAreRefused_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("right-to-left override") << "--title" << QString::fromUtf8("ab\u202E11 dees") << "U+202E";
+        QTest::newRow("isolate") << "--instructions" << QString::fromUtf8("x\u2066y") << "U+2066";
+        QTest::newRow("line separator") << "--title" << QString::fromUtf8("one\u2028two") << "U+2028";
+        QTest::newRow("paragraph separator") << "--instructions" << QString::fromUtf8("a\u2029b") << "U+2029";
+        QTest::newRow("carriage return") << "--title"
+                                         << "one\rtwo"
+                                         << "U+000D";
+        QTest::newRow("tab") << "--title"
+                             << "a\tb"
+                             << "U+0009";
+        QTest::newRow("escape") << "--instructions"
+                                << "x\x1b[31m"
+                                << "U+001B";
+        QTest::newRow("C1 control") << "--title" << QString::fromUtf8("a\u0085b") << "U+0085";
+        QTest::newRow("mark of direction") << "--title" << QString::fromUtf8("a\u200Fb") << "U+200F";
+    }
+    void controlsInTextsAreRefused() {
+        QFETCH(QString, option);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        QTemporaryDir folder;
+        const Run run = RunProgram({option, text, "--seed", "4"}, folder.path());
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(option + QStringLiteral(": the character ") + named), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("at position ")), qPrintable(run.err));
+        QCOMPARE(FilesIn(folder.path()), QStringList());
+    }
+
+    // The command a sheet prints, pasted into a shell as it reads in the PDF, makes the same bytes:
+    // values that begin with a dash, quotes and the shell's own signs included.
+    void printedCommandMakesTheSheetAgain_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("a title with a dash and quotes")
+            << QStringList{"--title=-5 it's $(HOME)", "--problems", "4", "--seed", "21"};
+        QTest::newRow("instructions with a dash")
+            << QStringList{"--instructions=-reverse", "--problems", "4", "--columns", "1", "--seed", "22"};
+    }
+    void printedCommandMakesTheSheetAgain() {
+        QFETCH(QStringList, arguments);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext is not installed");
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("again")));
+        QCOMPARE(RunProgram(arguments + QStringList{"-o", "first.pdf"}, folder.path()).status, 0);
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {folder.filePath(QStringLiteral("first.pdf")), QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(120000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        const qsizetype start = text.indexOf(QStringLiteral("quorvel-worksheet "));
+        QVERIFY2(start >= 0, qPrintable(text));
+        static const QRegularExpression seedAtEnd(QStringLiteral("--seed \\d+"));
+        const QRegularExpressionMatch seed = seedAtEnd.match(text, start);
+        QVERIFY2(seed.hasMatch(), qPrintable(text));
+        // As printed, lines and all; the program's name is the one under test.
+        QString command = text.mid(start, seed.capturedEnd() - start);
+        command.replace(0, 17, QStringLiteral("'" QUORVEL_WORKSHEET_PROGRAM "'"));
+        QProcess shell;
+        shell.setWorkingDirectory(folder.filePath(QStringLiteral("again")));
+        shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command + QStringLiteral(" -o first.pdf")});
+        QVERIFY(shell.waitForFinished(120000));
+        QVERIFY2(shell.exitCode() == 0, qPrintable(command + u'\n' + QString::fromUtf8(shell.readAllStandardError())));
+        QCOMPARE(Bytes(folder.filePath(QStringLiteral("again/first.pdf"))),
+                 Bytes(folder.filePath(QStringLiteral("first.pdf"))));
     }
 };
 

@@ -107,7 +107,15 @@ void Type(QWidget *control, const QString &text) {
     control->setFocus();
     QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(control, Qt::Key_Delete);
-    QTest::keyClicks(control, text);
+    // Qt Test types Latin-1 alone; other letters arrive as an input method sends them, as one text.
+    for (const QChar letter : text) {
+        if (letter.unicode() < 0x100) {
+            QTest::keyClick(control, letter.toLatin1());
+        } else {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+            QApplication::sendEvent(control, &press);
+        }
+    }
 }
 
 std::vector<QStringList> WordsOf(const QString &pdf) {
@@ -215,12 +223,12 @@ private slots:
             for (int i = 0; i < 120; ++i) QTest::keyClick(box, key);
             QCOMPARE(box->value(), expected);
             window.UpdatePreviewNow();
-            QVERIFY2(window.Problems().isEmpty(), qPrintable(window.Problems().join(u'\n')));
+            QVERIFY2(window.Refusals().empty(), qPrintable(quorvel::SentencesOf(window.Refusals()).join(u'\n')));
         }
         if (Find<QCheckBox>(window, "wholeQuotientsBox")->isEnabled()) {
             Find<QCheckBox>(window, "wholeQuotientsBox")->setChecked(true);
             window.UpdatePreviewNow();
-            QVERIFY2(window.Problems().isEmpty(), qPrintable(window.Problems().join(u'\n')));
+            QVERIFY2(window.Refusals().empty(), qPrintable(quorvel::SentencesOf(window.Refusals()).join(u'\n')));
         }
     }
 
@@ -277,6 +285,16 @@ private slots:
         QTest::newRow("title") << "integer"
                                << "add"
                                << "titleEdit" << longTitle << QStringList{"--title", longTitle} << "titleSentence";
+        const QString turned = QString::fromUtf8("ab\u202Edees");
+        QTest::newRow("title turned right to left")
+            << "integer"
+            << "add"
+            << "titleEdit" << turned << QStringList{"--title", turned} << "titleSentence";
+        const QString twoLines = QString::fromUtf8("one\u2028two");
+        QTest::newRow("instructions on two lines")
+            << "integer"
+            << "add"
+            << "instructionsEdit" << twoLines << QStringList{"--instructions", twoLines} << "instructionsSentence";
     }
     void typedValueGetsTheCommandLinesSentence() {
         QFETCH(QString, kind);
@@ -385,7 +403,7 @@ private slots:
         if (kind == static_cast<int>(ProblemKind::Integers))
             Find<QCheckBox>(window, "wholeQuotientsBox")->setChecked(true);
         window.UpdatePreviewNow();
-        QVERIFY2(window.Problems().isEmpty(), qPrintable(window.Problems().join(u'\n')));
+        QVERIFY2(window.Refusals().empty(), qPrintable(quorvel::SentencesOf(window.Refusals()).join(u'\n')));
 
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("window")) &&
@@ -605,7 +623,7 @@ private slots:
         }
         const WindowSettings read = quorvel::ReadWindowSettings(Defaults());
         WorksheetWindow window(read);
-        QVERIFY2(window.Problems().isEmpty(), qPrintable(window.Problems().join(u'\n')));
+        QVERIFY2(window.Refusals().empty(), qPrintable(quorvel::SentencesOf(window.Refusals()).join(u'\n')));
         QVERIFY(window.PreviewPageCount() > 0);
         if (damage == QLatin1String("huge")) QCOMPARE(window.Options().problems, Defaults().options.problems);
         if (damage == QLatin1String("locked")) QCOMPARE(window.Options().problems, 12);

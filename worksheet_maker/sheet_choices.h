@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The choices of a sheet that both its options and its page layout name: kept apart so that
+// neither has to include the other.
+
+namespace quorvel {
+
+// What a sheet is written as: a PDF, or the drill's two text files.
+enum class SheetFormat { Pdf, Text };
+
+// The room to work under each problem.
+enum class WorkSpace { Small, Normal, Large };
+
+} // namespace quorvel

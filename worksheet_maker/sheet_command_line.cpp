@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The command line of quorvel-worksheet, read by the option table: nothing here knows an option
+// but --help, --version and --window, which are the program's rather than the sheet's.
+
+#include "worksheet_maker/sheet_option_table.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace quorvel {
+
+namespace {
+
+const QString kDescription = QStringLiteral(
+    "Makes a printable worksheet of signed-number problems and its answer key, with the problems of the "
+    "Quorvel drill.\n\n"
+    "Examples:\n"
+    "  Twenty warm-up problems, adding two integers up to 10:\n"
+    "    quorvel-worksheet --kind integer --operation add --largest 10 -o warmup.pdf\n"
+    "  Three versions of a fraction quiz, the keys in a file of their own:\n"
+    "    quorvel-worksheet --kind fraction --operation mixed --numbers 3 --versions 3 --key keys.pdf -o quiz.pdf\n"
+    "  Order of operations, one column with large room to work:\n"
+    "    quorvel-worksheet --kind order --numbers 5 --problems 10 --columns 1 --space large -o order.pdf");
+
+QCommandLineOption ParserOption(const SheetOption &option) {
+    QStringList names;
+    if (option.shortWord) names << QLatin1String(option.shortWord);
+    names << QLatin1String(option.word);
+    return QCommandLineOption(names, QString::fromUtf8(option.help),
+                              option.valueName ? QLatin1String(option.valueName) : QString());
+}
+
+// The word that was given as an option's value though it reads as an option itself (--kind -o
+// out.pdf): the option and the word, or nothing. Such a value is given joined, --title=-x.
+std::optional<std::pair<QString, QString>> OptionTakenForValue(const QStringList &arguments) {
+    static const QRegularExpression optionLike(QStringLiteral("^--?[A-Za-z]"));
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!argument.startsWith(u'-') || argument.contains(u'=')) continue;
+        const SheetOption *option = FindSheetOption(
+            QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1));
+        if (!option || option->value == OptionValue::Switch) continue;
+        if (optionLike.match(arguments.at(i + 1)).hasMatch())
+            return std::pair{QLatin1String(option->word), arguments.at(i + 1)};
+        ++i; // its value
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool AsksForWindow(const QStringList &arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--window") || argument == QLatin1String("-window")) return true;
+        if (!argument.startsWith(u'-') || argument.contains(u'=')) continue;
+        const SheetOption *option = FindSheetOption(
+            QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1));
+        if (option && option->value != OptionValue::Switch) ++i; // its value, whatever it says
+    }
+    return false;
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(kDescription);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    std::vector<QCommandLineOption> options;
+    for (const SheetOption &option : SheetOptionTable()) {
+        options.push_back(ParserOption(option));
+        parser.addOption(options.back());
+    }
+
+    ParsedCommandLine result;
+    const auto refuse = [&result](const QString &option, const QString &sentence) {
+        result.outcome = ParsedCommandLine::Outcome::Refuse;
+        result.refusals = {{option, sentence}};
+        result.text = sentence;
+        return result;
+    };
+    if (!parser.parse(arguments))
+        return refuse({}, parser.errorText() + QStringLiteral(" See --help for the options."));
+    if (parser.isSet(QStringLiteral("help"))) {
+        result.outcome = ParsedCommandLine::Outcome::ShowHelp;
+        result.text = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        result.outcome = ParsedCommandLine::Outcome::ShowVersion;
+        return result;
+    }
+    if (const auto taken = OptionTakenForValue(arguments))
+        return refuse(taken->first, QStringLiteral("--%1: its value is missing (\"%2\" follows it, which reads as an "
+                                                   "option); a value that begins with a dash is given as --%1=%2.")
+                                        .arg(taken->first, taken->second));
+    if (!parser.positionalArguments().isEmpty())
+        return refuse({}, QStringLiteral("\"%1\" is not an option; options begin with --. See --help for the options.")
+                              .arg(parser.positionalArguments().constFirst()));
+
+    result.window = parser.isSet(QStringLiteral("window"));
+    OptionsGiven given;
+    for (const SheetOption &option : SheetOptionTable())
+        if (parser.isSet(QLatin1String(option.word))) given.words << QLatin1String(option.word);
+    for (const SheetOption &option : SheetOptionTable()) {
+        const QString word = QLatin1String(option.word);
+        const std::optional<QString> value = given.Has(option.word) ? std::optional<QString>(parser.value(word))
+                                                                    : std::nullopt;
+        if (const QString refused = option.read(result.options, value, given); !refused.isEmpty())
+            return refuse(word, refused);
+    }
+    result.refusals = RefuseSheetOptions(result.options);
+    if (!result.refusals.empty()) {
+        result.outcome = ParsedCommandLine::Outcome::Refuse;
+        result.text = SentencesOf(result.refusals).join(u'\n');
+    }
+    return result;
+}
+
+} // namespace quorvel

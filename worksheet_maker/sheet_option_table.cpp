@@ -1,0 +1,492 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "worksheet_maker/sheet_option_table.h"
+
+#include "worksheet/worksheet_files.h"
+#include "worksheet_maker/option_words.h"
+#include "worksheet_maker/sheet_layout.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <array>
+#include <limits>
+#include <random>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::array<std::pair<const char *, SheetFormat>, 2> kFormatWords = {{
+    {"pdf", SheetFormat::Pdf},
+    {"text", SheetFormat::Text},
+}};
+
+template <typename T, std::size_t N>
+std::optional<T> ValueNamed(const QString &value, const std::array<std::pair<const char *, T>, N> &names) {
+    for (const auto &[name, named] : names)
+        if (value.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return named;
+    return std::nullopt;
+}
+
+QString Refusal(const char *option, const QString &value, const QString &accepts) {
+    return QStringLiteral("--%1: \"%2\" is not accepted; %3").arg(QLatin1String(option), value, accepts);
+}
+
+// A whole number written in digits alone (an optional sign), within int.
+std::optional<int> WholeNumber(const QString &text) {
+    bool ok = false;
+    const QString trimmed = text.trimmed();
+    for (const QChar c : trimmed)
+        if (!c.isDigit() && c != u'-' && c != u'+') return std::nullopt;
+    const int value = trimmed.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// Reads a whole number into `into` when given; the refusal names what `option` accepts.
+QString ReadWhole(const std::optional<QString> &value, const char *option, const QString &accepts, int &into) {
+    if (!value) return {};
+    const auto number = WholeNumber(*value);
+    if (!number) return Refusal(option, *value, accepts);
+    into = *number;
+    return {};
+}
+
+QString Range(int fewest, int most) {
+    return QStringLiteral("give a whole number from %1 to %2.").arg(fewest).arg(most);
+}
+
+// Reads a word of `words` into `into` when given.
+template <typename T, std::size_t N>
+QString ReadWord(const std::optional<QString> &value, const char *option,
+                 const std::array<std::pair<const char *, T>, N> &words, T &into) {
+    if (!value) return {};
+    const auto named = ValueNamed(*value, words);
+    if (!named) {
+        QStringList names;
+        for (const auto &[word, meant] : words) names << QLatin1String(word);
+        const QString last = names.takeLast();
+        return Refusal(option, *value, QStringLiteral("give %1 or %2.").arg(names.join(QLatin1String(", ")), last));
+    }
+    into = *named;
+    return {};
+}
+
+std::uint64_t FreshSeed() {
+    std::random_device device;
+    return (std::uint64_t{device()} << 32) ^ device();
+}
+
+std::optional<QString> Number(int value) { return QString::number(value); }
+std::optional<QString> NumberUnless(int value, int usual) {
+    return value == usual ? std::nullopt : std::optional<QString>(QString::number(value));
+}
+std::optional<QString> Switch(bool on) { return on ? std::optional<QString>(QString()) : std::nullopt; }
+std::optional<QString> TextUnlessEmpty(const QString &text) {
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+QString ReadKind(SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+    return ReadWord(value, "kind", kKindWords, o.kind);
+}
+
+QString ReadOperation(SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &given) {
+    if (!value) {
+        if (o.kind == ProblemKind::OrderOfOperations) o.operation = QStringLiteral("order");
+        return {};
+    }
+    const auto name = OperationNamed(*value);
+    if (!name)
+        return Refusal("operation", *value,
+                       QStringLiteral("give add, subtract, mixed, multiply, divide, any or order."));
+    o.operation = *name;
+    // --operation order alone asks for order-of-operations problems.
+    if (o.operation == QLatin1String("order") && !given.Has("kind")) o.kind = ProblemKind::OrderOfOperations;
+    return {};
+}
+
+QString ReadNumbers(SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+    const NumberRange range = NumbersAllowed(o.kind, o.operation);
+    int number = 0;
+    const QString refused = ReadWhole(
+        value, "numbers",
+        QStringLiteral("give a whole number from %1 to %2 for these problems.").arg(range.fewest).arg(range.most),
+        number);
+    if (refused.isEmpty() && value) o.numbers = number;
+    return refused;
+}
+
+QString ReadLargest(SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+    int number = 0;
+    const QString refused = ReadWhole(value, "largest", Range(1, DrillLargest(o.kind)), number);
+    if (refused.isEmpty() && value) o.largest = number;
+    return refused;
+}
+
+QString ReadSeed(SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+    o.seedGiven = value.has_value();
+    if (!value) {
+        o.seed = FreshSeed();
+        return {};
+    }
+    bool ok = false;
+    o.seed = value->toULongLong(&ok, 10);
+    if (!ok || value->startsWith(u'+'))
+        return Refusal(
+            "seed", *value,
+            QStringLiteral("give a whole number from 0 to %1.").arg(std::numeric_limits<std::uint64_t>::max()));
+    return {};
+}
+
+QString ReadPaper(SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+    o.paper = PaperOfLocale();
+    return ReadWord(value, "paper", kPaperWords, o.paper);
+}
+
+QString ReadOutput(SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+    const bool text = o.format == SheetFormat::Text;
+    o.output = value ? *value : (text ? QLatin1String(kQuestionsFileName) : QStringLiteral("worksheet.pdf"));
+    return {};
+}
+
+QString ReadAnswers(SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+    const bool text = o.format == SheetFormat::Text;
+    if (value && !text)
+        return QStringLiteral("--answers: only a text worksheet has an answers file of its own; add --format text, "
+                              "or leave --answers out (the PDF holds its answer key, or --key names its own PDF).");
+    o.answers = text ? value.value_or(QLatin1String(kAnswersFileName)) : QString();
+    return {};
+}
+
+QString ReadKey(SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+    o.keyFile = value.value_or(QString());
+    if (value && value->isEmpty()) return QStringLiteral("--key: give a file name.");
+    return {};
+}
+
+QString ReadNothing(SheetOptions &, const std::optional<QString> &, const OptionsGiven &) { return {}; }
+
+// clang-format off
+const std::array kTable = {
+    SheetOption{.word = "help", .shortWord = "h", .help = "Show this help.", .scope = OptionScope::Program,
+                .read = ReadNothing},
+    SheetOption{.word = "version", .help = "Show the version.", .scope = OptionScope::Program, .read = ReadNothing},
+    SheetOption{.word = "kind", .value = OptionValue::Word, .valueName = "kind",
+                .help = "What the problems are made of: integer, decimal, fraction, or order (order of operations). "
+                        "Default: integer.",
+                .label = "&Kind:", .settingsKey = "Kind", .scope = OptionScope::Section, .read = ReadKind,
+                .written = [](const SheetOptions &o) -> std::optional<QString> { return WordOf(o.kind, kKindWords); }},
+    SheetOption{.word = "operation", .value = OptionValue::Word, .valueName = "operation",
+                .help = "add, subtract, mixed (adding and subtracting), multiply, divide, any (each problem one of the "
+                        "four), or order. The drill's own names (\"Division Only\") work too. Default: add, or order "
+                        "with --kind order.",
+                .label = "Operat&ion:", .settingsKey = "Operation", .scope = OptionScope::Section,
+                .read = ReadOperation,
+                .written = [](const SheetOptions &o) -> std::optional<QString> { return o.operation; }},
+    SheetOption{.word = "numbers", .value = OptionValue::Whole, .valueName = "N",
+                .help = "How many numbers each problem has: 2 to 10 for integers and decimals, 2 to 5 for adding and "
+                        "subtracting fractions, 3 to 11 for order of operations; multiplying fractions, dividing and "
+                        "any operation always have 2. Default: the fewest.",
+                .label = "&Numbers in a problem:", .settingsKey = "Numbers", .scope = OptionScope::Section,
+                .read = ReadNumbers,
+                .written = [](const SheetOptions &o) { return o.numbers ? Number(*o.numbers) : std::nullopt; }},
+    SheetOption{.word = "problems", .value = OptionValue::Whole, .valueName = "N",
+                .help = "How many problems, 1 to 1000. Default: 20.",
+                .label = "P&roblems:", .settingsKey = "Problems", .scope = OptionScope::Section,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadWhole(value, "problems", Range(1, 1000), o.problems); },
+                .written = [](const SheetOptions &o) { return Number(o.problems); }},
+    SheetOption{.word = "largest", .value = OptionValue::Whole, .valueName = "N",
+                .help = "The largest whole number on the sheet: 1 to 99 for integers, 1 to 9 for fractions and order "
+                        "of operations; for decimals the largest whole part, 1 to 20 (so the numbers reach 20.99). "
+                        "Default: the drill's own, the highest of these.",
+                .label = "&Largest whole number:", .settingsKey = "Largest", .scope = OptionScope::Section,
+                .read = ReadLargest,
+                .written = [](const SheetOptions &o) { return o.largest ? Number(*o.largest) : std::nullopt; }},
+    SheetOption{.word = "whole-quotients", .help = "Integer division whose answers are whole numbers.",
+                .label = "Whole-num&ber answers only", .settingsKey = "WholeQuotients", .scope = OptionScope::Section,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    o.wholeQuotients = value.has_value();
+                    return QString(); },
+                .written = [](const SheetOptions &o) { return Switch(o.wholeQuotients); }},
+    SheetOption{.word = "versions", .value = OptionValue::Whole, .valueName = "N",
+                .help = "How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.",
+                .label = "&Versions (A, B, ...):", .settingsKey = "Versions", .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadWhole(value, "versions", Range(1, 26), o.versions); },
+                .written = [](const SheetOptions &o) { return NumberUnless(o.versions, 1); }},
+    SheetOption{.word = "seed", .value = OptionValue::Seed, .valueName = "S",
+                .help = "The seed of the draws: the same options and seed make the same file. Default: a fresh "
+                        "seed, printed.",
+                .label = "See&d:", .settingsKey = "Seed", .scope = OptionScope::Section, .read = ReadSeed,
+                .written = [](const SheetOptions &o) -> std::optional<QString> { return QString::number(o.seed); },
+                .writtenLast = true},
+    SheetOption{.word = "title", .value = OptionValue::Text, .valueName = "text",
+                .help = "The title, at most two lines. Default: what the problems are, such as \"Adding and "
+                        "subtracting fractions\".",
+                .label = "&Title:", .settingsKey = "Title", .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    o.title = value.value_or(QString()).trimmed();
+                    return QString(); },
+                .written = [](const SheetOptions &o) { return TextUnlessEmpty(o.title); }},
+    SheetOption{.word = "instructions", .value = OptionValue::Text, .valueName = "text",
+                .help = "Instructions under the title on the first page, at most two lines.",
+                .label = "Instr&uctions:", .settingsKey = "Instructions", .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    o.instructions = value.value_or(QString()).trimmed();
+                    return QString(); },
+                .written = [](const SheetOptions &o) { return TextUnlessEmpty(o.instructions); }},
+    SheetOption{.word = "columns", .value = OptionValue::Whole, .valueName = "N",
+                .help = "Problems side by side, 1 to 4. Default: 2.",
+                .label = "&Columns:", .settingsKey = "Columns", .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadWhole(value, "columns", Range(1, 4), o.columns); },
+                .written = [](const SheetOptions &o) { return NumberUnless(o.columns, SheetOptions().columns); }},
+    SheetOption{.word = "space", .value = OptionValue::Word, .valueName = "room",
+                .help = "Room to work under each problem: small, normal or large. Default: normal.",
+                .label = "Room to &work:", .settingsKey = "Space", .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadWord(value, "space", kSpaceWords, o.space); },
+                .written = [](const SheetOptions &o) -> std::optional<QString> {
+                    if (o.space == SheetOptions().space) return std::nullopt;
+                    return WordOf(o.space, kSpaceWords); }},
+    SheetOption{.word = "paper", .value = OptionValue::Word, .valueName = "size",
+                .help = "a4 or letter. Default: the paper of the locale.",
+                .label = "P&aper:", .settingsKey = "Paper", .scope = OptionScope::Page, .read = ReadPaper,
+                .written = [](const SheetOptions &o) -> std::optional<QString> { return WordOf(o.paper, kPaperWords); }},
+    SheetOption{.word = "key", .value = OptionValue::File, .valueName = "file",
+                .help = "Write the answer key to this PDF of its own instead of after the sheets.",
+                .label = "Answer ke&y:", .scope = OptionScope::Files, .read = ReadKey},
+    SheetOption{.word = "no-key", .help = "Leave the answer key out.", .scope = OptionScope::Files,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    o.noKey = value.has_value();
+                    return QString(); }},
+    SheetOption{.word = "format", .value = OptionValue::Word, .valueName = "format",
+                .help = "pdf, or text: the drill's two worksheet files. Default: pdf.", .scope = OptionScope::Files,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadWord(value, "format", kFormatWords, o.format); }},
+    SheetOption{.word = "output", .shortWord = "o", .value = OptionValue::File, .valueName = "file",
+                .help = "The PDF, or the questions file for text. Default: worksheet.pdf, or \"Quorvel "
+                        "Questions.txt\".",
+                .scope = OptionScope::Files, .read = ReadOutput},
+    SheetOption{.word = "answers", .value = OptionValue::File, .valueName = "file",
+                .help = "The answers file for text. Default: \"Quorvel Answers.txt\".", .scope = OptionScope::Files,
+                .read = ReadAnswers},
+    SheetOption{.word = "force", .help = "Text only: replace text files that exist already.",
+                .scope = OptionScope::Files,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    o.force = value.has_value();
+                    return QString(); }},
+    SheetOption{.word = "window",
+                .help = "Open the window in which a worksheet is made, previewed, saved and printed; the other "
+                        "options fill in its form.",
+                .scope = OptionScope::Program, .read = ReadNothing},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const SheetOption> SheetOptionTable() { return kTable; }
+
+const SheetOption *FindSheetOption(QStringView word) {
+    for (const SheetOption &option : kTable)
+        if (word == QString::fromLatin1(option.word) ||
+            (option.shortWord && word == QString::fromLatin1(option.shortWord)))
+            return &option;
+    return nullptr;
+}
+
+QString OptionLabel(const char *word) {
+    const SheetOption *option = FindSheetOption(QString::fromLatin1(word));
+    return option && option->label ? QString::fromUtf8(option->label) : QString();
+}
+
+namespace {
+
+// `value` in single quotes, each quote in it closed, escaped and opened again.
+QString Quoted(const QString &value) {
+    QString quoted = value;
+    quoted.replace(u'\'', QLatin1String("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+// `--word value`, or `--word=value` when the value begins with a dash, which read on its own
+// would be taken for an option.
+QString Joined(const QString &word, const QString &value, const QString &written) {
+    return QStringLiteral("--") + word + (value.startsWith(u'-') ? u'=' : u' ') + written;
+}
+
+} // namespace
+
+QString CommandWords(const QString &word, const QString &value) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+,:=@%-]+$"));
+    return Joined(word, value, plain.match(value).hasMatch() ? value : Quoted(value));
+}
+
+QString CommandOf(const SheetOptions &options) {
+    QStringList words{QStringLiteral("quorvel-worksheet")};
+    QStringList last;
+    for (const SheetOption &option : kTable) {
+        if (!option.written || option.scope == OptionScope::Files) continue;
+        const std::optional<QString> value = option.written(options);
+        if (!value) continue;
+        QStringList &into = option.writtenLast ? last : words;
+        const QString word = QLatin1String(option.word);
+        if (option.value == OptionValue::Switch)
+            into << QStringLiteral("--") + word;
+        else
+            // Texts are always quoted: what a teacher reads is what the shell takes.
+            into << Joined(word, *value, option.value == OptionValue::Text ? Quoted(*value) : *value);
+    }
+    return (words + last).join(u' ');
+}
+
+namespace {
+
+// What a character that changes how text is read or laid out is called in a sentence; empty for
+// any other character.
+QString Control(char32_t c) {
+    if (c == 0x2028 || c == 0x2029)
+        return c == 0x2028 ? QStringLiteral("a line separator") : QStringLiteral("a paragraph separator");
+    if ((c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0x200e || c == 0x200f || c == 0x061c)
+        return QStringLiteral("a mark that changes the direction of writing");
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) return QStringLiteral("a control character");
+    return {};
+}
+
+// Refuses the first character of `text` that is not plain text, naming it and its place (from 1,
+// in characters). A line break keeps its own sentence, given for both texts together.
+void RefuseControls(const char *option, const QString &text, OptionRefusals &wrong) {
+    qsizetype place = 0;
+    for (const char32_t c : text.toUcs4()) {
+        ++place;
+        if (c == u'\n') continue;
+        if (const QString what = Control(c); !what.isEmpty()) {
+            wrong.push_back({QLatin1String(option),
+                             QStringLiteral("--%1: the character U+%2 (%3) at position %4 is not text; leave it out.")
+                                 .arg(QLatin1String(option))
+                                 .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'))
+                                 .arg(what)
+                                 .arg(place)});
+            return;
+        }
+    }
+}
+
+void RefuseRanges(const SheetOptions &o, OptionRefusals &wrong) {
+    const bool order = o.kind == ProblemKind::OrderOfOperations;
+    const NumberRange range = NumbersAllowed(o.kind, o.operation);
+    if (o.numbers && (*o.numbers < range.fewest || *o.numbers > range.most)) {
+        const QString what =
+            order ? QStringLiteral("order-of-operations problems")
+                  : QStringLiteral("%1 problems with --operation %2").arg(KindWords(o.kind, false), o.operation);
+        const QString noun = *o.numbers == 1 ? QStringLiteral("number") : QStringLiteral("numbers");
+        const QString start = QStringLiteral("--numbers: %1 cannot have %2 %3; ").arg(what).arg(*o.numbers).arg(noun);
+        wrong.push_back(
+            {QStringLiteral("numbers"),
+             start + (range.fewest == range.most
+                          ? QStringLiteral("they always have %1, so give %1 or leave --numbers out.").arg(range.fewest)
+                          : QStringLiteral("give a whole number from %1 to %2.").arg(range.fewest).arg(range.most))});
+    }
+    if (o.problems < 1 || o.problems > 1000)
+        wrong.push_back(
+            {QStringLiteral("problems"),
+             QStringLiteral("--problems: %1 is not accepted; give a whole number from 1 to 1000.").arg(o.problems)});
+    const int drillLargest = DrillLargest(o.kind);
+    if (o.largest && (*o.largest < 1 || *o.largest > drillLargest))
+        wrong.push_back({QStringLiteral("largest"),
+                         QStringLiteral("--largest: %1 is not accepted for %2; give a whole number from 1 to %3 (the "
+                                        "drill's own largest, the default).")
+                             .arg(*o.largest)
+                             .arg(KindWords(o.kind))
+                             .arg(drillLargest)});
+    if (o.wholeQuotients && (o.kind != ProblemKind::Integers || o.operation != QLatin1String("divide")))
+        wrong.push_back({QStringLiteral("whole-quotients"),
+                         QStringLiteral("--whole-quotients: goes with integer division only (--kind integer "
+                                        "--operation divide).")});
+    if (o.versions < 1 || o.versions > 26)
+        wrong.push_back({QStringLiteral("versions"),
+                         QStringLiteral("--versions: %1 is not accepted; give a whole number from 1 to 26 (A to Z).")
+                             .arg(o.versions)});
+    if (o.columns < 1 || o.columns > 4)
+        wrong.push_back(
+            {QStringLiteral("columns"),
+             QStringLiteral("--columns: %1 is not accepted; give a whole number from 1 to 4.").arg(o.columns)});
+}
+
+void RefuseFiles(const SheetOptions &o, OptionRefusals &wrong) {
+    const bool text = o.format == SheetFormat::Text;
+    const auto refuse = [&wrong](const char *option, const char *sentence) {
+        wrong.push_back({QLatin1String(option), QLatin1String(sentence)});
+    };
+    if (text) {
+        const SheetOptions usual;
+        for (const auto &[set, option] :
+             {std::pair{o.versions != usual.versions, "versions"}, std::pair{!o.keyFile.isEmpty(), "key"},
+              std::pair{o.noKey, "no-key"}, std::pair{!o.title.isEmpty(), "title"},
+              std::pair{!o.instructions.isEmpty(), "instructions"}, std::pair{o.columns != usual.columns, "columns"},
+              std::pair{o.space != usual.space, "space"}})
+            if (set)
+                wrong.push_back(
+                    {QLatin1String(option),
+                     QStringLiteral("--%1: goes with a PDF only; the text files are the drill's own format.")
+                         .arg(QLatin1String(option))});
+    } else {
+        if (o.force) refuse("force", "--force: goes with --format text only; a PDF is always replaced.");
+        if (o.noKey && !o.keyFile.isEmpty()) refuse("no-key", "--no-key: cannot go with --key; leave out one of them.");
+    }
+    if (o.output.isEmpty()) refuse("output", "--output: give a file name.");
+    if (text && o.answers.isEmpty()) refuse("answers", "--answers: give a file name.");
+    const auto same = [](const QString &a, const QString &b) {
+        return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    };
+    if (text && same(o.output, o.answers))
+        refuse("answers", "--answers: give a file other than the questions file (--output).");
+    if (!text && same(o.output, o.keyFile)) refuse("key", "--key: give a file other than the sheet (--output).");
+}
+
+void RefuseTexts(const SheetOptions &o, OptionRefusals &wrong) {
+    const QString title = o.title.isEmpty() ? DefaultTitle(o) : o.title;
+    if (TitleLines(title, o.paper) > 2)
+        wrong.push_back({QStringLiteral("title"),
+                         QStringLiteral("--title: the title takes more than two lines on the page; give a shorter one "
+                                        "(about 80 letters at most).")});
+    if (!o.instructions.isEmpty() && InstructionLines(o.instructions, o.paper) > 2)
+        wrong.push_back({QStringLiteral("instructions"),
+                         QStringLiteral("--instructions: the instructions take more than two lines on the page; give "
+                                        "shorter ones (about 180 letters at most).")});
+    if (title.contains(u'\n') || o.instructions.contains(u'\n'))
+        wrong.push_back({o.instructions.contains(u'\n') && !title.contains(u'\n') ? QStringLiteral("instructions")
+                                                                                  : QStringLiteral("title"),
+                         QStringLiteral("--title, --instructions: give them without line breaks; they wrap by "
+                                        "themselves.")});
+    RefuseControls("title", o.title, wrong);
+    RefuseControls("instructions", o.instructions, wrong);
+}
+
+} // namespace
+
+OptionRefusals RefuseSheetOptions(const SheetOptions &o) {
+    OptionRefusals wrong;
+    const bool order = o.kind == ProblemKind::OrderOfOperations;
+    if (order != (o.operation == QLatin1String("order")))
+        wrong.push_back({QStringLiteral("kind"),
+                         QStringLiteral("--kind: order-of-operations problems go with --operation order only, and the "
+                                        "integer, decimal and fraction problems with add, subtract, mixed, multiply, "
+                                        "divide or any.")});
+    RefuseRanges(o, wrong);
+    RefuseFiles(o, wrong);
+    if (o.format != SheetFormat::Text) RefuseTexts(o, wrong);
+    return wrong;
+}
+
+QStringList SentencesOf(const OptionRefusals &refusals) {
+    QStringList sentences;
+    for (const OptionRefusal &refusal : refusals) sentences << refusal.sentence;
+    return sentences;
+}
+
+QStringList ValidateSheetOptions(const SheetOptions &options) { return SentencesOf(RefuseSheetOptions(options)); }
+
+} // namespace quorvel

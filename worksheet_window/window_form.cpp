@@ -1,0 +1,359 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The form of the teachers' window: its controls, labelled from the option table, what they
+// offer for the kind and operation chosen, the options they hold and the refusals beside them.
+
+#include "worksheet_window/worksheet_window.h"
+
+#include "engine/problem_data.h"
+#include "worksheet_maker/option_words.h"
+#include "worksheet_maker/sheet_option_table.h"
+#include "worksheet_window/bounded_spin_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace quorvel {
+
+namespace {
+
+QString Spoken(const QString &label) {
+    QString text = label;
+    text.remove(u'&');
+    if (text.endsWith(u':')) text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QLabel *WorksheetWindow::SentenceLabel(const char *option) {
+    auto *label = new QLabel;
+    label->setObjectName(QString::fromLatin1(option).remove(u'-') + QStringLiteral("Sentence"));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->hide();
+    sentences_[QLatin1String(option)] = label;
+    return label;
+}
+
+QFormLayout *WorksheetWindow::FormGroup(QVBoxLayout *column, const QString &title) {
+    auto *box = new QGroupBox(title);
+    auto *rows = new QFormLayout(box);
+    rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    column->addWidget(box);
+    return rows;
+}
+
+// A row of the form for `option`: its label from the option table, its control, and under them the
+// line where what is wrong with the option is shown.
+void WorksheetWindow::FormRow(QFormLayout *rows, const char *option, QWidget *control, QWidget *field) {
+    const QString label = OptionLabel(option);
+    auto *name = new QLabel(label);
+    rowLabels_.push_back(name);
+    name->setBuddy(control);
+    control->setAccessibleName(Spoken(label));
+    control->setObjectName(QString::fromLatin1(option) +
+                           (qobject_cast<QLineEdit *>(control) ? QStringLiteral("Edit") : QStringLiteral("Box")));
+    controls_[QLatin1String(option)] = control;
+    rows->addRow(name, field ? field : control);
+    rows->addRow(SentenceLabel(option));
+}
+
+template <typename Control>
+Control *WorksheetWindow::FormControl(QFormLayout *rows, const char *option) {
+    auto *control = new Control;
+    FormRow(rows, option, control);
+    return control;
+}
+
+void WorksheetWindow::BuildWhatGroup(QFormLayout *what) {
+    kindBox_ = FormControl<QComboBox>(what, "kind");
+    for (const auto &[label, kind] : kKindLabels) kindBox_->addItem(QLatin1String(label), static_cast<int>(kind));
+    operationBox_ = FormControl<QComboBox>(what, "operation");
+    numbersBox_ = FormControl<BoundedSpinBox>(what, "numbers");
+    largestBox_ = FormControl<BoundedSpinBox>(what, "largest");
+    const QString label = OptionLabel("whole-quotients");
+    wholeQuotientsBox_ = new QCheckBox(label);
+    wholeQuotientsBox_->setObjectName(QStringLiteral("wholeQuotientsBox"));
+    wholeQuotientsBox_->setAccessibleName(Spoken(label));
+    controls_[QStringLiteral("whole-quotients")] = wholeQuotientsBox_;
+    what->addRow(wholeQuotientsBox_);
+    what->addRow(SentenceLabel("whole-quotients"));
+}
+
+void WorksheetWindow::BuildHowManyGroup(QFormLayout *howMany) {
+    problemsBox_ = FormControl<BoundedSpinBox>(howMany, "problems");
+    problemsBox_->SetAllowed(1, 1000);
+    versionsBox_ = FormControl<BoundedSpinBox>(howMany, "versions");
+    versionsBox_->SetAllowed(1, 26);
+    auto *seedRow = new QWidget;
+    auto *seedLayout = new QHBoxLayout(seedRow);
+    seedLayout->setContentsMargins(0, 0, 0, 0);
+    seedEdit_ = new QLineEdit;
+    seedEdit_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), seedEdit_));
+    seedEdit_->setToolTip(QStringLiteral("The same options and seed make the same sheet again."));
+    newProblemsButton_ = new QPushButton(QStringLiteral("New proble&ms"));
+    newProblemsButton_->setObjectName(QStringLiteral("newProblemsButton"));
+    newProblemsButton_->setAccessibleName(QStringLiteral("New problems"));
+    newProblemsButton_->setToolTip(QStringLiteral("Draw a new seed: other problems with the same options (Ctrl+R)"));
+    seedLayout->addWidget(seedEdit_, 1);
+    seedLayout->addWidget(newProblemsButton_);
+    FormRow(howMany, "seed", seedEdit_, seedRow);
+}
+
+void WorksheetWindow::BuildPageGroup(QFormLayout *page) {
+    titleEdit_ = FormControl<QLineEdit>(page, "title");
+    titleEdit_->setClearButtonEnabled(true);
+    instructionsEdit_ = FormControl<QLineEdit>(page, "instructions");
+    instructionsEdit_->setPlaceholderText(QStringLiteral("None"));
+    instructionsEdit_->setClearButtonEnabled(true);
+    columnsBox_ = FormControl<BoundedSpinBox>(page, "columns");
+    columnsBox_->SetAllowed(1, 4);
+    spaceBox_ = FormControl<QComboBox>(page, "space");
+    for (const auto &[label, space] : kSpaceLabels) spaceBox_->addItem(QLatin1String(label), static_cast<int>(space));
+    paperBox_ = FormControl<QComboBox>(page, "paper");
+    for (const auto &[label, paper] : kPaperLabels) paperBox_->addItem(QLatin1String(label), static_cast<int>(paper));
+    keyBox_ = FormControl<QComboBox>(page, "key");
+    keyBox_->addItem(QStringLiteral("After the sheet"), static_cast<int>(KeyPlacement::WithSheet));
+    keyBox_->addItem(QStringLiteral("In a PDF of its own"), static_cast<int>(KeyPlacement::Separate));
+    keyBox_->addItem(QStringLiteral("Left out"), static_cast<int>(KeyPlacement::None));
+    // Leaving the key out is the same control's choice.
+    controls_[QStringLiteral("no-key")] = keyBox_;
+}
+
+QWidget *WorksheetWindow::BuildOutGroup() {
+    auto *out = new QGroupBox(QStringLiteral("Out"));
+    auto *outLayout = new QVBoxLayout(out);
+    auto *buttons = new QHBoxLayout;
+    savePdfButton_ = new QPushButton(QStringLiteral("&Save PDF\u2026"));
+    savePdfButton_->setObjectName(QStringLiteral("savePdfButton"));
+    saveTextButton_ = new QPushButton(QStringLiteral("Save te&xt files\u2026"));
+    saveTextButton_->setObjectName(QStringLiteral("saveTextButton"));
+    saveTextButton_->setToolTip(QStringLiteral("The drill's two worksheet files, \"Quorvel Questions.txt\" and "
+                                               "\"Quorvel Answers.txt\", in a folder you choose"));
+    printButton_ = new QPushButton(QStringLiteral("&Print\u2026"));
+    printButton_->setObjectName(QStringLiteral("printButton"));
+    for (QPushButton *button : {savePdfButton_, saveTextButton_, printButton_}) {
+        button->setAccessibleName(Spoken(button->text()).remove(QChar(0x2026)));
+        buttons->addWidget(button);
+    }
+    outLayout->addLayout(buttons);
+    outStatus_ = new QLabel;
+    outStatus_->setObjectName(QStringLiteral("outStatus"));
+    outStatus_->setWordWrap(true);
+    outStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    outStatus_->setAccessibleName(QStringLiteral("What was done"));
+    outLayout->addWidget(outStatus_);
+    return out;
+}
+
+void WorksheetWindow::BuildForm(QWidget *form) {
+    auto *column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 6, 0);
+    BuildWhatGroup(FormGroup(column, QStringLiteral("What the problems are")));
+    BuildHowManyGroup(FormGroup(column, QStringLiteral("How many")));
+    BuildPageGroup(FormGroup(column, QStringLiteral("The page")));
+    column->addWidget(BuildOutGroup());
+    column->addStretch(1);
+    // One column of labels through every group, so the controls line up as one form.
+    int widest = 0;
+    for (const QLabel *name : rowLabels_) widest = std::max(widest, name->sizeHint().width());
+    for (QLabel *name : rowLabels_) name->setMinimumWidth(widest);
+    ConnectForm();
+}
+
+void WorksheetWindow::ConnectForm() {
+    for (QComboBox *box : {kindBox_, operationBox_})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            OfferWhatFits();
+            OptionsChanged();
+        });
+    for (QSpinBox *box : {static_cast<QSpinBox *>(numbersBox_), static_cast<QSpinBox *>(largestBox_),
+                          static_cast<QSpinBox *>(problemsBox_), static_cast<QSpinBox *>(versionsBox_),
+                          static_cast<QSpinBox *>(columnsBox_)})
+        connect(box, &QSpinBox::valueChanged, this, &WorksheetWindow::OptionsChanged);
+    for (QComboBox *box : {spaceBox_, paperBox_, keyBox_})
+        connect(box, &QComboBox::currentIndexChanged, this, &WorksheetWindow::OptionsChanged);
+    connect(wholeQuotientsBox_, &QCheckBox::toggled, this, &WorksheetWindow::OptionsChanged);
+    for (QLineEdit *edit : {titleEdit_, instructionsEdit_, seedEdit_})
+        connect(edit, &QLineEdit::textChanged, this, &WorksheetWindow::OptionsChanged);
+    connect(newProblemsButton_, &QPushButton::clicked, this, &WorksheetWindow::NewProblems);
+    connect(savePdfButton_, &QPushButton::clicked, this, &WorksheetWindow::AskSavePdf);
+    connect(saveTextButton_, &QPushButton::clicked, this, &WorksheetWindow::AskSaveTextFiles);
+    connect(printButton_, &QPushButton::clicked, this, &WorksheetWindow::AskPrint);
+    const auto shortcut = [this](const QKeySequence &keys, auto slot) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &WorksheetWindow::NewProblems);
+    shortcut(QKeySequence::Print, &WorksheetWindow::AskPrint);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
+    shortcut(QKeySequence::Save, &WorksheetWindow::AskSavePdf);
+}
+
+void WorksheetWindow::Apply(const WindowSettings &settings) {
+    filling_ = true;
+    const SheetOptions &o = settings.options;
+    kindBox_->setCurrentIndex(std::max(0, kindBox_->findData(static_cast<int>(o.kind))));
+    OfferWhatFits();
+    operationBox_->setCurrentIndex(std::max(0, operationBox_->findData(o.operation)));
+    OfferWhatFits();
+    if (numbersBox_->isEnabled()) numbersBox_->setValue(o.numbers.value_or(numbersBox_->Fewest()));
+    largestBox_->setValue(o.largest.value_or(DrillLargest(o.kind)));
+    wholeQuotientsBox_->setChecked(o.wholeQuotients && wholeQuotientsBox_->isEnabled());
+    problemsBox_->setValue(o.problems);
+    versionsBox_->setValue(o.versions);
+    seedEdit_->setText(QString::number(o.seed));
+    seedEdit_->setCursorPosition(0);
+    titleEdit_->setText(o.title);
+    titleEdit_->setCursorPosition(0);
+    instructionsEdit_->setText(o.instructions);
+    instructionsEdit_->setCursorPosition(0);
+    columnsBox_->setValue(o.columns);
+    spaceBox_->setCurrentIndex(std::max(0, spaceBox_->findData(static_cast<int>(o.space))));
+    paperBox_->setCurrentIndex(std::max(0, paperBox_->findData(static_cast<int>(o.paper))));
+    keyBox_->setCurrentIndex(std::max(0, keyBox_->findData(static_cast<int>(settings.key))));
+    zoomBox_->setCurrentIndex(std::max(0, zoomBox_->findData(settings.zoom)));
+    folder_ = settings.folder;
+    filling_ = false;
+}
+
+// Each control offers only what the kind and operation can make.
+void WorksheetWindow::OfferWhatFits() {
+    const bool filling = filling_;
+    filling_ = true;
+    const auto kind = static_cast<ProblemKind>(kindBox_->currentData().toInt());
+    const QString operation = operationBox_->currentData().toString();
+    const QStringList operations = OperationsAllowed(kind);
+    QStringList offered;
+    for (int i = 0; i < operationBox_->count(); ++i) offered << operationBox_->itemData(i).toString();
+    if (offered != operations) {
+        const QSignalBlocker quiet(operationBox_);
+        operationBox_->clear();
+        for (const QString &name : operations) operationBox_->addItem(OperationLabel(name), name);
+        operationBox_->setCurrentIndex(std::max(0, static_cast<int>(operations.indexOf(operation))));
+    }
+    const QString chosen = operationBox_->currentData().toString();
+    operationBox_->setEnabled(operations.size() > 1);
+
+    const NumberRange range = NumbersAllowed(kind, chosen);
+    const bool wasFewest = numbersBox_->value() == numbersBox_->Fewest();
+    numbersBox_->SetAllowed(range.fewest, range.most);
+    if (wasFewest) numbersBox_->setValue(range.fewest);
+    numbersBox_->setEnabled(range.fewest != range.most);
+    numbersBox_->setToolTip(
+        range.fewest == range.most
+            ? QStringLiteral("These problems always have %1 numbers.").arg(range.fewest)
+            : QStringLiteral("From %1 to %2 for these problems.").arg(range.fewest).arg(range.most));
+
+    // The largest number follows the kind's own largest while it is left there.
+    const int drillLargest = DrillLargest(kind);
+    const bool atMost = largestBox_->value() == largestBox_->Most();
+    largestBox_->SetAllowed(1, drillLargest);
+    if (atMost) largestBox_->setValue(drillLargest);
+    largestBox_->setToolTip(
+        QStringLiteral("From 1 to %1, the drill's own largest for these problems.").arg(drillLargest));
+
+    const bool quotients = kind == ProblemKind::Integers && chosen == QLatin1String("divide");
+    if (!quotients) wholeQuotientsBox_->setChecked(false);
+    wholeQuotientsBox_->setEnabled(quotients);
+    wholeQuotientsBox_->setToolTip(quotients ? QStringLiteral("Every answer a whole number")
+                                             : QStringLiteral("For dividing integers only"));
+    filling_ = filling;
+}
+
+SheetOptions WorksheetWindow::Options() const {
+    SheetOptions o;
+    o.kind = static_cast<ProblemKind>(kindBox_->currentData().toInt());
+    o.operation = operationBox_->currentData().toString();
+    if (numbersBox_->isEnabled() && numbersBox_->value() != numbersBox_->Fewest()) o.numbers = numbersBox_->value();
+    o.problems = problemsBox_->value();
+    if (largestBox_->value() != DrillLargest(o.kind)) o.largest = largestBox_->value();
+    o.wholeQuotients = wholeQuotientsBox_->isChecked();
+    o.versions = versionsBox_->value();
+    o.seed = seedEdit_->text().toULongLong();
+    o.seedGiven = true;
+    o.title = titleEdit_->text().trimmed();
+    o.instructions = instructionsEdit_->text().trimmed();
+    o.columns = columnsBox_->value();
+    o.space = static_cast<WorkSpace>(spaceBox_->currentData().toInt());
+    o.paper = static_cast<QPageSize::PageSizeId>(paperBox_->currentData().toInt());
+    o.output = lastFile_.isEmpty() ? QStringLiteral("worksheet.pdf") : lastFile_;
+    return o;
+}
+
+KeyPlacement WorksheetWindow::Key() const { return static_cast<KeyPlacement>(keyBox_->currentData().toInt()); }
+
+WindowSettings WorksheetWindow::Settings() const {
+    WindowSettings settings;
+    settings.options = Options();
+    settings.key = Key();
+    settings.zoom = zoomBox_->currentData().toInt();
+    settings.folder = folder_;
+    return settings;
+}
+
+OptionRefusals WorksheetWindow::Refusals() const {
+    OptionRefusals wrong;
+    // The seed is read by the command line's own reader, for the same sentence.
+    SheetOptions seedRead;
+    if (const QString refused = FindSheetOption(u"seed")->read(seedRead, seedEdit_->text(),
+                                                               OptionsGiven{{QStringLiteral("seed")}});
+        !refused.isEmpty())
+        wrong.push_back({QStringLiteral("seed"), refused});
+    // The output's name is the dialog's business, not the form's.
+    SheetOptions o = Options();
+    o.output = QStringLiteral("worksheet.pdf");
+    for (OptionRefusal &refusal : RefuseSheetOptions(o)) wrong.push_back(std::move(refusal));
+    return wrong;
+}
+
+void WorksheetWindow::OptionsChanged() {
+    if (filling_) return;
+    // A large set takes a moment to lay out: it waits until the typing stops, a small one is
+    // shown at once.
+    const qint64 problems = qint64{problemsBox_->value()} * std::max(1, versionsBox_->value());
+    previewTimer_->start(problems > 2000 ? 300 : 0);
+}
+
+void WorksheetWindow::ShowRefusals(const OptionRefusals &refusals) {
+    std::map<QString, QStringList> by;
+    for (const OptionRefusal &refusal : refusals) {
+        // Beside the option's own control; what the form has no control for is shown under the kind.
+        const auto control = controls_.find(refusal.option);
+        QString option = control == controls_.end() ? QStringLiteral("kind") : refusal.option;
+        if (!sentences_.count(option)) {
+            option = QStringLiteral("kind");
+            for (const auto &[word, widget] : controls_)
+                if (widget == control->second && sentences_.count(word)) option = word;
+        }
+        by[option] << refusal.sentence;
+    }
+    for (auto &[option, label] : sentences_) {
+        const auto found = by.find(option);
+        const QString text = found == by.end() ? QString() : found->second.join(u'\n');
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+        label->setAccessibleName(text);
+    }
+    for (const auto &[option, control] : controls_) {
+        if (!sentences_.count(option)) continue;
+        const auto found = by.find(option);
+        control->setAccessibleDescription(found == by.end() ? QString() : found->second.join(u' '));
+    }
+}
+
+} // namespace quorvel

@@ -1,0 +1,282 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The preview of the teachers' window: the first problem page and the first key page as they
+// print, zoomable, with the page count and the command that makes the sheet again.
+
+#include "worksheet_window/worksheet_window.h"
+
+#include "worksheet_maker/sheet_maker.h"
+#include "worksheet_window/sheet_preview.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <new>
+
+namespace quorvel {
+
+namespace {
+
+constexpr std::array<int, 7> kZooms = {0, 50, 75, 100, 125, 150, 200};
+
+QString Pages(int count) { return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count); }
+
+} // namespace
+
+QLayout *WorksheetWindow::BuildPreviewBar() {
+    auto *bar = new QHBoxLayout;
+    auto *zoomName = new QLabel(QStringLiteral("&Zoom:"));
+    zoomBox_ = new QComboBox;
+    zoomBox_->setObjectName(QStringLiteral("zoomBox"));
+    for (const int zoom : kZooms)
+        zoomBox_->addItem(zoom == 0 ? QStringLiteral("Whole page") : QStringLiteral("%1%").arg(zoom), zoom);
+    zoomBox_->setAccessibleName(QStringLiteral("Zoom"));
+    zoomBox_->setToolTip(QStringLiteral("Ctrl+Plus and Ctrl+Minus zoom in and out"));
+    zoomName->setBuddy(zoomBox_);
+    auto *pageName = new QLabel(QStringLiteral("Sheet pa&ge:"));
+    pageBox_ = new QSpinBox;
+    pageBox_->setObjectName(QStringLiteral("pageBox"));
+    pageBox_->setAccessibleName(QStringLiteral("Sheet page"));
+    pageName->setBuddy(pageBox_);
+    auto *keyPageName = new QLabel(QStringLiteral("Key pag&e:"));
+    keyPageBox_ = new QSpinBox;
+    keyPageBox_->setObjectName(QStringLiteral("keyPageBox"));
+    keyPageBox_->setAccessibleName(QStringLiteral("Key page"));
+    keyPageName->setBuddy(keyPageBox_);
+    pageCount_ = new QLabel;
+    pageCount_->setObjectName(QStringLiteral("pageCount"));
+    // The count wraps rather than widen the window past a small screen.
+    pageCount_->setWordWrap(true);
+    pageCount_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pageCount_->setMinimumWidth(120);
+    bar->addWidget(zoomName);
+    bar->addWidget(zoomBox_);
+    bar->addSpacing(12);
+    bar->addWidget(pageName);
+    bar->addWidget(pageBox_);
+    bar->addWidget(keyPageName);
+    bar->addWidget(keyPageBox_);
+    bar->addSpacing(12);
+    bar->addWidget(pageCount_, 1);
+
+    return bar;
+}
+
+QWidget *WorksheetWindow::BuildPreviewPages() {
+    previewArea_ = new QScrollArea;
+    previewArea_->setObjectName(QStringLiteral("previewArea"));
+    previewArea_->setAccessibleName(QStringLiteral("Preview of the pages"));
+    previewArea_->setWidgetResizable(true);
+    previewArea_->setFocusPolicy(Qt::StrongFocus);
+    auto *pagesWidget = new QWidget;
+    auto *pagesLayout = new QHBoxLayout(pagesWidget);
+    pagesLayout->setSpacing(16);
+    const auto pageColumn = [pagesLayout](QLabel *&caption, QLabel *&picture, const QString &name) {
+        auto *column = new QVBoxLayout;
+        caption = new QLabel;
+        picture = new QLabel;
+        picture->setObjectName(name);
+        picture->setFrameShape(QFrame::Box);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        column->addWidget(caption);
+        column->addWidget(picture);
+        column->addStretch(1);
+        pagesLayout->addLayout(column);
+    };
+    pagesLayout->addStretch(1);
+    pageColumn(pageCaption_, pagePicture_, QStringLiteral("pagePicture"));
+    pageColumn(keyCaption_, keyPicture_, QStringLiteral("keyPicture"));
+    pagesLayout->addStretch(1);
+    previewArea_->setWidget(pagesWidget);
+    previewArea_->viewport()->installEventFilter(this);
+
+    return previewArea_;
+}
+
+QLayout *WorksheetWindow::BuildCommandRow() {
+    auto *commandRow = new QHBoxLayout;
+    auto *commandName = new QLabel(QStringLiteral("To make t&his sheet again, run:"));
+    commandLine_ = new QLineEdit;
+    commandLine_->setObjectName(QStringLiteral("commandLine"));
+    commandLine_->setReadOnly(true);
+    commandLine_->setAccessibleName(QStringLiteral("The command that makes this sheet again"));
+    commandLine_->setToolTip(QStringLiteral("Run in a terminal, it makes this sheet again, byte for byte."));
+    commandName->setBuddy(commandLine_);
+    copyButton_ = new QPushButton(QStringLiteral("C&opy"));
+    copyButton_->setObjectName(QStringLiteral("copyButton"));
+    copyButton_->setAccessibleName(QStringLiteral("Copy the command"));
+    commandRow->addWidget(commandName);
+    commandRow->addWidget(commandLine_, 1);
+    commandRow->addWidget(copyButton_);
+
+    return commandRow;
+}
+
+QWidget *WorksheetWindow::BuildPreview() {
+    auto *preview = new QWidget;
+    auto *layout = new QVBoxLayout(preview);
+    layout->setContentsMargins(6, 0, 0, 0);
+    layout->addLayout(BuildPreviewBar());
+    previewNotice_ = new QLabel;
+    previewNotice_->setObjectName(QStringLiteral("previewNotice"));
+    previewNotice_->setWordWrap(true);
+    previewNotice_->hide();
+    layout->addWidget(previewNotice_);
+
+    layout->addWidget(BuildPreviewPages(), 1);
+    layout->addLayout(BuildCommandRow());
+
+    connect(zoomBox_, &QComboBox::currentIndexChanged, this, &WorksheetWindow::ShowPages);
+    connect(pageBox_, &QSpinBox::valueChanged, this, &WorksheetWindow::ShowPages);
+    connect(keyPageBox_, &QSpinBox::valueChanged, this, &WorksheetWindow::ShowPages);
+    connect(copyButton_, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(commandLine_->text()); });
+    auto *zoomIn = new QShortcut(QKeySequence::ZoomIn, this);
+    connect(zoomIn, &QShortcut::activated, this, [this] { ZoomBy(1); });
+    auto *zoomInToo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
+    connect(zoomInToo, &QShortcut::activated, this, [this] { ZoomBy(1); });
+    auto *zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
+    connect(zoomOut, &QShortcut::activated, this, [this] { ZoomBy(-1); });
+    return preview;
+}
+
+void WorksheetWindow::UpdatePreviewNow() {
+    previewTimer_->stop();
+    const SheetOptions options = Options();
+    titleEdit_->setPlaceholderText(DefaultTitle(options));
+    const OptionRefusals wrong = Refusals();
+    ShowRefusals(wrong);
+    const bool valid = wrong.empty();
+    for (QPushButton *button : {savePdfButton_, saveTextButton_, printButton_}) button->setEnabled(valid);
+    commandLine_->setText(valid ? Command() : QString());
+    commandLine_->setCursorPosition(0);
+    if (!valid) {
+        previewNotice_->setText(
+            QStringLiteral("The preview waits until the options marked in the form can make a sheet."));
+        previewNotice_->show();
+        pages_.reset();
+        pageCount_->clear();
+        ShowPages();
+        emit previewUpdated();
+        return;
+    }
+    try {
+        pages_ = std::make_unique<PreviewPages>(ContentOf(options), PartOf(Key()));
+        previewNotice_->hide();
+    } catch (const SheetError &error) {
+        pages_.reset();
+        ShowRefusals({{QStringLiteral("numbers"), QStringLiteral("--numbers: no worksheet can be made with these "
+                                                                 "options: %1")
+                                                      .arg(QString::fromStdString(error.what()))}});
+        for (QPushButton *button : {savePdfButton_, saveTextButton_, printButton_}) button->setEnabled(false);
+        commandLine_->clear();
+    } catch (const std::bad_alloc &) {
+        pages_.reset();
+        previewNotice_->setText(QStringLiteral("There was not enough memory to show this sheet; ask for fewer problems "
+                                               "or versions."));
+        previewNotice_->show();
+    }
+    ShowPageCount();
+    ShowPages();
+    emit previewUpdated();
+}
+
+// The page boxes' ranges and the count of pages beside them.
+void WorksheetWindow::ShowPageCount() {
+    const int problemPages = pages_ ? pages_->ProblemPages() : 0;
+    const int keyPages = pages_ ? pages_->Pages().Count() - problemPages : 0;
+    const QSignalBlocker pageBlocker(pageBox_), keyBlocker(keyPageBox_);
+    pageBox_->setRange(1, std::max(1, problemPages));
+    pageBox_->setSuffix(QStringLiteral(" of %1").arg(std::max(1, problemPages)));
+    keyPageBox_->setRange(1, std::max(1, keyPages));
+    keyPageBox_->setSuffix(QStringLiteral(" of %1").arg(std::max(1, keyPages)));
+    keyPageBox_->setEnabled(keyPages > 0);
+    if (pages_) {
+        QString count = Pages(problemPages + keyPages) + QStringLiteral(": ") + Pages(problemPages) +
+                        QStringLiteral(" of problems");
+        if (keyPages > 0)
+            count += QStringLiteral(", %1 of the answer key").arg(Pages(keyPages)) +
+                     (Key() == KeyPlacement::Separate ? QStringLiteral(" (a PDF of its own)") : QString());
+        pageCount_->setText(count);
+    } else {
+        pageCount_->clear();
+    }
+}
+
+void WorksheetWindow::ShowPages() {
+    if (!pages_) {
+        // The last good pages stay, greyed, until the options make a sheet again.
+        pagePicture_->setEnabled(false);
+        keyPicture_->setEnabled(false);
+        return;
+    }
+    pagePicture_->setEnabled(true);
+    keyPicture_->setEnabled(true);
+    const SheetPages &pages = pages_->Pages();
+    const QRectF paper = pages.Layout().fullRect(QPageLayout::Inch);
+    const int zoom = zoomBox_->currentData().toInt();
+    double dotsPerInch = 0;
+    if (zoom == 0) {
+        // The whole pages in view, with room for their captions, and no scroll bar to change the room.
+        const QSize viewport = previewArea_->viewport()->size();
+        fittedTo_ = viewport;
+        const int side = pages.Count() > pages_->ProblemPages() && pages_->ProblemPages() > 0 ? 2 : 1;
+        const double high = (viewport.height() - pageCaption_->sizeHint().height() - 40) / paper.height();
+        const double wide = (viewport.width() - 40 - 16 * (side - 1)) / (side * paper.width());
+        dotsPerInch = std::max(20.0, std::min(high, wide));
+    } else {
+        dotsPerInch = logicalDpiY() * zoom / 100.0;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const int problemPages = pages_->ProblemPages();
+    const int page = std::clamp(pageBox_->value(), 1, std::max(1, problemPages)) - 1;
+    shownPage_ = problemPages > 0 ? PagePicture(pages, page, dotsPerInch, ratio) : QImage();
+    const int keyPages = pages.Count() - problemPages;
+    const int keyPage = std::clamp(keyPageBox_->value(), 1, std::max(1, keyPages)) - 1;
+    shownKey_ = keyPages > 0 ? PagePicture(pages, problemPages + keyPage, dotsPerInch, ratio) : QImage();
+    pagePicture_->setPixmap(QPixmap::fromImage(shownPage_));
+    pagePicture_->setAccessibleName(QStringLiteral("Page %1 of the problems").arg(page + 1));
+    pageCaption_->setText(QStringLiteral("Problems, page %1 of %2").arg(page + 1).arg(problemPages));
+    keyPicture_->setVisible(keyPages > 0);
+    keyCaption_->setVisible(keyPages > 0);
+    if (keyPages > 0) {
+        keyPicture_->setPixmap(QPixmap::fromImage(shownKey_));
+        keyPicture_->setAccessibleName(QStringLiteral("Page %1 of the answer key").arg(keyPage + 1));
+        keyCaption_->setText(QStringLiteral("Answer key, page %1 of %2").arg(keyPage + 1).arg(keyPages));
+    }
+}
+
+void WorksheetWindow::ZoomBy(int steps) {
+    int index = zoomBox_->currentIndex();
+    if (index == 0) {
+        // From the whole page to the nearest zoom above or below it.
+        const double shown = shownPage_.isNull() ? 96 : shownPage_.width() / shownPage_.devicePixelRatio();
+        const double paperWidth = pages_ ? pages_->Pages().Layout().fullRect(QPageLayout::Inch).width() : 8.27;
+        const double percent = shown / paperWidth / logicalDpiX() * 100;
+        index = 1;
+        while (index + 1 < zoomBox_->count() && zoomBox_->itemData(index + 1).toInt() <= percent) ++index;
+        if (steps > 0 && index + 1 < zoomBox_->count()) ++index;
+    } else {
+        index = std::clamp(index + steps, 1, zoomBox_->count() - 1);
+    }
+    zoomBox_->setCurrentIndex(index);
+}
+
+int WorksheetWindow::PreviewPageCount() const { return pages_ ? pages_->Pages().Count() : 0; }
+
+QImage WorksheetWindow::PreviewPicture(bool key) const { return key ? shownKey_ : shownPage_; }
+
+} // namespace quorvel
