@@ -9,7 +9,7 @@
 
 #include "worksheet_maker/page_plan.h"
 #include "worksheet_maker/set_pieces.h"
-#include "worksheet_maker/sheet_options.h"
+#include "worksheet_maker/sheet_choices.h"
 #include "worksheet_maker/sheet_problems.h"
 
 #include <QPageLayout>
