@@ -48,12 +48,13 @@ void WorksheetWindow::ShowOut(const OutResult &result) {
     outStatus_->setText(result.sentence);
     outStatus_->setProperty("failed", !result.done);
     ColourSentences();
-    outStatus_->setAccessibleDescription(result.sentence);
     if (result.done) {
         if (const QString failure = WriteWindowSettings(Settings()); !failure.isEmpty())
             outStatus_->setText(result.sentence + QStringLiteral(" (The window's settings were not kept: ") + failure +
                                 u')');
     }
+    // What a screen reader says is the whole line, the note on the settings included.
+    outStatus_->setAccessibleDescription(outStatus_->text());
 }
 
 OutResult WorksheetWindow::SavePdfTo(const QString &file, const QString &keyFile) {

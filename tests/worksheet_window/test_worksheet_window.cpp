@@ -450,6 +450,19 @@ private slots:
         QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("Quorvel Answers.txt"))));
     }
 
+    // A sheet saved while the window's settings cannot be kept says both, and a screen reader is
+    // told the whole line, the note on the settings included.
+    void settingsNotKeptIsSpokenToo() {
+        const QString path = quorvel::WindowSettingsFile();
+        QVERIFY(QDir().mkpath(path)); // a folder where the settings file belongs
+        WorksheetWindow window(Defaults());
+        QTemporaryDir folder;
+        QVERIFY(window.SavePdfTo(folder.filePath(QStringLiteral("sheet.pdf"))).done);
+        const auto *status = Find<QLabel>(window, "outStatus");
+        QVERIFY2(status->text().contains(QStringLiteral("settings were not kept")), qPrintable(status->text()));
+        QCOMPARE(status->accessibleDescription(), status->text());
+    }
+
     // Printing to a file goes through QPrinter and the same page painter: the same words on the
     // same pages as the saved PDF, and only the pages asked for.
     void printingGoesThroughThePagePainter() {
