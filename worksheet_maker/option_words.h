@@ -35,6 +35,27 @@ inline constexpr std::array<std::pair<const char *, WorkSpace>, 3> kSpaceWords =
     {"large", WorkSpace::Large},
 }};
 
+// The size of the sheet's type, and how its key gives the answers: the word of each on the command
+// line and in the settings, and the window's name for it.
+inline constexpr auto kPrintSizeWords = std::to_array<std::pair<const char *, PrintSize>>({
+    {"normal", PrintSize::Normal},
+    {"large", PrintSize::Large},
+    {"extra-large", PrintSize::ExtraLarge},
+});
+inline constexpr auto kPrintSizeLabels = std::to_array<std::pair<const char *, PrintSize>>({
+    {"Normal (12 pt)", PrintSize::Normal},
+    {"Large (18 pt)", PrintSize::Large},
+    {"Extra large (24 pt)", PrintSize::ExtraLarge},
+});
+inline constexpr auto kKeyStyleWords = std::to_array<std::pair<const char *, KeyStyle>>({
+    {"list", KeyStyle::List},
+    {"in-place", KeyStyle::InPlace},
+});
+inline constexpr auto kKeyStyleLabels = std::to_array<std::pair<const char *, KeyStyle>>({
+    {"A list of the answers", KeyStyle::List},
+    {"Answers written in the sheet", KeyStyle::InPlace},
+});
+
 // The names the teachers' window gives the kinds and the operations in its lists.
 inline constexpr std::array<std::pair<const char *, ProblemKind>, 4> kKindLabels = {{
     {"Integers", ProblemKind::Integers},

@@ -14,4 +14,11 @@ enum class SheetFormat { Pdf, Text };
 // The room to work under each problem.
 enum class WorkSpace { Small, Normal, Large };
 
+// The size of the type: problems and header at about 12, 18 or 24 points.
+enum class PrintSize { Normal, Large, ExtraLarge };
+
+// How the key gives the answers: a compact list, or the sheet itself with each answer written in
+// its blank.
+enum class KeyStyle { List, InPlace };
+
 } // namespace quorvel

@@ -29,13 +29,6 @@ struct SheetVersion {
     std::vector<SheetProblem> problems;
 };
 
-// The size of the type: problems and header at about 12, 18 or 24 points.
-enum class PrintSize { Normal, Large, ExtraLarge };
-
-// How the key gives the answers: a compact list, or the sheet itself with each answer written in
-// its blank.
-enum class KeyStyle { List, InPlace };
-
 struct SheetContent {
     QString title;
     QString instructions; // under the title on the first page: the rules of the answers, or the teacher's own

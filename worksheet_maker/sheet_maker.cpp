@@ -20,20 +20,31 @@ SheetContent ContentOf(const SheetOptions &options) {
     SheetContent content;
     content.title = options.title.isEmpty() ? DefaultTitle(options) : options.title;
     content.command = CommandOf(options);
+    // The code names the sheet, wherever its key is written.
+    SheetOptions sheetAlone = options;
+    sheetAlone.noKey = false;
+    sheetAlone.keyFile.clear();
+    content.sheetCode = SheetCodeOf(CommandOf(sheetAlone));
     content.paper = options.paper;
     content.columns = options.columns;
     content.space = options.space;
+    content.printSize = options.printSize;
+    content.keyStyle = options.keyStyle;
     for (int v = 0; v < options.versions; ++v) {
         SheetVersion version;
         if (options.versions > 1) version.label = QStringLiteral("Version %1").arg(QChar(u'A' + v));
         version.problems = MakeSheetProblems(RequestOf(options, v));
         content.versions.push_back(std::move(version));
     }
-    content.instructions = AnswerRule(content.versions);
-    if (!options.instructions.isEmpty())
-        content.instructions = (content.instructions.isEmpty() ? QString() : content.instructions + u' ') +
-                               options.instructions;
+    // The teacher's own instructions replace the rules of the answers, which they would only repeat.
+    content.instructions = options.instructions.isEmpty() ? AnswerRule(content.versions) : options.instructions;
     return content;
+}
+
+QString SheetErrorSentence(const SheetError &error) {
+    // A problem too long for its column is helped by fewer columns, which is what the sentence suggests.
+    return QStringLiteral("--columns: no worksheet can be made with these options: %1")
+        .arg(QString::fromStdString(error.what()));
 }
 
 QString FontProblem() {
@@ -77,8 +88,7 @@ SheetRun MakeSheet(const SheetOptions &options) {
             }
         }
     } catch (const SheetError &error) {
-        return {2, QStringLiteral("--numbers: no worksheet can be made with these options: %1")
-                       .arg(QString::fromStdString(error.what()))};
+        return {2, SheetErrorSentence(error)};
     } catch (const std::bad_alloc &) {
         return {1, QStringLiteral("There was not enough memory to make the sheet; ask for fewer problems or "
                                   "versions. Nothing was written.")};

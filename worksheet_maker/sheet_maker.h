@@ -20,6 +20,9 @@ struct SheetRun {
 // The versions' problems and everything the page painter needs, from valid options.
 SheetContent ContentOf(const SheetOptions &options);
 
+// The refusal of options whose problems the page cannot hold (a SheetError from the layout).
+QString SheetErrorSentence(const SheetError &error);
+
 // Empty when the fonts the sheet is set in can draw it; otherwise the start of a sentence saying
 // what is missing, to which MakeSheet adds the packages to install.
 QString FontProblem();

@@ -231,7 +231,9 @@ const std::array kTable = {
                     return QString(); },
                 .written = [](const SheetOptions &o) { return TextUnlessEmpty(o.title); }},
     SheetOption{.word = "instructions", .value = OptionValue::Text, .valueName = "text",
-                .help = "Instructions under the title on the first page, at most two lines.",
+                .help = "Instructions under the title on the first page, at most two lines; they replace the default "
+                        "ones. Default: how to write the answers where the problems need it, such as \"Write "
+                        "fraction answers as mixed numbers in lowest terms.\"",
                 .label = "Instr&uctions:", .settingsKey = "Instructions", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     o.instructions = value.value_or(QString()).trimmed();
@@ -255,17 +257,42 @@ const std::array kTable = {
                 .help = "a4 or letter. Default: the paper of the locale.",
                 .label = "P&aper:", .settingsKey = "Paper", .scope = OptionScope::Page, .read = ReadPaper,
                 .written = [](const SheetOptions &o) -> std::optional<QString> { return WordOf(o.paper, kPaperWords); }},
+    SheetOption{.word = "print-size", .value = OptionValue::Word, .valueName = "size",
+                .help = "The size of the type: normal, large or extra-large (problems and header at about 12, 18 "
+                        "and 24 points; larger type takes fewer columns or more pages). Default: normal.",
+                .label = "&Font size:", .settingsKey = "PrintSize", .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadWord(value, "print-size", kPrintSizeWords, o.printSize); },
+                .written = [](const SheetOptions &o) -> std::optional<QString> {
+                    if (o.printSize == SheetOptions().printSize) return std::nullopt;
+                    return WordOf(o.printSize, kPrintSizeWords); }},
+    SheetOption{.word = "key-style", .value = OptionValue::Word, .valueName = "style",
+                .help = "How the key gives the answers: list (a compact list) or in-place (the sheet itself with "
+                        "each answer written in its blank, for quick marking). Default: list.",
+                .label = "&Quick marking:", .settingsKey = "KeyStyle", .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadWord(value, "key-style", kKeyStyleWords, o.keyStyle); },
+                .written = [](const SheetOptions &o) -> std::optional<QString> {
+                    if (o.keyStyle == SheetOptions().keyStyle) return std::nullopt;
+                    return WordOf(o.keyStyle, kKeyStyleWords); }},
     SheetOption{.word = "key", .value = OptionValue::File, .valueName = "file",
                 .help = "Write the answer key to this PDF of its own instead of after the sheets.",
-                .label = "Answer ke&y:", .scope = OptionScope::Files, .read = ReadKey},
+                .label = "Answer ke&y:", .scope = OptionScope::Files, .read = ReadKey,
+                // By its name alone: the command is printed on the key, and remakes it wherever it is run.
+                .written = [](const SheetOptions &o) {
+                    return TextUnlessEmpty(o.keyFile.isEmpty() ? QString() : QFileInfo(o.keyFile).fileName()); }},
     SheetOption{.word = "no-key", .help = "Leave the answer key out.", .scope = OptionScope::Files,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     o.noKey = value.has_value();
-                    return QString(); }},
+                    return QString(); },
+                .written = [](const SheetOptions &o) { return Switch(o.noKey); }},
     SheetOption{.word = "format", .value = OptionValue::Word, .valueName = "format",
                 .help = "pdf, or text: the drill's two worksheet files. Default: pdf.", .scope = OptionScope::Files,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
-                    return ReadWord(value, "format", kFormatWords, o.format); }},
+                    return ReadWord(value, "format", kFormatWords, o.format); },
+                .written = [](const SheetOptions &o) -> std::optional<QString> {
+                    if (o.format == SheetOptions().format) return std::nullopt;
+                    return WordOf(o.format, kFormatWords); }},
     SheetOption{.word = "output", .shortWord = "o", .value = OptionValue::File, .valueName = "file",
                 .help = "The PDF, or the questions file for text. Default: worksheet.pdf, or \"Quorvel "
                         "Questions.txt\".",
@@ -328,16 +355,18 @@ QString CommandOf(const SheetOptions &options) {
     QStringList words{QStringLiteral("quorvel-worksheet")};
     QStringList last;
     for (const SheetOption &option : kTable) {
-        if (!option.written || option.scope == OptionScope::Files) continue;
+        if (!option.written) continue;
         const std::optional<QString> value = option.written(options);
         if (!value) continue;
         QStringList &into = option.writtenLast ? last : words;
         const QString word = QLatin1String(option.word);
         if (option.value == OptionValue::Switch)
             into << QStringLiteral("--") + word;
-        else
+        else if (option.value == OptionValue::Text)
             // Texts are always quoted: what a teacher reads is what the shell takes.
-            into << Joined(word, *value, option.value == OptionValue::Text ? Quoted(*value) : *value);
+            into << Joined(word, *value, Quoted(*value));
+        else
+            into << CommandWords(word, *value);
     }
     return (words + last).join(u' ');
 }
@@ -426,7 +455,8 @@ void RefuseFiles(const SheetOptions &o, OptionRefusals &wrong) {
              {std::pair{o.versions != usual.versions, "versions"}, std::pair{!o.keyFile.isEmpty(), "key"},
               std::pair{o.noKey, "no-key"}, std::pair{!o.title.isEmpty(), "title"},
               std::pair{!o.instructions.isEmpty(), "instructions"}, std::pair{o.columns != usual.columns, "columns"},
-              std::pair{o.space != usual.space, "space"}})
+              std::pair{o.space != usual.space, "space"}, std::pair{o.printSize != usual.printSize, "print-size"},
+              std::pair{o.keyStyle != usual.keyStyle, "key-style"}})
             if (set)
                 wrong.push_back(
                     {QLatin1String(option),
@@ -448,11 +478,11 @@ void RefuseFiles(const SheetOptions &o, OptionRefusals &wrong) {
 
 void RefuseTexts(const SheetOptions &o, OptionRefusals &wrong) {
     const QString title = o.title.isEmpty() ? DefaultTitle(o) : o.title;
-    if (TitleLines(title, o.paper) > 2)
+    if (TitleLines(title, o.paper, o.printSize) > 2)
         wrong.push_back({QStringLiteral("title"),
                          QStringLiteral("--title: the title takes more than two lines on the page; give a shorter one "
                                         "(about 80 letters at most).")});
-    if (!o.instructions.isEmpty() && InstructionLines(o.instructions, o.paper) > 2)
+    if (!o.instructions.isEmpty() && InstructionLines(o.instructions, o.paper, o.printSize) > 2)
         wrong.push_back({QStringLiteral("instructions"),
                          QStringLiteral("--instructions: the instructions take more than two lines on the page; give "
                                         "shorter ones (about 180 letters at most).")});

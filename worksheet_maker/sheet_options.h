@@ -33,6 +33,8 @@ struct SheetOptions {
     int columns = 2;
     WorkSpace space = WorkSpace::Normal;
     QPageSize::PageSizeId paper = QPageSize::A4;
+    PrintSize printSize = PrintSize::Normal;
+    KeyStyle keyStyle = KeyStyle::List;
     SheetFormat format = SheetFormat::Pdf;
     QString output;  // the PDF, or the questions file
     QString answers; // the answers file (text only)
@@ -63,8 +65,8 @@ SheetRequest RequestOf(const SheetOptions &options, int version = 0);
 QString DefaultTitle(const SheetOptions &options);
 
 // The command that makes the same sheet again: the kind, operation, number of problems, paper and
-// seed always, and every other option that is given or differs from its default. The options of
-// the files (-o, --key, --no-key, --format, --answers) are the caller's to add (CommandWords).
+// seed always, every other option that is given or differs from its default, and --no-key or
+// --key with the key's file name. The output's name (-o) is the caller's to add (CommandWords).
 QString CommandOf(const SheetOptions &options);
 
 // `word` and `value` as the command writes them, so that a shell reads back the same value: a

@@ -169,20 +169,60 @@ double Painter::HeaderHeight(PageKind kind, bool first) const {
 
 double Painter::HeadingHeight() const { return QFontMetricsF(fonts_.heading, &device_).height() + Mm(2); }
 
-// The sheet code, and on the key's pages the command, broken at blanks only, so that no option is
-// split at its dashes.
+namespace {
+
+// The command's words as a shell reads them (a quoted value with its blanks is one word), each
+// option kept with its value, so that a break never falls inside a value or between an option
+// and what it is given.
+QStringList CommandPieces(const QString &command) {
+    QStringList words{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < command.size(); ++i) {
+        const QChar c = command[i];
+        if (c == u' ' && !quoted) {
+            if (!words.back().isEmpty()) words << QString();
+            continue;
+        }
+        words.back() += c;
+        if (c == u'\\' && !quoted && i + 1 < command.size())
+            words.back() += command[++i];
+        else if (c == u'\'')
+            quoted = !quoted;
+    }
+    QStringList pieces;
+    for (const QString &word : words) {
+        if (word.isEmpty()) continue;
+        if (pieces.isEmpty() || word.startsWith(u'-'))
+            pieces << word;
+        else
+            pieces.back() += u' ' + word;
+    }
+    return pieces;
+}
+
+} // namespace
+
+// The sheet code, and on the key's pages the command. The sentence breaks at blanks; the command
+// only between its options, each broken line ending in a shell's line continuation, so that the
+// foot pasted as printed runs the one command.
 QStringList Painter::FootLines() const {
     const QFontMetricsF foot(fonts_.foot, &device_);
+    const QString continuation = QStringLiteral(" \\");
     QStringList lines{QString()};
-    const QString text =
-        QStringLiteral("Sheet code %1. To make this sheet again, run: %2").arg(sheetCode_, content_.command);
-    for (const QString &word : text.split(u' ')) {
-        const QString longer = lines.back().isEmpty() ? word : lines.back() + u' ' + word;
-        if (!lines.back().isEmpty() && foot.horizontalAdvance(longer) > area_.width())
-            lines << word;
-        else
+    const auto add = [&](const QString &piece, bool inCommand) {
+        const QString longer = lines.back().isEmpty() ? piece : lines.back() + u' ' + piece;
+        const double room = area_.width() - (inCommand ? foot.horizontalAdvance(continuation) : 0.0);
+        if (!lines.back().isEmpty() && foot.horizontalAdvance(longer) > room) {
+            if (inCommand) lines.back() += continuation;
+            lines << piece;
+        } else {
             lines.back() = longer;
-    }
+        }
+    };
+    const QString sentence = QStringLiteral("Sheet code %1. To make this sheet again, run:").arg(sheetCode_);
+    for (const QString &word : sentence.split(u' ')) add(word, false);
+    const QStringList pieces = CommandPieces(content_.command);
+    for (qsizetype i = 0; i < pieces.size(); ++i) add(pieces[i], i > 0);
     return lines;
 }
 

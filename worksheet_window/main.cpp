@@ -101,16 +101,14 @@ int Run(const quorvel::ParsedCommandLine &command, bool optionsGiven) {
         for (const QString &sentence : run.message.split(u'\n')) err << "quorvel-worksheet: " << sentence << '\n';
         return run.exitCode;
     }
-    // With the sheet on the standard output (-o -), the seed's line goes beside the messages.
-    if (!options.seedGiven && options.output == QLatin1String("-")) {
-        err << QStringLiteral("Seed %1: give --seed %1 with the same options to make this worksheet again.\n")
-                   .arg(options.seed);
+    // The command that makes the sheet again, which the students' pages leave out; beside the
+    // messages when the sheet itself is on the standard output (-o -).
+    const QString again = QStringLiteral("To make this sheet again, run: %1\n").arg(quorvel::CommandOf(options));
+    if (options.output == QLatin1String("-")) {
+        err << again;
         return 0;
     }
-    if (!options.seedGiven &&
-        !PrintResult(QStringLiteral("Seed %1: give --seed %1 with the same options to make this worksheet again.\n")
-                         .arg(options.seed)))
-        return 1;
+    if (!PrintResult(again)) return 1;
     return 0;
 }
 

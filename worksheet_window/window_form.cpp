@@ -127,12 +127,18 @@ void WorksheetWindow::BuildPageGroup(QFormLayout *page) {
     for (const auto &[label, space] : kSpaceLabels) spaceBox_->addItem(QLatin1String(label), static_cast<int>(space));
     paperBox_ = FormControl<QComboBox>(page, "paper");
     for (const auto &[label, paper] : kPaperLabels) paperBox_->addItem(QLatin1String(label), static_cast<int>(paper));
+    printSizeBox_ = FormControl<QComboBox>(page, "print-size");
+    for (const auto &[label, size] : kPrintSizeLabels)
+        printSizeBox_->addItem(QLatin1String(label), static_cast<int>(size));
     keyBox_ = FormControl<QComboBox>(page, "key");
     keyBox_->addItem(QStringLiteral("After the sheet"), static_cast<int>(KeyPlacement::WithSheet));
     keyBox_->addItem(QStringLiteral("In a PDF of its own"), static_cast<int>(KeyPlacement::Separate));
     keyBox_->addItem(QStringLiteral("Left out"), static_cast<int>(KeyPlacement::None));
     // Leaving the key out is the same control's choice.
     controls_[QStringLiteral("no-key")] = keyBox_;
+    keyStyleBox_ = FormControl<QComboBox>(page, "key-style");
+    for (const auto &[label, style] : kKeyStyleLabels)
+        keyStyleBox_->addItem(QLatin1String(label), static_cast<int>(style));
 }
 
 QWidget *WorksheetWindow::BuildOutGroup() {
@@ -186,7 +192,7 @@ void WorksheetWindow::ConnectForm() {
                           static_cast<QSpinBox *>(problemsBox_), static_cast<QSpinBox *>(versionsBox_),
                           static_cast<QSpinBox *>(columnsBox_)})
         connect(box, &QSpinBox::valueChanged, this, &WorksheetWindow::OptionsChanged);
-    for (QComboBox *box : {spaceBox_, paperBox_, keyBox_})
+    for (QComboBox *box : {spaceBox_, paperBox_, printSizeBox_, keyBox_, keyStyleBox_})
         connect(box, &QComboBox::currentIndexChanged, this, &WorksheetWindow::OptionsChanged);
     connect(wholeQuotientsBox_, &QCheckBox::toggled, this, &WorksheetWindow::OptionsChanged);
     for (QLineEdit *edit : {titleEdit_, instructionsEdit_, seedEdit_})
@@ -225,7 +231,9 @@ void WorksheetWindow::Apply(const WindowSettings &settings) {
     columnsBox_->setValue(o.columns);
     spaceBox_->setCurrentIndex(std::max(0, spaceBox_->findData(static_cast<int>(o.space))));
     paperBox_->setCurrentIndex(std::max(0, paperBox_->findData(static_cast<int>(o.paper))));
+    printSizeBox_->setCurrentIndex(std::max(0, printSizeBox_->findData(static_cast<int>(o.printSize))));
     keyBox_->setCurrentIndex(std::max(0, keyBox_->findData(static_cast<int>(settings.key))));
+    keyStyleBox_->setCurrentIndex(std::max(0, keyStyleBox_->findData(static_cast<int>(o.keyStyle))));
     zoomBox_->setCurrentIndex(std::max(0, zoomBox_->findData(settings.zoom)));
     folder_ = settings.folder;
     filling_ = false;
@@ -291,6 +299,8 @@ SheetOptions WorksheetWindow::Options() const {
     o.columns = columnsBox_->value();
     o.space = static_cast<WorkSpace>(spaceBox_->currentData().toInt());
     o.paper = static_cast<QPageSize::PageSizeId>(paperBox_->currentData().toInt());
+    o.printSize = static_cast<PrintSize>(printSizeBox_->currentData().toInt());
+    o.keyStyle = static_cast<KeyStyle>(keyStyleBox_->currentData().toInt());
     o.output = lastFile_.isEmpty() ? QStringLiteral("worksheet.pdf") : lastFile_;
     return o;
 }

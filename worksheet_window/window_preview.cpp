@@ -174,13 +174,15 @@ void WorksheetWindow::UpdatePreviewNow() {
         return;
     }
     try {
-        pages_ = std::make_unique<PreviewPages>(ContentOf(options), PartOf(Key()));
+        SheetContent content = ContentOf(options);
+        // The default instructions, shown in the empty box for the teacher to see what the sheet says.
+        const QString rule = AnswerRule(content.versions);
+        instructionsEdit_->setPlaceholderText(rule.isEmpty() ? QStringLiteral("None") : rule);
+        pages_ = std::make_unique<PreviewPages>(std::move(content), PartOf(Key()));
         previewNotice_->hide();
     } catch (const SheetError &error) {
         pages_.reset();
-        ShowRefusals({{QStringLiteral("numbers"), QStringLiteral("--numbers: no worksheet can be made with these "
-                                                                 "options: %1")
-                                                      .arg(QString::fromStdString(error.what()))}});
+        ShowRefusals({{QStringLiteral("columns"), SheetErrorSentence(error)}});
         for (QPushButton *button : {savePdfButton_, saveTextButton_, printButton_}) button->setEnabled(false);
         commandLine_->clear();
     } catch (const std::bad_alloc &) {

@@ -142,6 +142,8 @@ WindowSettings ReadWindowSettings(const WindowSettings &defaults) {
     if (const auto columns = Whole(s, "Columns", 1, 4)) o.columns = *columns;
     o.space = Named(s, "Space", kSpaceWords, o.space);
     o.paper = Named(s, "Paper", kPaperWords, o.paper);
+    o.printSize = Named(s, "PrintSize", kPrintSizeWords, o.printSize);
+    o.keyStyle = Named(s, "KeyStyle", kKeyStyleWords, o.keyStyle);
     bool seedRead = false;
     const QString seedText = s.value(QStringLiteral("Seed")).toString();
     const qulonglong seed = seedText.toULongLong(&seedRead, 10);
@@ -182,6 +184,8 @@ QString WriteWindowSettings(const WindowSettings &settings) {
         store.setValue(QStringLiteral("Columns"), QString::number(o.columns));
         store.setValue(QStringLiteral("Space"), WordOf(o.space, kSpaceWords));
         store.setValue(QStringLiteral("Paper"), WordOf(o.paper, kPaperWords));
+        store.setValue(QStringLiteral("PrintSize"), WordOf(o.printSize, kPrintSizeWords));
+        store.setValue(QStringLiteral("KeyStyle"), WordOf(o.keyStyle, kKeyStyleWords));
         store.setValue(QStringLiteral("Seed"), QString::number(o.seed));
         store.setValue(QStringLiteral("Key"), WordOf(settings.key, kKeys));
         store.setValue(QStringLiteral("Zoom"), QString::number(settings.zoom));

@@ -112,6 +112,7 @@ private:
     QCheckBox *wholeQuotientsBox_ = nullptr;
     QLineEdit *titleEdit_ = nullptr, *instructionsEdit_ = nullptr, *seedEdit_ = nullptr;
     QComboBox *spaceBox_ = nullptr, *paperBox_ = nullptr, *keyBox_ = nullptr;
+    QComboBox *printSizeBox_ = nullptr, *keyStyleBox_ = nullptr;
     QPushButton *newProblemsButton_ = nullptr;
     std::map<QString, QLabel *> sentences_; // by option: "numbers" ...
     std::map<QString, QWidget *> controls_; // by option: the control a refusal is shown beside

@@ -173,7 +173,11 @@ private slots:
         QVERIFY2(m.hasMatch(), qPrintable(first.out));
         const Run again = RunProgram({"--kind", "decimal", "-o", "again.pdf", "--seed", m.captured(1)}, folder.path());
         QCOMPARE(again.status, 0);
-        QCOMPARE(again.out, QString());
+        // The command that makes it again, the seed given back at its end.
+        QVERIFY2(
+            again.out.startsWith(QStringLiteral("To make this sheet again, run: quorvel-worksheet --kind decimal ")),
+            qPrintable(again.out));
+        QVERIFY2(again.out.endsWith(QStringLiteral(" --seed %1\n").arg(m.captured(1))), qPrintable(again.out));
         QVERIFY(Bytes(folder.filePath(QStringLiteral("first.pdf"))) ==
                 Bytes(folder.filePath(QStringLiteral("again.pdf"))));
     }
@@ -435,6 +439,13 @@ private slots:
             << QStringList{"--title=-5 it's $(HOME)", "--problems", "4", "--seed", "21"};
         QTest::newRow("instructions with a dash")
             << QStringList{"--instructions=-reverse", "--problems", "4", "--columns", "1", "--seed", "22"};
+        QTest::newRow("large print, key in place, broken over lines")
+            << QStringList{"--print-size",   "extra-large",
+                           "--key-style",    "in-place",
+                           "--title",        "Adding integers, Tuesday",
+                           "--instructions", "Show your work in the room under each problem.",
+                           "--problems",     "4",
+                           "--seed",         "23"};
     }
     void printedCommandMakesTheSheetAgain() {
         QFETCH(QStringList, arguments);
@@ -458,10 +469,6 @@ private slots:
         shell.setWorkingDirectory(folder.filePath(QStringLiteral("again")));
         shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command + QStringLiteral(" -o first.pdf")});
         QVERIFY(shell.waitForFinished(120000));
-        // The key's foot breaks a command too long for one line at a blank, with no shell line
-        // continuation yet, so the part after the break runs as a command of its own.
-        if (command.contains(u'\n'))
-            QEXPECT_FAIL("", "the foot breaks the command without a line continuation (\\ at the line's end)", Abort);
         QVERIFY2(shell.exitCode() == 0, qPrintable(command + u'\n' + QString::fromUtf8(shell.readAllStandardError())));
         QCOMPARE(Bytes(folder.filePath(QStringLiteral("again/first.pdf"))),
                  Bytes(folder.filePath(QStringLiteral("first.pdf"))));
