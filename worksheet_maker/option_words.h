@@ -50,10 +50,12 @@ inline constexpr auto kPrintSizeLabels = std::to_array<std::pair<const char *, P
 inline constexpr auto kKeyStyleWords = std::to_array<std::pair<const char *, KeyStyle>>({
     {"list", KeyStyle::List},
     {"in-place", KeyStyle::InPlace},
+    {"worked", KeyStyle::Worked},
 });
 inline constexpr auto kKeyStyleLabels = std::to_array<std::pair<const char *, KeyStyle>>({
     {"A list of the answers", KeyStyle::List},
     {"Answers written in the sheet", KeyStyle::InPlace},
+    {"Each problem worked step by step", KeyStyle::Worked},
 });
 
 // The names the teachers' window gives the kinds and the operations in its lists.

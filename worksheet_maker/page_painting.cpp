@@ -21,12 +21,13 @@ const QColor kAnswerColour(0xb0, 0x10, 0x30);
 
 // "Page 2 of 3" or "Version B, page 2 of 3" in one line beside the title (the score box is on the
 // line below); the key in place says "Answer key, page 1 of 2" or "Version B key, page 1 of 2"; a
-// list key's page, which has no score box, "Answer key" over "Page 1 of 1".
+// list key's page, which has no score box, "Answer key" over "Page 1 of 1", and a worked key's the same.
 QString Painter::CornerText(const Page &page) const {
     const QString version = page.version ? page.version->label : QString();
     const QString pageOf = QStringLiteral("page %1 of %2").arg(page.number).arg(page.of);
     switch (page.kind) {
     case PageKind::ListKey: return QStringLiteral("Answer key\nPage %1 of %2").arg(page.number).arg(page.of);
+    case PageKind::WorkedKey: return QStringLiteral("Worked answer key\nPage %1 of %2").arg(page.number).arg(page.of);
     case PageKind::InPlaceKey:
         return (version.isEmpty() ? QStringLiteral("Answer key") : version + QStringLiteral(" key")) +
                QStringLiteral(", ") + pageOf;
@@ -157,18 +158,21 @@ void Painter::PaintPage(QPainter &painter, const Page &page) const {
     // Lines to write on and the score box: a quarter of a millimetre, as a printer draws it.
     painter.setPen(QPen(Qt::black, Mm(0.25)));
     const double y = PaintTitle(painter, page);
-    if (page.kind != PageKind::ListKey) PaintFields(painter, page, y);
-    if (page.first && page.kind != PageKind::ListKey && !content_.instructions.isEmpty()) {
+    // A key of its own pages has neither the fields to fill in nor the instructions.
+    const bool ownPages = page.kind == PageKind::ListKey || page.kind == PageKind::WorkedKey;
+    if (!ownPages) PaintFields(painter, page, y);
+    if (page.first && !ownPages && !content_.instructions.isEmpty()) {
         const QFontMetricsF label(fonts_.label, &device_), note(fonts_.note, &device_);
         painter.setFont(fonts_.note);
         const QRectF box(area_.left(), y + label.height() + Mm(3), area_.width(), note.height() * 2.1);
         painter.drawText(box, content_.instructions, Wrapping());
     }
-    const double ruleY = HeaderHeight(page.kind, page.first) - Mm(2.5);
+    const double ruleY = HeaderHeight(ownPages ? PageKind::ListKey : page.kind, page.first) - Mm(2.5);
     painter.setPen(QPen(Qt::gray, Mm(0.25)));
     painter.drawLine(QPointF(area_.left(), ruleY), QPointF(area_.right(), ruleY));
     painter.setPen(Qt::black);
     for (const auto &placed : page.rows) PaintRow(painter, page, placed);
+    for (const auto &line : page.worked) PaintWorkedLine(painter, line);
     PaintFoot(painter, page);
 }
 

@@ -17,8 +17,8 @@ enum class WorkSpace { Small, Normal, Large };
 // The size of the type: problems and header at about 12, 18 or 24 points.
 enum class PrintSize { Normal, Large, ExtraLarge };
 
-// How the key gives the answers: a compact list, or the sheet itself with each answer written in
-// its blank.
-enum class KeyStyle { List, InPlace };
+// How the key gives the answers: a compact list, the sheet itself with each answer written in
+// its blank, or each problem worked step by step.
+enum class KeyStyle { List, InPlace, Worked };
 
 } // namespace quorvel

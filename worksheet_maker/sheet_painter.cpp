@@ -245,7 +245,7 @@ void Painter::PlanProblemPages(const Section &section, PageKind kind) {
     std::vector<Page> pages;
     std::size_t row = 0;
     for (const std::size_t count : counts) {
-        Page page{kind, section.version, pages.empty(), 0, 0, {}};
+        Page page{kind, section.version, pages.empty(), 0, 0, {}, {}};
         double y = page.first ? firstTop : otherTop;
         for (std::size_t i = 0; i < count; ++i, ++row) {
             page.rows.push_back({&section, row, y, false});
@@ -271,7 +271,7 @@ void Painter::PlanListKeyPages() {
     std::vector<Page> pages;
     std::size_t at = 0;
     for (const std::size_t count : counts) {
-        Page page{PageKind::ListKey, nullptr, pages.empty(), 0, 0, {}};
+        Page page{PageKind::ListKey, nullptr, pages.empty(), 0, 0, {}, {}};
         double y = top;
         for (std::size_t i = 0; i < count; ++i, ++at) {
             PlacedRow placed = rows[at];
@@ -311,7 +311,9 @@ void Painter::LayOut(SheetPart part) {
     if (part != SheetPart::Key)
         for (const auto &section : problemSections_) PlanProblemPages(section, PageKind::Problems);
     if (part == SheetPart::Problems) return;
-    if (content_.keyStyle == KeyStyle::InPlace)
+    if (content_.keyStyle == KeyStyle::Worked)
+        PlanWorkedKeyPages();
+    else if (content_.keyStyle == KeyStyle::InPlace)
         for (const auto &section : problemSections_) PlanProblemPages(section, PageKind::InPlaceKey);
     else
         PlanListKeyPages();

@@ -45,7 +45,17 @@ struct PlacedRow {
     bool heading = false;
 };
 
-enum class PageKind { Problems, ListKey, InPlaceKey };
+enum class PageKind { Problems, ListKey, InPlaceKey, WorkedKey };
+
+// One line of a worked key where it goes on its page: a problem's number on its first line, the
+// part just worked marked; or a version's heading.
+struct WorkedPlacedLine {
+    QString number; // "12.", or the heading's text
+    SetLine pieces;
+    std::vector<bool> marked;
+    double x = 0, baseline = 0;
+    bool heading = false;
+};
 
 struct Page {
     PageKind kind = PageKind::Problems;
@@ -53,6 +63,7 @@ struct Page {
     bool first = false;                    // the first page of a version: Class, Date, score box, instructions
     int number = 0, of = 0;
     std::vector<PlacedRow> rows;
+    std::vector<WorkedPlacedLine> worked; // a worked key's page
 };
 
 class Painter {
@@ -94,6 +105,8 @@ private:
     QStringList FootLines() const;
     void PlanProblemPages(const Section &section, PageKind kind);
     void PlanListKeyPages();
+    std::size_t WorkedColumns(double widestUnit) const;
+    void PlanWorkedKeyPages();
     void PlacePages(std::vector<Page> &&pages);
 
     // Painting.
@@ -103,6 +116,7 @@ private:
     void PaintRow(QPainter &painter, const Page &page, const PlacedRow &placed) const;
     void PaintAnswerInBlank(QPainter &painter, const Block &block, double left, double baseline) const;
     void PaintFoot(QPainter &painter, const Page &page) const;
+    void PaintWorkedLine(QPainter &painter, const WorkedPlacedLine &line) const;
     QString CornerText(const Page &page) const;
     double CornerWidth() const;
     double TitleWidth() const { return area_.width() * kTitleShare; }

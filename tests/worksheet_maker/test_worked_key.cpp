@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: The Quorvel authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worked key read back with pdftotext -bbox, as a student follows it: every line of every
+// problem, read independently of the engine, has the problem's value (the rounding line its value
+// to thousandths), the last exact line is the key's answer, and nothing is cut or drawn over
+// anything else, down to products of ten numbers, sums of five fractions and eleven numbers in
+// the order of operations.
+#include "tests/worksheet_maker/pdf_words.h"
+#include "tests/worksheet_maker/sheet_reading.h"
+#include "worksheet_maker/sheet_layout.h"
+#include "worksheet_maker/sheet_maker.h"
+#include "worksheet_maker/sheet_pdf.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quorvel;
+using namespace quorvel::testing;
+
+namespace {
+
+// A printed line of working in the reader's plain notation: "(−4 7/12) × [2 + 3]" as
+// "(-(04+7/12))*(2+3)"; a stacked fraction reads " 7/12", a mixed number's whole part ends in a
+// thin space.
+std::string PlainLine(QString text) {
+    text.replace(QChar(0x2212), u'-').replace(QChar(0x00d7), u'*').replace(QChar(0x00f7), u'/');
+    text.replace(u'[', u'(').replace(u'{', u'(').replace(u']', u')').replace(u'}', u')');
+    static const QRegularExpression mixed(QStringLiteral("(\\d*)\\s*\\x{2009}?\\s(\\d+)/(\\d+)"));
+    text.replace(mixed, QStringLiteral("(0\\1+\\2/\\3)"));
+    text.remove(QChar(0x2009));
+    return text.toStdString();
+}
+
+SheetContent WorkedContent(ProblemKind kind, const QString &operation, int numbers, int problems, int columns) {
+    SheetOptions options;
+    options.kind = kind;
+    options.operation = operation;
+    options.numbers = numbers;
+    options.problems = problems;
+    options.seed = 3535;
+    options.seedGiven = true;
+    options.output = QStringLiteral("sheet.pdf");
+    options.columns = columns;
+    SheetContent content = ContentOf(options);
+    content.keyStyle = KeyStyle::Worked;
+    return content;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(quorvel::ProblemKind)
+
+class TestWorkedKey : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyLineEqualsTheAnswer_data() {
+        QTest::addColumn<ProblemKind>("kind");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("numbers");
+        QTest::addColumn<int>("problems");
+        // The students' sheet of ten numbers needs the page's width; the key takes the columns it has room for.
+        QTest::addColumn<int>("columns");
+        QTest::newRow("integers, mixed, 4") << ProblemKind::Integers << "mixed" << 4 << 300 << 2;
+        QTest::newRow("integers, products of 10") << ProblemKind::Integers << "multiply" << 10 << 300 << 1;
+        QTest::newRow("integers, quotients") << ProblemKind::Integers << "divide" << 2 << 300 << 2;
+        QTest::newRow("decimals, mixed, 3") << ProblemKind::Decimals << "mixed" << 3 << 300 << 2;
+        QTest::newRow("decimals, products of 10") << ProblemKind::Decimals << "multiply" << 10 << 300 << 1;
+        QTest::newRow("fractions, mixed, 3") << ProblemKind::Fractions << "mixed" << 3 << 300 << 2;
+        QTest::newRow("fractions, sums of 5") << ProblemKind::Fractions << "add" << 5 << 300 << 1;
+        QTest::newRow("order, 11") << ProblemKind::OrderOfOperations << "order" << 11 << 300 << 1;
+        QTest::newRow("order, 5, 2 columns") << ProblemKind::OrderOfOperations << "order" << 5 << 300 << 2;
+        QTest::newRow("decimals, products of 4, 2 columns") << ProblemKind::Decimals << "multiply" << 4 << 300 << 2;
+    }
+    void everyLineEqualsTheAnswer() {
+        QFETCH(ProblemKind, kind);
+        QFETCH(QString, operation);
+        QFETCH(int, numbers);
+        QFETCH(int, problems);
+        QFETCH(int, columns);
+        const SheetContent content = WorkedContent(kind, operation, numbers, problems, columns);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("key.pdf"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(MakePdfSheet(content, SheetPart::Key));
+            file.close();
+        }
+        QString error;
+        const auto pages = ReadPdfWords(path, error);
+        QVERIFY2(!pages.empty(), qPrintable(error));
+        std::map<int, QString> worked;
+        for (const auto &page : pages) {
+            QVERIFY(page.IsAnswerKey());
+            for (const auto &[n, item] : ReadNumberedItems(page))
+                QVERIFY2(worked.emplace(n, item.text).second, qPrintable(QStringLiteral("number %1 twice").arg(n)));
+        }
+        QCOMPARE(static_cast<int>(worked.size()), problems);
+        static const QRegularExpression steps(QStringLiteral("([=\\x{2248}])"));
+        for (const auto &[n, text] : worked) {
+            // The problem, then its "=" and "≈" lines.
+            QStringList parts;
+            QList<QChar> marks{u'='};
+            qsizetype from = 0;
+            for (auto m = steps.globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                parts << text.mid(from, match.capturedStart() - from);
+                marks << match.captured(1).front();
+                from = match.capturedEnd();
+            }
+            parts << text.mid(from);
+            QVERIFY2(parts.size() >= 2, qPrintable(text));
+            std::string why;
+            const auto problem = ReadProblem(PlainLine(parts.front()), why);
+            QVERIFY2(problem, qPrintable(QString::fromStdString(why) + " in " + text));
+            const double size = std::max(1.0, std::fabs(*problem));
+            for (qsizetype i = 1; i < parts.size(); ++i) {
+                const auto line = ReadProblem(PlainLine(parts[i]), why);
+                QVERIFY2(line, qPrintable(QString::fromStdString(why) + " in " + parts[i] + " of " + text));
+                const bool rounded = marks[i] == QChar(0x2248);
+                QVERIFY2(rounded ? KeyFits(*line, *problem, false) : std::fabs(*line - *problem) <= 1e-9 * size,
+                         qPrintable(QStringLiteral("%1 is not %2 in %3").arg(parts[i], parts.front(), text)));
+                // Only the last line rounds.
+                if (rounded) QCOMPARE(i, parts.size() - 1);
+            }
+        }
+        // Every word inside the margins and none over another.
+        const QSizeF paper = QPageSize(content.paper).size(QPageSize::Millimeter);
+        const auto points = [](double mm) { return mm * 72 / 25.4; };
+        for (const auto &page : pages) {
+            for (const auto &w : page.words) {
+                QVERIFY2(w.x0 >= points(15) - 1 && w.x1 <= points(paper.width() - 15) + 1, qPrintable(w.text));
+                QVERIFY2(w.y0 >= points(12) - 1 && w.y1 <= points(paper.height() - 12) + 1, qPrintable(w.text));
+            }
+            for (std::size_t i = 0; i < page.words.size(); ++i)
+                for (std::size_t j = i + 1; j < page.words.size(); ++j) {
+                    const PdfWord &a = page.words[i], &b = page.words[j];
+                    const double across = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                    const double down = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                    QVERIFY2(across <= 0.5 || down <= 0.5, qPrintable(a.text + QStringLiteral(" over ") + b.text));
+                }
+        }
+    }
+};
+
+QTEST_MAIN(TestWorkedKey)
+#include "test_worked_key.moc"
