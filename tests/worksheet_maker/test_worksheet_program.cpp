@@ -74,6 +74,17 @@ private slots:
         QTest::newRow("product too large")
             << QStringList{"--kind", "decimal", "--operation", "multiply", "--numbers", "400"} << "--numbers";
         QTest::newRow("paper") << QStringList{"--paper", "legal"} << "--paper";
+        QTest::newRow("print size") << QStringList{"--print-size", "huge"} << "--print-size";
+        QTest::newRow("key style") << QStringList{"--key-style", "pencil"} << "--key-style";
+        QTest::newRow("large print of text files")
+            << QStringList{"--format", "text", "--print-size", "large"} << "--print-size";
+        QTest::newRow("title too long for extra-large print")
+            << QStringList{"--print-size", "extra-large", "--title",
+                           "Adding integers, for the class of Tuesday the fourth"}
+            << "--title";
+        QTest::newRow("problem needing more than three lines")
+            << QStringList{"--kind", "decimal", "--operation", "subtract", "--numbers", "10", "--columns", "3"}
+            << "--columns: ";
         QTest::newRow("text answers over questions")
             << QStringList{"--format", "text", "-o", "one.txt", "--answers", "one.txt"} << "--answers";
     }
@@ -97,7 +108,7 @@ private slots:
         const Run help = RunProgram({"--help"}, folder.path());
         QCOMPARE(help.status, 0);
         for (const char *option : {"--kind", "--operation", "--numbers", "--problems", "--seed", "--title", "--paper",
-                                   "--format", "--output", "--answers"})
+                                   "--format", "--output", "--answers", "--print-size", "--key-style"})
             QVERIFY2(help.out.contains(QLatin1String(option)), option);
         QCOMPARE(FilesIn(folder.path()), QStringList());
     }
@@ -429,6 +440,27 @@ private slots:
         QVERIFY2(run.err.contains(option + QStringLiteral(": the character ") + named), qPrintable(run.err));
         QVERIFY2(run.err.contains(QStringLiteral("at position ")), qPrintable(run.err));
         QCOMPARE(FilesIn(folder.path()), QStringList());
+    }
+
+    // The teacher's instructions take the place of the rule of the answers, which they would repeat.
+    void instructionsReplaceTheRule() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext is not installed");
+        QTemporaryDir folder;
+        const QStringList fractions{"--kind", "fraction", "--operation", "mixed", "--problems", "4", "--seed", "30"};
+        QCOMPARE(RunProgram(fractions + QStringList{"-o", "rule.pdf"}, folder.path()).status, 0);
+        QCOMPARE(
+            RunProgram(fractions + QStringList{"--instructions", "Show your work.", "-o", "own.pdf"}, folder.path())
+                .status,
+            0);
+        const auto text = [&folder](const char *file) {
+            QProcess reader;
+            reader.start(QStringLiteral("pdftotext"), {folder.filePath(QLatin1String(file)), QStringLiteral("-")});
+            return reader.waitForFinished(120000) ? QString::fromUtf8(reader.readAllStandardOutput()) : QString();
+        };
+        const QString rule = QStringLiteral("Write fraction answers as mixed numbers in lowest terms.");
+        QVERIFY2(text("rule.pdf").contains(rule), qPrintable(text("rule.pdf")));
+        const QString own = text("own.pdf");
+        QVERIFY2(own.contains(QStringLiteral("Show your work.")) && !own.contains(rule), qPrintable(own));
     }
 
     // The command a sheet prints, pasted into a shell as it reads in the PDF, makes the same bytes:
