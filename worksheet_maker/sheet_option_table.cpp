@@ -267,8 +267,9 @@ const std::array kTable = {
                     if (o.printSize == SheetOptions().printSize) return std::nullopt;
                     return WordOf(o.printSize, kPrintSizeWords); }},
     SheetOption{.word = "key-style", .value = OptionValue::Word, .valueName = "style",
-                .help = "How the key gives the answers: list (a compact list) or in-place (the sheet itself with "
-                        "each answer written in its blank, for quick marking). Default: list.",
+                .help = "How the key gives the answers: list (a compact list), in-place (the sheet itself with "
+                        "each answer written in its blank, for quick marking) or worked (each problem worked step by "
+                        "step). Default: list.",
                 .label = "&Quick marking:", .settingsKey = "KeyStyle", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWord(value, "key-style", kKeyStyleWords, o.keyStyle); },
