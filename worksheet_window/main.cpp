@@ -17,7 +17,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <new>
 
@@ -27,6 +29,26 @@
 #endif
 
 namespace {
+
+const char *const kOutOfMemory = "quorvel-worksheet: There was not enough memory to make the sheet; ask for fewer "
+                                 "problems or versions. Nothing was written.\n";
+
+// An allocation that fails inside Qt's PDF writer ends the program through std::terminate: a
+// function of Qt's that may not throw stands between it and our catch. It still ends in the
+// sentence and exit status 1, never an abort; sheets are made in memory before any file is
+// touched, so nothing is half written.
+[[noreturn]] void EndOnUncaughtException() {
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc &) {
+            std::fputs(kOutOfMemory, stderr);
+            std::_Exit(1);
+        } catch (...) {
+        }
+    }
+    std::abort();
+}
 
 // Whether the program was started with its standard output closed (prog >&-).
 bool outputClosed = false;
@@ -116,6 +138,7 @@ int Run(const quorvel::ParsedCommandLine &command, bool optionsGiven) {
 
 int main(int argc, char *argv[]) {
     HoldClosedStandardDescriptors();
+    std::set_terminate(EndOnUncaughtException);
 #ifdef SIGXFSZ
     // A size limit (ulimit -f) is then an ordinary write error, told in a sentence, not a kill.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -151,9 +174,7 @@ int main(int argc, char *argv[]) {
 
         return Run(quorvel::ParseCommandLine(given), given.size() > 2);
     } catch (const std::bad_alloc &) {
-        std::fputs("quorvel-worksheet: There was not enough memory to make the sheet; ask for fewer problems or "
-                   "versions. Nothing was written.\n",
-                   stderr);
+        std::fputs(kOutOfMemory, stderr);
         return 1;
     }
 }
