@@ -259,6 +259,9 @@ private slots:
     }
     void tooLittleMemoryIsASentence() {
         QFETCH(int, kilobytes);
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("A limit on the address space stops AddressSanitizer's own shadow memory before the program runs");
+#endif
         QTemporaryDir folder;
         Put(folder.filePath(QStringLiteral("sheet.pdf")), "old");
         const Run run = RunShell(QStringLiteral("ulimit -v %1 && \"$PROGRAM\" --seed 1 --versions 26 --problems 1000 "
