@@ -3,6 +3,8 @@
 
 #include "worksheet_maker/set_pieces.h"
 
+#include "worksheet_maker/lesson_draws.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -31,27 +33,6 @@ QString SchoolNumber(const std::string &digits) {
     QString text = GroupedNumber(QString::fromStdString(digits));
     if (text.startsWith(u'-')) text.replace(0, 1, kMinus);
     return text;
-}
-
-// The bracket level of each group: 1 for a group with no group inside, one more for each group
-// nested inside; a bracketed negative number counts as a level-1 group inside.
-std::vector<int> GroupLevels(const std::vector<ProblemToken> &tokens) {
-    std::vector<int> level(tokens.size(), 0);
-    std::vector<std::pair<std::size_t, int>> open; // index, deepest level inside
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const auto &t = tokens[i];
-        if (t.kind == ProblemToken::Kind::Open) {
-            open.emplace_back(i, 0);
-        } else if (t.kind == ProblemToken::Kind::Close && !open.empty()) {
-            const auto [at, inside] = open.back();
-            open.pop_back();
-            level[at] = level[i] = inside + 1;
-            if (!open.empty()) open.back().second = std::max(open.back().second, inside + 1);
-        } else if (t.kind == ProblemToken::Kind::Term && t.term.negative && !open.empty()) {
-            open.back().second = std::max(open.back().second, 1);
-        }
-    }
-    return level;
 }
 
 QString Bracket(int level, bool opening) {
@@ -127,7 +108,7 @@ QString GroupedNumber(const QString &number) {
 std::vector<SetPiece> ProblemPieces(const ProblemData &problem) {
     std::vector<SetPiece> pieces;
     const auto &tokens = problem.tokens;
-    const std::vector<int> levels = GroupLevels(tokens);
+    const std::vector<int> levels = BracketLevels(tokens);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const ProblemToken &token = tokens[i];
         switch (token.kind) {
