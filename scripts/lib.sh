@@ -17,6 +17,9 @@ QUORVEL_BUILD_PACKAGES=(
   help2man
   # lrelease compiles the worksheets' translations (translations/)
   qt6-l10n-tools
+  # libcups, for the window to ask the scheduler what became of a print job (the build leaves that
+  # check out without it)
+  libcups2-dev
 )
 # The fonts the package depends on (debian/control): the faces the windows and pages are laid out
 # for, and a proportional sans for the desktop's default font.
@@ -48,8 +51,8 @@ QUORVEL_TEST_PACKAGES=(
   reuse lintian appstream-util man-db bsdextrautils
   # the worksheets' window's real print: a CUPS scheduler of the test's own with a PDF printer
   cups printer-driver-cups-pdf
-  # libcups for the window to ask the scheduler what became of a job (found when present at the build)
-  libcups2-dev
+  # the Debian package of debian/ (scripts/check_release, and the README's install section)
+  debhelper
 )
 
 say() { printf '%s\n' "quorvel: $*" >&2; }
@@ -109,6 +112,10 @@ use_ccache() {
     # The compiler's own list of headers (-MD) instead of a run of the preprocessor: a miss then
     # costs hardly more than the compilation itself.
     export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
+    # Debian's flags map the build folder out of what the compiler writes (-ffile-prefix-map=
+    # FOLDER=.): left out of the key, packages built in different folders (the release check's two
+    # and the README's own) share their objects.
+    export CCACHE_IGNOREOPTIONS="${CCACHE_IGNOREOPTIONS:+$CCACHE_IGNOREOPTIONS }-ffile-prefix-map=*"
   fi
 }
 use_ccache
