@@ -100,7 +100,7 @@ as_root() {
 # With ccache installed, every build of one run shares its compiled objects: the same source with
 # the same flags is compiled once, whichever folder asks for it. Paths are taken relative to the
 # top of the tree and the build folder is left out of the key, so two build folders at the same
-# depth (build/test, build/run, the source release's build/test) hit each other's objects; debug
+# depth (build/test, build/run, the package builds' build/debian) hit each other's objects; debug
 # information may then name the other folder. QUORVEL_CCACHE=0 builds without it.
 # CMake reads the launcher when it first configures a folder. Called again once packages are
 # installed, since ccache may be among them.
@@ -119,6 +119,27 @@ use_ccache() {
   fi
 }
 use_ccache
+
+# with_package_flags COMMAND...: runs COMMAND (a configure) with the compiler flags of debian/'s
+# package build: Debian's, hardening on, as dpkg-buildpackage gives them, and CMake's build type
+# None (QUORVEL_PACKAGE_BUILD_TYPE). The test build and the other configurations are configured so,
+# in a folder as deep as the package's own (build/debian, debian/rules), and the package's builds
+# (scripts/check_release, the README's) take their objects through ccache. Where dpkg-buildflags is
+# missing, the compiler's own flags and RelWithDebInfo (package_build_type).
+package_build_type() {
+  if command -v dpkg-buildflags >/dev/null; then echo None; else echo RelWithDebInfo; fi
+}
+with_package_flags() {
+  (
+    if command -v dpkg-buildflags >/dev/null; then
+      flag() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+      # dh hands CMake the preprocessor's flags inside the compiler's.
+      CFLAGS="$(flag CFLAGS) $(flag CPPFLAGS)" CXXFLAGS="$(flag CXXFLAGS) $(flag CPPFLAGS)" LDFLAGS=$(flag LDFLAGS)
+      export CFLAGS CXXFLAGS LDFLAGS
+    fi
+    "$@"
+  )
+}
 
 # configure_and_build BUILD_DIR [cmake options...]
 configure_and_build() {
