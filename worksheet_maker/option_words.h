@@ -7,6 +7,7 @@
 // same words, so a settings file reads like the command that makes the sheet.
 
 #include "engine/problem_data.h"
+#include "worksheet_maker/lesson_draws.h"
 #include "worksheet_maker/sheet_choices.h"
 
 #include <QPageSize>
@@ -56,6 +57,37 @@ inline constexpr auto kKeyStyleLabels = std::to_array<std::pair<const char *, Ke
     {"A list of the answers", KeyStyle::List},
     {"Answers written in the sheet", KeyStyle::InPlace},
     {"Each problem worked step by step", KeyStyle::Worked},
+});
+
+// The lesson draws' level and signs, and which draws make the problems (false: the lesson's).
+inline constexpr auto kLevelWords = std::to_array<std::pair<const char *, LessonLevel>>({
+    {"easy", LessonLevel::Easy},
+    {"medium", LessonLevel::Medium},
+    {"hard", LessonLevel::Hard},
+});
+inline constexpr auto kSignsWords = std::to_array<std::pair<const char *, LessonSigns>>({
+    {"mixed", LessonSigns::Mixed},
+    {"positive", LessonSigns::Positive},
+    {"negative", LessonSigns::Negative},
+});
+inline constexpr auto kDrawsWords = std::to_array<std::pair<const char *, bool>>({
+    {"lesson", false},
+    {"drill", true},
+});
+inline constexpr auto kLevelLabels = std::to_array<std::pair<const char *, int>>({
+    {"None: the numbers below", -1},
+    {"Easy", static_cast<int>(LessonLevel::Easy)},
+    {"Medium", static_cast<int>(LessonLevel::Medium)},
+    {"Hard", static_cast<int>(LessonLevel::Hard)},
+});
+inline constexpr auto kSignsLabels = std::to_array<std::pair<const char *, LessonSigns>>({
+    {"Positive and negative", LessonSigns::Mixed},
+    {"Positive only", LessonSigns::Positive},
+    {"Negative only", LessonSigns::Negative},
+});
+inline constexpr auto kDrawsLabels = std::to_array<std::pair<const char *, bool>>({
+    {"For a lesson", false},
+    {"As the drill draws them (1.1.0)", true},
 });
 
 // The names the teachers' window gives the kinds and the operations in its lists.

@@ -3,6 +3,7 @@
 
 #include "worksheet_maker/sheet_option_table.h"
 
+#include "engine/random_source.h"
 #include "worksheet/worksheet_files.h"
 #include "worksheet_maker/option_words.h"
 #include "worksheet_maker/sheet_layout.h"
@@ -204,12 +205,67 @@ const std::array kTable = {
                 .label = "&Largest whole number:", .settingsKey = "Largest", .scope = OptionScope::Section,
                 .read = ReadLargest,
                 .written = [](const SheetOptions &o) { return o.largest ? Number(*o.largest) : std::nullopt; }},
-    SheetOption{.word = "whole-quotients", .help = "Integer division whose answers are whole numbers.",
-                .label = "Whole-num&ber answers only", .settingsKey = "WholeQuotients", .scope = OptionScope::Section,
-                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
-                    o.wholeQuotients = value.has_value();
+    // The lesson draws' options, and --draws drill for 1.1.0's problems.
+    SheetOption{.word = "whole-answers",
+                .help = "Every answer whole: integer division (its quotients drawn evenly), decimal division (a "
+                        "whole or one-place divisor, answers that end within one decimal place), and order of "
+                        "operations (every division comes out whole). With --draws drill, integer division only.",
+                .label = "Whole-num&ber answers only", .settingsKey = "WholeAnswers", .scope = OptionScope::Section,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &given) {
+                    o.wholeAnswers = value.has_value() || given.Has("whole-quotients");
                     return QString(); },
-                .written = [](const SheetOptions &o) { return Switch(o.wholeQuotients); }},
+                .written = [](const SheetOptions &o) { return Switch(o.wholeAnswers); }},
+    SheetOption{.word = "whole-quotients", .help = "The old name of --whole-answers.", .scope = OptionScope::Section,
+                .read = ReadNothing},
+    SheetOption{.word = "level", .value = OptionValue::Word, .valueName = "level",
+                .help = "easy, medium or hard: fills in the numbers in a problem, the largest number, decimal places, "
+                        "denominators, whole answers and the bound on order of operations from a table per kind "
+                        "(README); --numbers and --largest given beside it override it. Default: none.",
+                .label = "Level:", .settingsKey = "Level", .scope = OptionScope::Section,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    if (!value) return QString();
+                    LessonLevel level = LessonLevel::Easy;
+                    const QString refused = ReadWord(value, "level", kLevelWords, level);
+                    if (refused.isEmpty()) o.level = level;
+                    return refused; },
+                .written = [](const SheetOptions &o) -> std::optional<QString> {
+                    if (!o.level) return std::nullopt;
+                    return WordOf(*o.level, kLevelWords); }},
+    SheetOption{.word = "smallest", .value = OptionValue::Whole, .valueName = "N",
+                .help = "The smallest size of a number (its whole part), 0 up to the largest: with --largest, a range "
+                        "such as 10 to 20. Default: 0.",
+                .label = "Smallest whole number:", .settingsKey = "Smallest", .scope = OptionScope::Section,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    int number = 0;
+                    const QString refused = ReadWhole(value, "smallest", Range(0, DrillLargest(o.kind)), number);
+                    if (refused.isEmpty() && value) o.smallest = number;
+                    return refused; },
+                .written = [](const SheetOptions &o) { return o.smallest ? Number(*o.smallest) : std::nullopt; }},
+    SheetOption{.word = "no-zero", .help = "Leave 0 out of the numbers (it is never a divisor or a denominator).",
+                .label = "Leave out zero", .settingsKey = "NoZero", .scope = OptionScope::Section,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    o.noZero = value.has_value();
+                    return QString(); },
+                .written = [](const SheetOptions &o) { return Switch(o.noZero); }},
+    SheetOption{.word = "signs", .value = OptionValue::Word, .valueName = "signs",
+                .help = "positive, negative or mixed: the signs of the numbers (answers may still be negative). "
+                        "Default: mixed.",
+                .label = "Signs:", .settingsKey = "Signs", .scope = OptionScope::Section,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadWord(value, "signs", kSignsWords, o.signs); },
+                .written = [](const SheetOptions &o) -> std::optional<QString> {
+                    if (o.signs == SheetOptions().signs) return std::nullopt;
+                    return WordOf(o.signs, kSignsWords); }},
+    SheetOption{.word = "draws", .value = OptionValue::Word, .valueName = "draws",
+                .help = "lesson: the problems drawn for a lesson (every number as likely as another, 0 included, "
+                        "real quotients, at most three bracket levels); drill: the drill's own problems, as "
+                        "quorvel-worksheet 1.1.0 made them, for its commands. Default: lesson.",
+                .label = "Problems drawn:", .settingsKey = "Draws", .scope = OptionScope::Section,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadWord(value, "draws", kDrawsWords, o.drillDraws); },
+                .written = [](const SheetOptions &o) -> std::optional<QString> {
+                    if (!o.drillDraws) return std::nullopt;
+                    return WordOf(o.drillDraws, kDrawsWords); }},
     SheetOption{.word = "versions", .value = OptionValue::Whole, .valueName = "N",
                 .help = "How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.",
                 .label = "&Versions (A, B, ...):", .settingsKey = "Versions", .scope = OptionScope::Page,
@@ -315,6 +371,13 @@ const std::array kTable = {
 
 } // namespace
 
+bool WholeAnswersFit(const SheetOptions &o) {
+    const bool division = o.operation == QLatin1String("divide") || o.operation == QLatin1String("any");
+    if (o.drillDraws) return o.kind == ProblemKind::Integers && o.operation == QLatin1String("divide");
+    return o.kind == ProblemKind::OrderOfOperations ||
+           (division && (o.kind == ProblemKind::Integers || o.kind == ProblemKind::Decimals));
+}
+
 std::span<const SheetOption> SheetOptionTable() { return kTable; }
 
 const SheetOption *FindSheetOption(QStringView word) {
@@ -404,6 +467,48 @@ void RefuseControls(const char *option, const QString &text, OptionRefusals &wro
     }
 }
 
+void RefuseLessonOptions(const SheetOptions &o, OptionRefusals &wrong) {
+    if (o.wholeAnswers && !WholeAnswersFit(o))
+        wrong.push_back({QStringLiteral("whole-answers"),
+                         o.drillDraws
+                             ? QStringLiteral("--whole-answers: with --draws drill, goes with integer division only "
+                                              "(--kind integer --operation divide).")
+                             : QStringLiteral("--whole-answers: goes with dividing integers or decimals (--operation "
+                                              "divide or any) and with order of operations, whose answers could be "
+                                              "fractions.")});
+    if (o.drillDraws) {
+        for (const auto &[set, option] :
+             {std::pair{o.level.has_value(), "level"}, std::pair{o.smallest.has_value(), "smallest"},
+              std::pair{o.noZero, "no-zero"}, std::pair{o.signs != SheetOptions().signs, "signs"}})
+            if (set)
+                wrong.push_back({QLatin1String(option),
+                                 QStringLiteral("--%1: goes with the lesson draws only; --draws drill makes the "
+                                                "drill's problems as they were.")
+                                     .arg(QLatin1String(option))});
+        return;
+    }
+    const LessonRequest lesson = LessonRequestOfOptions(o);
+    if (o.smallest && *o.smallest > lesson.largest) {
+        wrong.push_back({QStringLiteral("smallest"),
+                         QStringLiteral("--smallest: %1 is more than the largest number, %2; give a smaller one, or "
+                                        "a larger --largest.")
+                             .arg(*o.smallest)
+                             .arg(lesson.largest)});
+        return;
+    }
+    // What no draw can make (no number left in the range, no problem within the bound) is found by
+    // drawing one.
+    try {
+        SeededRandomSource random(0);
+        MakeLessonProblem(lesson, random);
+    } catch (const LessonDrawError &error) {
+        const bool bound = o.kind == ProblemKind::OrderOfOperations && lesson.smallest == 0;
+        const QString option = bound ? QStringLiteral("numbers") : QStringLiteral("smallest");
+        wrong.push_back({option, QStringLiteral("--%1: no problem can be drawn with these options: %2")
+                                     .arg(option, QString::fromStdString(error.what()))});
+    }
+}
+
 void RefuseRanges(const SheetOptions &o, OptionRefusals &wrong) {
     const bool order = o.kind == ProblemKind::OrderOfOperations;
     const NumberRange range = NumbersAllowed(o.kind, o.operation);
@@ -424,17 +529,17 @@ void RefuseRanges(const SheetOptions &o, OptionRefusals &wrong) {
             {QStringLiteral("problems"),
              QStringLiteral("--problems: %1 is not accepted; give a whole number from 1 to 1000.").arg(o.problems)});
     const int drillLargest = DrillLargest(o.kind);
-    if (o.largest && (*o.largest < 1 || *o.largest > drillLargest))
+    // A lesson's fractions may have no whole part at all.
+    const int fewestLargest = !o.drillDraws && o.kind == ProblemKind::Fractions ? 0 : 1;
+    if (o.largest && (*o.largest < fewestLargest || *o.largest > drillLargest))
         wrong.push_back({QStringLiteral("largest"),
-                         QStringLiteral("--largest: %1 is not accepted for %2; give a whole number from 1 to %3 (the "
+                         QStringLiteral("--largest: %1 is not accepted for %2; give a whole number from %3 to %4 (the "
                                         "drill's own largest, the default).")
                              .arg(*o.largest)
                              .arg(KindWords(o.kind))
+                             .arg(fewestLargest)
                              .arg(drillLargest)});
-    if (o.wholeQuotients && (o.kind != ProblemKind::Integers || o.operation != QLatin1String("divide")))
-        wrong.push_back({QStringLiteral("whole-quotients"),
-                         QStringLiteral("--whole-quotients: goes with integer division only (--kind integer "
-                                        "--operation divide).")});
+    RefuseLessonOptions(o, wrong);
     if (o.versions < 1 || o.versions > 26)
         wrong.push_back({QStringLiteral("versions"),
                          QStringLiteral("--versions: %1 is not accepted; give a whole number from 1 to 26 (A to Z).")

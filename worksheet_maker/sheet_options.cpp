@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -132,8 +133,37 @@ SheetRequest RequestOf(const SheetOptions &options, int version) {
     request.problems = options.problems;
     request.seed = version == 0 ? options.seed : Mixed(options.seed + static_cast<std::uint64_t>(version));
     request.limits.largest = options.largest.value_or(0);
-    request.limits.wholeQuotients = options.wholeQuotients;
+    request.limits.wholeQuotients = options.wholeAnswers;
+    if (!options.drillDraws) request.lesson = LessonRequestOfOptions(options);
     return request;
+}
+
+LessonRequest LessonRequestOfOptions(const SheetOptions &options) {
+    const SheetRequest drill = [&] {
+        SheetOptions asDrill = options;
+        asDrill.drillDraws = true;
+        return RequestOf(asDrill);
+    }();
+    const ProblemRequest asked{drill.kind, drill.operation, drill.termCount, drill.limits};
+    LessonRequest lesson = LessonRequestOf(asked, drill.anyOperation);
+    if (options.level) {
+        // The level's table first; what the teacher gave goes over it.
+        const LessonRequest level = LessonLevelRequest(lesson.kind, lesson.operation, *options.level);
+        const LessonOperation operation = lesson.operation;
+        const bool wholeAnswers = lesson.wholeAnswers;
+        lesson = level;
+        lesson.operation = operation;
+        if (options.numbers) lesson.terms = *options.numbers;
+        // A level's count beyond what the operation allows (3 numbers to divide) is the operation's.
+        const NumberRange range = NumbersAllowed(options.kind, options.operation);
+        lesson.terms = std::clamp(lesson.terms, range.fewest, range.most);
+        if (options.largest) lesson.largest = *options.largest;
+        lesson.wholeAnswers = level.wholeAnswers || wholeAnswers;
+    }
+    if (options.smallest) lesson.smallest = *options.smallest;
+    lesson.zeroAllowed = !options.noZero;
+    lesson.signs = options.signs;
+    return lesson;
 }
 
 } // namespace quorvel

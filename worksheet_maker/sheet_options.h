@@ -6,6 +6,7 @@
 // The options of a worksheet, as the command line and the teachers' window fill them, and their
 // one validation, whose sentences both show.
 
+#include "worksheet_maker/lesson_draws.h"
 #include "worksheet_maker/sheet_choices.h"
 #include "worksheet_maker/sheet_problems.h"
 
@@ -26,7 +27,14 @@ struct SheetOptions {
     std::uint64_t seed = 0;
     bool seedGiven = false; // false: a fresh seed, to be told to the teacher
     std::optional<int> largest;
-    bool wholeQuotients = false;
+    bool wholeAnswers = false; // --whole-answers, or its old name --whole-quotients
+    // The drill's own draws (--draws drill), which a 1.1.0 command needs to make its problems again;
+    // otherwise the problems are drawn for a lesson, with the lesson's own options below.
+    bool drillDraws = false;
+    std::optional<LessonLevel> level;
+    std::optional<int> smallest;
+    bool noZero = false;
+    LessonSigns signs = LessonSigns::Mixed;
     int versions = 1;
     QString title; // empty: DefaultTitle
     QString instructions;
@@ -60,6 +68,14 @@ QStringList SentencesOf(const OptionRefusals &refusals);
 
 // What the engine is asked for, from valid options (the seed of version 0, A).
 SheetRequest RequestOf(const SheetOptions &options, int version = 0);
+
+// What the lesson draws are asked for, from valid options with lesson draws: the level's table
+// first, then every option given over it.
+LessonRequest LessonRequestOfOptions(const SheetOptions &options);
+
+// Whether --whole-answers goes with the kind, operation and draws: division of integers or
+// decimals and order of operations (integer division alone with the drill's draws).
+bool WholeAnswersFit(const SheetOptions &options);
 
 // The default title: "Adding integers", "Adding and subtracting fractions", "Order of operations".
 QString DefaultTitle(const SheetOptions &options);

@@ -5,6 +5,7 @@
 
 #include "engine/answer_checker.h"
 #include "engine/drill_error.h"
+#include "engine/number_rules.h"
 #include "engine/problem_request.h"
 #include "engine/random_source.h"
 
@@ -85,15 +86,15 @@ bool DrillTakesKey(const DrillState &made, const SheetAnswer &answer) {
     return typed > 0;
 }
 
-// One problem of the sheet drawn afresh, as a press of the drill's button draws it, into `state`
-// when the drill makes it and its key's answer is taken back; otherwise the reason it was passed
-// over: the drill's sentence for a refused draw, or what was wrong with the key.
-std::optional<std::string> TryProblem(const ProblemRequest &request, RandomSource &random, DrillState &state,
-                                      SheetAnswer &answer) {
+// One problem of the sheet drawn afresh (by `draw`, as a press of the drill's button draws it),
+// into `state` when it is made and its key's answer is taken back; otherwise the reason it was
+// passed over: the drill's sentence for a refused draw, or what was wrong with the key.
+template <typename Draw>
+std::optional<std::string> TryProblem(Draw draw, RandomSource &random, DrillState &state, SheetAnswer &answer) {
     DrillState made = state;
     random.Reseed();
     try {
-        GenerateProblem(request, random, made);
+        draw(made);
     } catch (const DrillError &error) {
         return std::string(error.what());
     }
@@ -119,6 +120,51 @@ std::string RoundedDecimal(const ExactRatio &value, int places) {
     if (2 * (scaled % value.denominator) >= value.denominator) ++rounded;
     // "1.130": a rounding to thousandths shows all three places.
     return WithPoint(rounded, places, value.numerator < 0 && rounded != 0, true);
+}
+
+DrillState DrillStateOf(const ProblemData &problem) {
+    DrillState state;
+    state.Problem = problem;
+    state.ProblemString = DrillProblemText(problem);
+    state.Attempt = 1;
+    state.FractionMode = problem.kind == ProblemKind::Fractions;
+    const ExactRatio &value = problem.answer;
+    if (!value.known) return state;
+    // Divided in long double and rounded once more to the Double: the nearest Double, or next to it.
+    const double nearest = static_cast<double>(static_cast<long double>(value.numerator) /
+                                               static_cast<long double>(value.denominator));
+    state.Answer = state.FractionMode ? nearest : RoundTo(nearest, 3);
+    int terms = 0;
+    for (const ProblemToken &token : problem.tokens) terms += token.kind == ProblemToken::Kind::Term ? 1 : 0;
+    state.TermCount = CheckedInteger(terms);
+    const ExactWhole magnitude = Magnitude(value.numerator);
+    const auto fits = [](ExactWhole n) { return n >= -32768 && n <= 32767; };
+    if (state.FractionMode && fits(magnitude / value.denominator) && fits(value.denominator)) {
+        const auto sign = static_cast<ExactWhole>(value.numerator < 0 ? -1 : 1);
+        state.FractionAnswer = {static_cast<Integer>(sign * (magnitude / value.denominator)),
+                                static_cast<Integer>(sign * (magnitude % value.denominator)),
+                                static_cast<Integer>(magnitude % value.denominator != 0 ? value.denominator : 1)};
+    }
+    // The checker takes a rounding of a two-term quotient against the exact quotient, in the drill's
+    // 16-bit whole numbers (decimals counted in hundredths); a dividend past them (a lesson's
+    // whole-answer decimal division reaches 400.00) leaves the checker the answer as shown, which
+    // then ends within its places.
+    const bool twoTermDivision = terms == 2 && problem.tokens.size() == 3 && problem.tokens[1].symbol == '/' &&
+                                 problem.kind != ProblemKind::Fractions;
+    if (twoTermDivision) {
+        const auto counted = [](const ProblemTerm &term) {
+            const ExactWhole size = ExactWhole{term.whole} * (term.form == ProblemTerm::Form::Decimal ? 100 : 1) +
+                                    term.hundredths;
+            return term.negative ? -size : size;
+        };
+        const ExactWhole dividend = counted(problem.tokens[0].term), divisor = counted(problem.tokens[2].term);
+        if (fits(dividend) && fits(divisor) && divisor != 0) {
+            state.CurrentOperation = Operation::Divide;
+            state.QuotientDividend = static_cast<Integer>(dividend);
+            state.QuotientDivisor = static_cast<Integer>(divisor);
+        }
+    }
+    return state;
 }
 
 SheetAnswer KeyAnswerOf(const DrillState &state) {
@@ -163,10 +209,19 @@ std::vector<SheetProblem> MakeSheetProblems(const SheetRequest &request) {
     sheet.reserve(static_cast<std::size_t>(request.problems));
     DrillState state;
     int refusals = 0;
+    const auto draw = [&](DrillState &made) {
+        if (!request.lesson) return GenerateProblem(each, random, made);
+        try {
+            made = DrillStateOf(MakeLessonProblem(*request.lesson, random));
+        } catch (const LessonDrawError &error) {
+            // Asking again cannot help: the options themselves leave nothing to draw.
+            throw SheetError(error.what());
+        }
+    };
     while (static_cast<int>(sheet.size()) < request.problems) {
-        if (request.anyOperation) each.operation = DrawAnyOperation(operations);
+        if (request.anyOperation && !request.lesson) each.operation = DrawAnyOperation(operations);
         SheetAnswer answer;
-        if (const auto refusal = TryProblem(each, random, state, answer)) {
+        if (const auto refusal = TryProblem(draw, random, state, answer)) {
             if (++refusals == kRefusalsInARow) throw SheetError(*refusal);
             continue;
         }

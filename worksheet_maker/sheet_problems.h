@@ -10,6 +10,7 @@
 #include "engine/drill_state.h"
 #include "engine/operation.h"
 #include "engine/problem_data.h"
+#include "worksheet_maker/lesson_draws.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,8 @@ struct SheetRequest {
     std::uint64_t seed = 0;
     ProblemLimits limits;      // the drill's own by default
     bool anyOperation = false; // each problem takes add, subtract, multiply or divide at random
+    // Problems drawn for a lesson (the seed as above); none: the drill's own draws.
+    std::optional<LessonRequest> lesson;
 };
 
 // An exact answer as the key prints it, in its parts. A mixed number: `negative`, `whole` (digits,
@@ -59,11 +62,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Makes request.problems problems with a SeededRandomSource of request.seed, numbered from 1.
+// Makes request.problems problems with a SeededRandomSource of request.seed, numbered from 1: the
+// lesson's draws when the request has a lesson, else the drill's.
 // A draw the drill refuses (a DrillError, such as a product too large), one whose exact answer is
 // unknown, or one whose key answer its checker would not take back as typed, is passed over, as
 // the student would press the button again; the same request always gives the same problems.
 std::vector<SheetProblem> MakeSheetProblems(const SheetRequest &request);
+
+// A lesson problem as the drill would hold it on screen: its text, its answer as the drill judges
+// it (rounded to thousandths, or the nearest Double of a fraction), and the exact quotient of a
+// two-term division where the drill's whole numbers hold it.
+DrillState DrillStateOf(const ProblemData &problem);
 
 // The key's answer to a problem from its exact value (no text is read back).
 SheetAnswer KeyAnswerOf(const DrillState &state);

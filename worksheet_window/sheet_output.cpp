@@ -93,7 +93,12 @@ OutResult SaveTextFiles(const SheetOptions &options, const QString &folder, bool
         o.seed = options.seed;
         o.seedGiven = true;
         o.largest = options.largest;
-        o.wholeQuotients = options.wholeQuotients;
+        o.wholeAnswers = options.wholeAnswers;
+        o.drillDraws = options.drillDraws;
+        o.level = options.level;
+        o.smallest = options.smallest;
+        o.noZero = options.noZero;
+        o.signs = options.signs;
         o.paper = options.paper;
         o.format = SheetFormat::Text;
         o.output = QuestionsFileIn(folder);

@@ -85,13 +85,18 @@ void WorksheetWindow::BuildWhatGroup(QFormLayout *what) {
     operationBox_ = FormControl<QComboBox>(what, "operation");
     numbersBox_ = FormControl<BoundedSpinBox>(what, "numbers");
     largestBox_ = FormControl<BoundedSpinBox>(what, "largest");
-    const QString label = OptionLabel("whole-quotients");
-    wholeQuotientsBox_ = new QCheckBox(label);
-    wholeQuotientsBox_->setObjectName(QStringLiteral("wholeQuotientsBox"));
-    wholeQuotientsBox_->setAccessibleName(Spoken(label));
-    controls_[QStringLiteral("whole-quotients")] = wholeQuotientsBox_;
-    what->addRow(wholeQuotientsBox_);
-    what->addRow(SentenceLabel("whole-quotients"));
+    wholeQuotientsBox_ = CheckRow(what, "whole-answers", QStringLiteral("wholeQuotientsBox"));
+}
+
+QCheckBox *WorksheetWindow::CheckRow(QFormLayout *rows, const char *option, const QString &name) {
+    const QString label = OptionLabel(option);
+    auto *box = new QCheckBox(label);
+    box->setObjectName(name);
+    box->setAccessibleName(Spoken(label));
+    controls_[QLatin1String(option)] = box;
+    rows->addRow(box);
+    rows->addRow(SentenceLabel(option));
+    return box;
 }
 
 void WorksheetWindow::BuildHowManyGroup(QFormLayout *howMany) {
@@ -216,10 +221,12 @@ void WorksheetWindow::Apply(const WindowSettings &settings) {
     kindBox_->setCurrentIndex(std::max(0, kindBox_->findData(static_cast<int>(o.kind))));
     OfferWhatFits();
     operationBox_->setCurrentIndex(std::max(0, operationBox_->findData(o.operation)));
+    // The draws and the lesson's own options have no controls yet: kept as the settings or command gave them.
+    lessonOptions_ = o;
     OfferWhatFits();
     if (numbersBox_->isEnabled()) numbersBox_->setValue(o.numbers.value_or(numbersBox_->Fewest()));
     largestBox_->setValue(o.largest.value_or(DrillLargest(o.kind)));
-    wholeQuotientsBox_->setChecked(o.wholeQuotients && wholeQuotientsBox_->isEnabled());
+    wholeQuotientsBox_->setChecked(o.wholeAnswers && wholeQuotientsBox_->isEnabled());
     problemsBox_->setValue(o.problems);
     versionsBox_->setValue(o.versions);
     seedEdit_->setText(QString::number(o.seed));
@@ -275,11 +282,16 @@ void WorksheetWindow::OfferWhatFits() {
     largestBox_->setToolTip(
         QStringLiteral("From 1 to %1, the drill's own largest for these problems.").arg(drillLargest));
 
-    const bool quotients = kind == ProblemKind::Integers && chosen == QLatin1String("divide");
+    SheetOptions asked;
+    asked.kind = kind;
+    asked.operation = chosen;
+    asked.drillDraws = lessonOptions_.drillDraws;
+    const bool quotients = WholeAnswersFit(asked);
     if (!quotients) wholeQuotientsBox_->setChecked(false);
     wholeQuotientsBox_->setEnabled(quotients);
     wholeQuotientsBox_->setToolTip(quotients ? QStringLiteral("Every answer a whole number")
-                                             : QStringLiteral("For dividing integers only"));
+                                             : QStringLiteral("For dividing integers or decimals, and order of "
+                                                              "operations"));
     filling_ = filling;
 }
 
@@ -290,7 +302,14 @@ SheetOptions WorksheetWindow::Options() const {
     if (numbersBox_->isEnabled() && numbersBox_->value() != numbersBox_->Fewest()) o.numbers = numbersBox_->value();
     o.problems = problemsBox_->value();
     if (largestBox_->value() != DrillLargest(o.kind)) o.largest = largestBox_->value();
-    o.wholeQuotients = wholeQuotientsBox_->isChecked();
+    o.wholeAnswers = wholeQuotientsBox_->isChecked();
+    o.drillDraws = lessonOptions_.drillDraws;
+    if (!o.drillDraws) {
+        o.smallest = lessonOptions_.smallest;
+        o.noZero = lessonOptions_.noZero;
+        o.signs = lessonOptions_.signs;
+        o.level = lessonOptions_.level;
+    }
     o.versions = versionsBox_->value();
     o.seed = seedEdit_->text().toULongLong();
     o.seedGiven = true;

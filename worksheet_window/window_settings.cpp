@@ -132,8 +132,19 @@ WindowSettings ReadWindowSettings(const WindowSettings &defaults) {
     if (const auto problems = Whole(s, "Problems", 1, 1000)) o.problems = *problems;
     o.largest = Whole(s, "Largest", 1, DrillLargest(o.kind));
     if (o.largest == DrillLargest(o.kind)) o.largest.reset();
-    o.wholeQuotients = s.value(QStringLiteral("WholeQuotients")).toString() == QLatin1String("true") &&
-                       o.kind == ProblemKind::Integers && o.operation == QLatin1String("divide");
+    o.drillDraws = Named(s, "Draws", kDrawsWords, o.drillDraws);
+    // A window of 1.1.0 kept whole answers under their old name.
+    const QString wholeKey = s.contains(QStringLiteral("WholeAnswers")) ? QStringLiteral("WholeAnswers")
+                                                                        : QStringLiteral("WholeQuotients");
+    o.wholeAnswers = s.value(wholeKey).toString() == QLatin1String("true") && WholeAnswersFit(o);
+    if (!o.drillDraws) {
+        if (const QString level = s.value(QStringLiteral("Level")).toString(); !level.isEmpty())
+            for (const auto &[word, named] : kLevelWords)
+                if (level == QLatin1String(word)) o.level = named;
+        o.smallest = Whole(s, "Smallest", 0, o.largest.value_or(DrillLargest(o.kind)));
+        o.noZero = s.value(QStringLiteral("NoZero")).toString() == QLatin1String("true");
+        o.signs = Named(s, "Signs", kSignsWords, o.signs);
+    }
     if (const auto versions = Whole(s, "Versions", 1, 26)) o.versions = *versions;
     if (const QString title = s.value(QStringLiteral("Title")).toString(); title.size() <= kLongestText)
         o.title = title.simplified();
@@ -176,8 +187,13 @@ QString WriteWindowSettings(const WindowSettings &settings) {
         store.setValue(QStringLiteral("Numbers"), o.numbers ? QString::number(*o.numbers) : QString());
         store.setValue(QStringLiteral("Problems"), QString::number(o.problems));
         store.setValue(QStringLiteral("Largest"), o.largest ? QString::number(*o.largest) : QString());
-        store.setValue(QStringLiteral("WholeQuotients"),
-                       o.wholeQuotients ? QStringLiteral("true") : QStringLiteral("false"));
+        store.setValue(QStringLiteral("WholeAnswers"),
+                       o.wholeAnswers ? QStringLiteral("true") : QStringLiteral("false"));
+        store.setValue(QStringLiteral("Draws"), WordOf(o.drillDraws, kDrawsWords));
+        store.setValue(QStringLiteral("Level"), o.level ? WordOf(*o.level, kLevelWords) : QString());
+        store.setValue(QStringLiteral("Smallest"), o.smallest ? QString::number(*o.smallest) : QString());
+        store.setValue(QStringLiteral("NoZero"), o.noZero ? QStringLiteral("true") : QStringLiteral("false"));
+        store.setValue(QStringLiteral("Signs"), WordOf(o.signs, kSignsWords));
         store.setValue(QStringLiteral("Versions"), QString::number(o.versions));
         store.setValue(QStringLiteral("Title"), o.title);
         store.setValue(QStringLiteral("Instructions"), o.instructions);

@@ -103,13 +103,15 @@ private:
     void AskPrint();
     void ShowOut(const OutResult &result);
     void ColourSentences();
+    QCheckBox *CheckRow(QFormLayout *rows, const char *option, const QString &name);
     QLabel *SentenceLabel(const char *option);
 
     // The form.
     QComboBox *kindBox_ = nullptr, *operationBox_ = nullptr;
     BoundedSpinBox *numbersBox_ = nullptr, *largestBox_ = nullptr, *problemsBox_ = nullptr, *versionsBox_ = nullptr,
                    *columnsBox_ = nullptr;
-    QCheckBox *wholeQuotientsBox_ = nullptr;
+    QCheckBox *wholeQuotientsBox_ = nullptr; // whole answers
+    SheetOptions lessonOptions_; // the draws and the lesson's level, smallest, zero and signs: no controls yet
     QLineEdit *titleEdit_ = nullptr, *instructionsEdit_ = nullptr, *seedEdit_ = nullptr;
     QComboBox *spaceBox_ = nullptr, *paperBox_ = nullptr, *keyBox_ = nullptr;
     QComboBox *printSizeBox_ = nullptr, *keyStyleBox_ = nullptr;

@@ -21,7 +21,9 @@ import tempfile
 
 LONG_TITLE = "A title far too long for the top of any page " * 4
 
-# (name, arguments). Every sheet has its seed, so the bytes are the same on every run.
+# (name, arguments). Every sheet has its seed, so the bytes are the same on every run. These are
+# 1.1.0's command lines: each runs with --draws drill added (DRILL_DRAWS), which makes the drill's
+# own problems as 1.1.0 made them.
 CASES = [
     ("integers to ten", ["--kind", "integer", "--operation", "add", "--largest", "10", "--seed", "1"]),
     ("fraction quiz, keys apart", ["--kind", "fraction", "--operation", "mixed", "--numbers", "3", "--versions",
@@ -85,6 +87,14 @@ CASES = [
 ]
 
 
+# The command lines of the program as a whole, which take no --draws.
+WITHOUT_DRAWS = {"version", "help"}
+
+
+def with_draws(name, arguments):
+    return arguments if name in WITHOUT_DRAWS else arguments + ["--draws", "drill"]
+
+
 def sha(data):
     return hashlib.sha256(data).hexdigest()
 
@@ -116,6 +126,7 @@ def main():
     program = sys.argv[1]
     if len(sys.argv) > 2 and sys.argv[2] == "--sentences":  # what each line says, to read and compare
         for name, arguments in CASES:
+            arguments = with_draws(name, arguments)
             with tempfile.TemporaryDirectory() as folder:
                 run = subprocess.run([program] + arguments, capture_output=True, check=False, cwd=folder,
                                      env=dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="offscreen"))
@@ -128,7 +139,7 @@ def main():
     print("// {name, {arguments}, exit status, SHA-256 of standard output, of standard error,")
     print("//  {{file, SHA-256 of its bytes}}}")
     for name, arguments in CASES:
-        print(record(program, name, arguments))
+        print(record(program, name, with_draws(name, arguments)))
 
 
 if __name__ == "__main__":

@@ -247,7 +247,7 @@ private slots:
         QTest::newRow("largest") << QStringList{"--kind", "decimal", "--largest", "21"} << "from 1 to 20" << 0 << ""
                                  << 0;
         QTest::newRow("whole quotients of fractions")
-            << QStringList{"--kind", "fraction", "--whole-quotients"} << "whole-quotients" << 0 << "" << 0;
+            << QStringList{"--kind", "fraction", "--whole-quotients"} << "whole-answers" << 0 << "" << 0;
         QTest::newRow("versions") << QStringList{"--versions", "27"} << "versions" << 0 << "" << 0;
         QTest::newRow("columns") << QStringList{"--columns", "5"} << "columns" << 0 << "" << 0;
         QTest::newRow("key and no key") << QStringList{"--key", "k.pdf", "--no-key"} << "no-key" << 0 << "" << 0;

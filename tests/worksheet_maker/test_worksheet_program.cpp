@@ -357,9 +357,11 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("an earlier sheet\r\n");
         }
-        const QStringList arguments{
-            "--format", "text", "--operation", "Subtraction Only", "--numbers", "3",      "--problems", "12", "--seed",
-            "8",        "-o",   "q.txt",       "--answers",        "a.txt",     "--force"};
+        const QStringList arguments{"--format",  "text",  "--operation", "Subtraction Only",
+                                    "--numbers", "3",     "--problems",  "12",
+                                    "--seed",    "8",     "-o",          "q.txt",
+                                    "--answers", "a.txt", "--force",     "--draws",
+                                    "drill"};
         QCOMPARE(RunProgram(arguments, folder.path()).status, 0);
 
         quorvel::SheetRequest request;

@@ -205,8 +205,10 @@ private slots:
         for (int i = 0; i < operations->count(); ++i) offered << operations->itemData(i).toString();
         QCOMPARE(offered, quorvel::OperationsAllowed(static_cast<ProblemKind>(kind)));
         Choose(operations, operation);
-        QCOMPARE(Find<QCheckBox>(window, "wholeQuotientsBox")->isEnabled(),
-                 kind == static_cast<int>(ProblemKind::Integers) && operation == QLatin1String("divide"));
+        quorvel::SheetOptions asked;
+        asked.kind = static_cast<ProblemKind>(kind);
+        asked.operation = operation;
+        QCOMPARE(Find<QCheckBox>(window, "wholeQuotientsBox")->isEnabled(), quorvel::WholeAnswersFit(asked));
         const quorvel::NumberRange range = quorvel::NumbersAllowed(static_cast<ProblemKind>(kind), operation);
         auto *numbers = Find<QSpinBox>(window, "numbersBox");
         QCOMPARE(numbers->isEnabled(), range.fewest != range.most);
