@@ -3,8 +3,9 @@
 
 // The teachers' window: from process start to its first painted frame (N fresh processes), and
 // from an option changed to the preview repainted for a 20-problem sheet (N changes in one
-// window). Prints the medians, then the longest stall of the window's event loop while it lays out
-// 26 versions of 1,000 problems. Run it on a display, such as Xvfb's (`xvfb-run -a`).
+// window). Prints the medians, then, for a window of 26 versions of 1,000 problems, its first frame
+// and the longest stall of its event loop while it lays them out. Run it on a display, such as
+// Xvfb's (`xvfb-run -a`).
 // Usage: bench_worksheet_window [N]
 //
 // Each start-up runs this program again with --child: it starts as quorvel-worksheet --window
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,25 +56,23 @@ quorvel::WindowSettings Twenty() {
     return settings;
 }
 
-// Reports on `fd` once the window's first paint is on the screen.
+// Calls `then` once the window's first paint is on the screen.
 class FirstFrame : public QObject {
 public:
-    FirstFrame(QWidget &window, int fd) : fd_(fd) { window.installEventFilter(this); }
+    FirstFrame(QWidget &window, std::function<void()> then) : then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint && !reported_) {
             reported_ = true;
             // After the paint is flushed: the next turn of the event loop.
-            QTimer::singleShot(0, [this] {
-                const char byte = 1;
-                if (::write(fd_, &byte, 1) != 1) std::perror("write");
-                QCoreApplication::quit();
-            });
+            QTimer::singleShot(0, this, [this] { then_(); });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    int fd_;
+    std::function<void()> then_;
     bool reported_ = false;
 };
 
@@ -82,7 +82,11 @@ int Child(int argc, char *argv[], int fd) {
     QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
     quorvel::WorksheetWindow window(quorvel::ReadWindowSettings(Twenty()));
     window.resize(1240, 700);
-    FirstFrame first(window, fd);
+    FirstFrame first(window, [fd] {
+        const char byte = 1;
+        if (::write(fd, &byte, 1) != 1) std::perror("write");
+        QCoreApplication::quit();
+    });
     window.show();
     return QApplication::exec();
 }
@@ -137,7 +141,8 @@ std::vector<double> PreviewUpdatesMs(int argc, char *argv[], int runs) {
 
 // The longest time the window's event loop goes without turning while it lays out a large set
 // (26 versions of 1,000 problems): at start and after `changes` option changes. A timer that
-// should fire every 5 ms records the widest gap between its firings.
+// should fire every 5 ms records the widest gap between its firings. The building of the window
+// and its first frame, which a set of any size costs, are reported apart from the layouts.
 int LongestStall(int argc, char *argv[], int changes) {
     QHashSeed::setDeterministicGlobalSeed();
     QApplication application(argc, argv);
@@ -157,7 +162,13 @@ int LongestStall(int argc, char *argv[], int changes) {
     const auto start = Clock::now();
     quorvel::WorksheetWindow window(large);
     window.resize(1240, 700);
+    bool shown = false;
+    FirstFrame first(window, [&shown] { shown = true; });
     window.show();
+    while (!shown) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double shownMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double whileShown = longest;
+    longest = 0;
     auto *columns = window.findChild<QSpinBox *>(QStringLiteral("columnsBox"));
     for (int i = 0; i < changes && columns; ++i) {
         bool updated = false;
@@ -167,6 +178,9 @@ int LongestStall(int argc, char *argv[], int changes) {
         while (!updated) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QObject::disconnect(connection);
     }
+    std::printf("window of 26 versions x 1000 problems: first frame after %.1f ms (longest stall while built and "
+                "shown: %.1f ms)\n",
+                shownMs, whileShown);
     std::printf("longest stall of the window, 26 versions x 1000 problems, start and %d changes: %.1f ms (%.1f s in "
                 "all)\n",
                 changes, longest, std::chrono::duration<double>(Clock::now() - start).count());

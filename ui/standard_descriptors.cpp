@@ -13,7 +13,7 @@
 
 namespace quorvel {
 
-ClosedStandardDescriptors HoldClosedStandardDescriptors() {
+ClosedStandardDescriptors HoldClosedStandardDescriptors(ClosedOutputHeld output) {
     ClosedStandardDescriptors closed;
 #ifdef QUORVEL_HAVE_POSIX_DESCRIPTORS
     bool *const flags[] = {&closed.input, &closed.output, &closed.error};
@@ -21,8 +21,12 @@ ClosedStandardDescriptors HoldClosedStandardDescriptors() {
         if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
         *flags[descriptor] = true;
         // The lowest free number: this one, as those below it are open now.
-        open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        const bool readOnly = descriptor == STDIN_FILENO ||
+                              (descriptor == STDOUT_FILENO && output == ClosedOutputHeld::ReadOnly);
+        open("/dev/null", readOnly ? O_RDONLY : O_WRONLY);
     }
+#else
+    (void)output;
 #endif
     return closed;
 }

@@ -40,11 +40,12 @@ int InstructionLines(const QString &instructions, QPageSize::PageSizeId paper, P
     return LinesOf(instructions, SheetFonts(1, size).note, PaintRectOf(paper, 96 / 25.4).width() * 0.97);
 }
 
-SheetPages::SheetPages(QPagedPaintDevice &device, SheetContent content, SheetPart part) : content_(std::move(content)) {
+SheetPages::SheetPages(QPagedPaintDevice &device, SheetContent content, SheetPart part, const LayoutProgress &progress)
+    : content_(std::move(content)) {
     SetPaper(device, content_.paper);
     layout_ = device.pageLayout();
     painter_ = std::make_unique<Painter>(device, content_);
-    painter_->LayOut(part);
+    painter_->LayOut(part, progress);
 }
 
 SheetPages::~SheetPages() = default;

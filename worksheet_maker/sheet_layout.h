@@ -17,6 +17,7 @@
 #include <QPagedPaintDevice>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,15 +53,19 @@ int PaintSheet(QPagedPaintDevice &device, const SheetContent &content, SheetPart
 
 class Painter;
 
+// Told as a layout goes: `done` of the sheet's `total` problems measured. It may throw to stop the
+// layout, which then leaves nothing behind.
+using LayoutProgress = std::function<void(int done, int total)>;
+
 // The same pages laid out once and painted one at a time, in any order, on any painter: a
 // printer asked for some of the pages, or a picture of one page for a preview. `device` gets the
 // paper and margins and gives the resolution and font metrics the pages are laid out for; it must
 // outlive this. A painter on another device paints the same page when that device has the same
 // resolution and its origin at the top left of the margins. A problem too long for a page raises
-// SheetError.
+// SheetError. `progress`, when given, is told as the layout goes.
 class SheetPages {
 public:
-    SheetPages(QPagedPaintDevice &device, SheetContent content, SheetPart part);
+    SheetPages(QPagedPaintDevice &device, SheetContent content, SheetPart part, const LayoutProgress &progress = {});
     ~SheetPages();
     SheetPages(const SheetPages &) = delete;
     SheetPages &operator=(const SheetPages &) = delete;

@@ -284,7 +284,7 @@ void Painter::PlanListKeyPages() {
     PlacePages(std::move(pages));
 }
 
-void Painter::LayOut(SheetPart part) {
+void Painter::LayOut(SheetPart part, const LayoutProgress &progress) {
     SetType(ChooseColumns());
     footLines_ = FootLines();
     // The foot keeps the room of the key's command on every page, so that the key in place is the
@@ -295,16 +295,24 @@ void Painter::LayOut(SheetPart part) {
     const Blank blank = ChooseBlank();
     keyColumns_ = FitKeyColumns();
     const double tallest = areaBottom_ - HeaderHeight(PageKind::Problems, true) - Mm(WorkSpaceMm(content_.space));
+    int total = 0, done = 0;
+    for (const auto &version : content_.versions) total += static_cast<int>(version.problems.size());
     for (const auto &version : content_.versions) {
         Section problems{&version, false, {}, columns_, {}, {}, {}};
-        for (const auto &problem : version.problems) problems.blocks.push_back(ProblemBlock(problem, blank));
+        for (const auto &problem : version.problems) {
+            problems.blocks.push_back(ProblemBlock(problem, blank));
+            if (progress) progress(done, total);
+        }
         MeasureRows(problems);
         for (const double height : problems.rowHeights)
             if (height > tallest)
                 throw SheetError("A problem with this many numbers is longer than a page; choose fewer numbers.");
         problemSections_.push_back(std::move(problems));
         Section key{&version, true, content_.versions.size() > 1 ? version.label : QString(), keyColumns_, {}, {}, {}};
-        for (const auto &problem : version.problems) key.blocks.push_back(KeyBlock(problem));
+        for (const auto &problem : version.problems) {
+            key.blocks.push_back(KeyBlock(problem));
+            if (progress) progress(++done, total);
+        }
         MeasureRows(key);
         keySections_.push_back(std::move(key));
     }

@@ -70,7 +70,7 @@ class Painter {
 public:
     Painter(QPagedPaintDevice &device, const SheetContent &content);
 
-    void LayOut(SheetPart part);
+    void LayOut(SheetPart part, const LayoutProgress &progress = {});
     int Paint(SheetPart part);
     int PageCount() const { return static_cast<int>(pages_.size()); }
     bool KeyPage(int page) const { return pages_.at(static_cast<std::size_t>(page)).kind != PageKind::Problems; }

@@ -5,6 +5,7 @@
 // from the command line, or with --window in the teachers' window.
 
 #include "ui/build_info.h"
+#include "ui/standard_descriptors.h"
 #include "worksheet_maker/sheet_maker.h"
 #include "worksheet_window/worksheet_window.h"
 
@@ -22,11 +23,6 @@
 #include <exception>
 #include <memory>
 #include <new>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -52,20 +48,6 @@ const char *const kOutOfMemory = "quorvel-worksheet: There was not enough memory
 
 // Whether the program was started with its standard output closed (prog >&-).
 bool outputClosed = false;
-
-// Fills each closed standard descriptor with /dev/null before anything else is opened: otherwise
-// the next file or socket Qt opens takes its number, and the help or a sentence is written into it.
-void HoldClosedStandardDescriptors() {
-#ifdef Q_OS_UNIX
-    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
-        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
-        if (descriptor == STDOUT_FILENO) outputClosed = true;
-        // The lowest free number: this one, as those below it are open now. A closed standard
-        // output is held for reading only, so a sheet sent there (-o -) fails as it should.
-        open("/dev/null", descriptor == STDERR_FILENO ? O_WRONLY : O_RDONLY);
-    }
-#endif
-}
 
 // Puts `text` on the standard output and flushes it there: the help, the version or the seed is
 // the program's result, so a write that fails (a full disk, a closed pipe) is said on standard
@@ -137,7 +119,10 @@ int Run(const quorvel::ParsedCommandLine &command, bool optionsGiven) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    HoldClosedStandardDescriptors();
+    // Before anything else is opened: otherwise the next file or socket Qt opens takes a closed
+    // descriptor's number, and the help or a sentence is written into it. A closed standard output
+    // is held for reading only, so a sheet sent there (-o -) fails as it should.
+    outputClosed = quorvel::HoldClosedStandardDescriptors(quorvel::ClosedOutputHeld::ReadOnly).output;
     std::set_terminate(EndOnUncaughtException);
 #ifdef SIGXFSZ
     // A size limit (ulimit -f) is then an ordinary write error, told in a sentence, not a kill.

@@ -12,9 +12,15 @@
 
 namespace quorvel {
 
-PreviewPages::PreviewPages(SheetContent content, SheetPart part) : buffer_(&nothing_), measure_(&buffer_) {
+PreviewPages::PreviewPages(SheetContent content, SheetPart part, const LayoutProgress &progress)
+    : buffer_(&nothing_), measure_(&buffer_) {
     measure_.setResolution(kSheetPdfResolution);
-    pages_ = std::make_unique<SheetPages>(measure_, std::move(content), part);
+    pages_ = std::make_unique<SheetPages>(measure_, std::move(content), part, progress);
+}
+
+void PreviewPages::MoveToThread(QThread *thread) {
+    buffer_.moveToThread(thread);
+    measure_.moveToThread(thread);
 }
 
 int PreviewPages::ProblemPages() const {

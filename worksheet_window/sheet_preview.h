@@ -16,9 +16,12 @@
 namespace quorvel {
 
 // The pages of `content`, laid out for the PDF's resolution; nothing is written anywhere.
+// `progress`, when given, is told as the layout goes (see SheetPages).
 class PreviewPages {
 public:
-    PreviewPages(SheetContent content, SheetPart part);
+    PreviewPages(SheetContent content, SheetPart part, const LayoutProgress &progress = {});
+    // Laid out in another thread, the pages are handed to `thread` (the window's) to be painted there.
+    void MoveToThread(QThread *thread);
     const SheetPages &Pages() const { return *pages_; }
     int ProblemPages() const; // the problem pages come first, the key's after them
 

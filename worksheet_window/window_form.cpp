@@ -10,6 +10,7 @@
 #include "worksheet_maker/option_words.h"
 #include "worksheet_maker/sheet_option_table.h"
 #include "worksheet_window/bounded_spin_box.h"
+#include "worksheet_window/preview_layout_worker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -352,6 +353,8 @@ OptionRefusals WorksheetWindow::Refusals() const {
 
 void WorksheetWindow::OptionsChanged() {
     if (filling_) return;
+    // The layout of options already changed is of no use any more.
+    layout_->Stop();
     // A large set takes a moment to lay out: it waits until the typing stops, a small one is
     // shown at once.
     const qint64 problems = qint64{problemsBox_->value()} * std::max(1, versionsBox_->value());

@@ -7,6 +7,7 @@
 #include "worksheet_window/worksheet_window.h"
 
 #include "worksheet_maker/sheet_maker.h"
+#include "worksheet_window/preview_layout_worker.h"
 #include "worksheet_window/sheet_preview.h"
 
 #include <QClipboard>
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <new>
 
 namespace quorvel {
 
@@ -33,6 +33,9 @@ namespace {
 constexpr std::array<int, 7> kZooms = {0, 50, 75, 100, 125, 150, 200};
 
 QString Pages(int count) { return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count); }
+
+// A set this small is laid out before the window first shows, so that it opens with its pages.
+constexpr qint64 kLaidOutBeforeShown = 200;
 
 } // namespace
 
@@ -135,6 +138,12 @@ QWidget *WorksheetWindow::BuildPreview() {
     previewNotice_->setWordWrap(true);
     previewNotice_->hide();
     layout->addWidget(previewNotice_);
+    layoutProgress_ = new QLabel;
+    layoutProgress_->setObjectName(QStringLiteral("layoutProgress"));
+    layoutProgress_->hide();
+    layout->addWidget(layoutProgress_);
+    layout_ = std::make_unique<PreviewLayoutWorker>([this](PreviewLayout done) { ShowLayout(std::move(done)); },
+                                                    [this](int done, int total) { ShowLayoutProgress(done, total); });
 
     layout->addWidget(BuildPreviewPages(), 1);
     layout->addLayout(BuildCommandRow());
@@ -153,7 +162,18 @@ QWidget *WorksheetWindow::BuildPreview() {
     return preview;
 }
 
-void WorksheetWindow::UpdatePreviewNow() {
+void WorksheetWindow::UpdatePreviewNow() { RefreshPreview(true); }
+
+bool WorksheetWindow::LayingOut() const { return layout_->Running(); }
+
+void WorksheetWindow::ShowFirstPreview() {
+    const SheetOptions options = Options();
+    RefreshPreview(qint64{options.problems} * std::max(1, options.versions) <= kLaidOutBeforeShown);
+}
+
+// The form's sentences, buttons and command at once; the pages laid out here when `wait` is
+// given, else on the layout's thread, the last good pages shown until the new ones are ready.
+void WorksheetWindow::RefreshPreview(bool wait) {
     previewTimer_->stop();
     const SheetOptions options = Options();
     titleEdit_->setPlaceholderText(DefaultTitle(options));
@@ -164,6 +184,8 @@ void WorksheetWindow::UpdatePreviewNow() {
     commandLine_->setText(valid ? Command() : QString());
     commandLine_->setCursorPosition(0);
     if (!valid) {
+        layout_->Stop();
+        layoutProgress_->hide();
         previewNotice_->setText(
             QStringLiteral("The preview waits until the options marked in the form can make a sheet."));
         previewNotice_->show();
@@ -173,27 +195,41 @@ void WorksheetWindow::UpdatePreviewNow() {
         emit previewUpdated();
         return;
     }
-    try {
-        SheetContent content = ContentOf(options);
-        // The default instructions, shown in the empty box for the teacher to see what the sheet says.
-        const QString rule = AnswerRule(content.versions);
-        instructionsEdit_->setPlaceholderText(rule.isEmpty() ? QStringLiteral("None") : rule);
-        pages_ = std::make_unique<PreviewPages>(std::move(content), PartOf(Key()));
-        previewNotice_->hide();
-    } catch (const SheetError &error) {
+    if (wait) {
+        layout_->Stop();
+        ShowLayout(LayOutPreview(options, PartOf(Key())));
+    } else {
+        layout_->Start(options, PartOf(Key()));
+    }
+}
+
+void WorksheetWindow::ShowLayout(PreviewLayout layout) {
+    layoutProgress_->hide();
+    if (!layout.sheetError.isEmpty()) {
         pages_.reset();
-        ShowRefusals({{QStringLiteral("columns"), SheetErrorSentence(error)}});
+        ShowRefusals({{QStringLiteral("columns"), layout.sheetError}});
         for (QPushButton *button : {savePdfButton_, saveTextButton_, printButton_}) button->setEnabled(false);
         commandLine_->clear();
-    } catch (const std::bad_alloc &) {
+    } else if (layout.outOfMemory) {
         pages_.reset();
         previewNotice_->setText(QStringLiteral("There was not enough memory to show this sheet; ask for fewer problems "
                                                "or versions."));
         previewNotice_->show();
+    } else {
+        // The default instructions, shown in the empty box for the teacher to see what the sheet says.
+        instructionsEdit_->setPlaceholderText(layout.answerRule.isEmpty() ? QStringLiteral("None") : layout.answerRule);
+        pages_ = std::move(layout.pages);
+        previewNotice_->hide();
     }
     ShowPageCount();
     ShowPages();
     emit previewUpdated();
+}
+
+void WorksheetWindow::ShowLayoutProgress(int done, int total) {
+    layoutProgress_->setText(done == 0 ? QStringLiteral("Laying out the pages…")
+                                       : QStringLiteral("Laying out problem %1 of %2…").arg(done).arg(total));
+    layoutProgress_->show();
 }
 
 // The page boxes' ranges and the count of pages beside them.

@@ -6,6 +6,7 @@
 #include "engine/problem_data.h"
 #include "worksheet_maker/sheet_maker.h"
 #include "worksheet_window/bounded_spin_box.h"
+#include "worksheet_window/preview_layout_worker.h"
 #include "worksheet_window/sheet_preview.h"
 
 #include <QApplication>
@@ -72,11 +73,11 @@ WorksheetWindow::WorksheetWindow(const WindowSettings &start, QWidget *parent) :
     previewTimer_ = new QTimer(this);
     previewTimer_->setSingleShot(true);
     previewTimer_->setInterval(0);
-    connect(previewTimer_, &QTimer::timeout, this, &WorksheetWindow::UpdatePreviewNow);
+    connect(previewTimer_, &QTimer::timeout, this, [this] { RefreshPreview(false); });
 
     Apply(start);
     ColourSentences();
-    UpdatePreviewNow();
+    ShowFirstPreview();
 }
 
 WorksheetWindow::~WorksheetWindow() = default;

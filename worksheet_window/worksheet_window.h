@@ -35,7 +35,9 @@ class QTimer;
 namespace quorvel {
 
 class BoundedSpinBox;
+class PreviewLayoutWorker;
 class PreviewPages;
+struct PreviewLayout;
 
 class WorksheetWindow : public QWidget {
     Q_OBJECT
@@ -59,9 +61,10 @@ public:
     OutResult PrintTo(QPrinter &printer);
 
     // Brings the preview up to date at once (it otherwise follows the form when the events of a
-    // change are handled).
+    // change are handled, laid out on another thread).
     void UpdatePreviewNow();
-    int PreviewPageCount() const;          // 0 while the options cannot make a sheet
+    bool LayingOut() const;       // a layout of the preview is running; the last good pages are shown meanwhile
+    int PreviewPageCount() const; // 0 while the options cannot make a sheet
     QImage PreviewPicture(bool key) const; // the shown problem page or key page
 
 signals:
@@ -90,6 +93,10 @@ private:
     QLayout *BuildPreviewBar();
     QWidget *BuildPreviewPages();
     QLayout *BuildCommandRow();
+    void RefreshPreview(bool wait);
+    void ShowFirstPreview();
+    void ShowLayout(PreviewLayout layout);
+    void ShowLayoutProgress(int done, int total);
     void ShowPageCount();
     void Apply(const WindowSettings &settings);
     void OfferWhatFits();
@@ -125,13 +132,14 @@ private:
     // The preview.
     QComboBox *zoomBox_ = nullptr;
     QSpinBox *pageBox_ = nullptr, *keyPageBox_ = nullptr;
-    QLabel *pageCount_ = nullptr, *previewNotice_ = nullptr;
+    QLabel *pageCount_ = nullptr, *previewNotice_ = nullptr, *layoutProgress_ = nullptr;
     QScrollArea *previewArea_ = nullptr;
     QLabel *pageCaption_ = nullptr, *keyCaption_ = nullptr, *pagePicture_ = nullptr, *keyPicture_ = nullptr;
     QLineEdit *commandLine_ = nullptr;
     QPushButton *copyButton_ = nullptr;
     QTimer *previewTimer_ = nullptr;
     std::unique_ptr<PreviewPages> pages_;
+    std::unique_ptr<PreviewLayoutWorker> layout_; // after pages_: stopped before the pages go
     QImage shownPage_, shownKey_;
     QSize fittedTo_;
     bool followsScreen_ = false;

@@ -30,11 +30,13 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -362,6 +364,78 @@ private slots:
         window.UpdatePreviewNow();
         QVERIFY(window.PreviewPicture(true).isNull());
         QCOMPARE(window.PreviewPageCount(), pages - 1);
+    }
+
+    // A large set is laid out behind the window: the last good pages stay meanwhile, and a change
+    // made during the layout shows the newest sheet, never the one it replaced.
+    void aChangeDuringALongLayoutShowsTheNewestSheet_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("one version") << "versions";
+        QTest::newRow("new seed") << "seed";
+        QTest::newRow("no key") << "key";
+        QTest::newRow("one column") << "columns";
+    }
+    void aChangeDuringALongLayoutShowsTheNewestSheet() {
+        QFETCH(QString, change);
+        WorksheetWindow window(Defaults());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Choose(Find<QComboBox>(window, "zoomBox"), 75);
+        const int smallPages = window.PreviewPageCount();
+        const QImage smallPage = window.PreviewPicture(false);
+        QVERIFY(smallPages > 0 && !smallPage.isNull());
+
+        std::vector<int> shown; // the page count of every preview shown from here on
+        connect(&window, &WorksheetWindow::previewUpdated, this,
+                [&shown, &window] { shown.push_back(window.PreviewPageCount()); });
+        Find<QSpinBox>(window, "problemsBox")->setValue(400);
+        Find<QSpinBox>(window, "versionsBox")->setValue(26);
+        auto *progress = Find<QLabel>(window, "layoutProgress");
+        QTRY_VERIFY_WITH_TIMEOUT(window.LayingOut() && progress->isVisible(), kPatienceMs);
+        QVERIFY(progress->text().startsWith(QLatin1String("Laying out")));
+        // The last good pages, until the new ones are ready.
+        QCOMPARE(window.PreviewPageCount(), smallPages);
+        QCOMPARE(window.PreviewPicture(false), smallPage);
+        QVERIFY(shown.empty());
+
+        if (change == QLatin1String("versions")) Find<QSpinBox>(window, "versionsBox")->setValue(1);
+        if (change == QLatin1String("seed")) Find<QLineEdit>(window, "seedEdit")->setText(QStringLiteral("777"));
+        if (change == QLatin1String("key"))
+            Choose(Find<QComboBox>(window, "keyBox"), static_cast<int>(KeyPlacement::None));
+        if (change == QLatin1String("columns")) Find<QSpinBox>(window, "columnsBox")->setValue(1);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.empty() && !window.LayingOut(), kPatienceMs);
+        QVERIFY(progress->isHidden());
+        // Whatever the replaced layout was still doing has ended without a word.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.size(), std::size_t{1});
+
+        // The same options laid out at once, in a window of their own, give the same pages.
+        WorksheetWindow newest(window.Settings());
+        newest.UpdatePreviewNow();
+        Choose(Find<QComboBox>(newest, "zoomBox"), 75);
+        QCOMPARE(shown.front(), newest.PreviewPageCount());
+        QCOMPARE(window.PreviewPageCount(), newest.PreviewPageCount());
+        QCOMPARE(window.PreviewPicture(false), newest.PreviewPicture(false));
+        QCOMPARE(window.PreviewPicture(true), newest.PreviewPicture(true));
+    }
+
+    // Closed while a layout runs, the window stops it and leaves no thread behind.
+    void closingDuringALayoutIsClean() {
+        WindowSettings large = Defaults();
+        large.options.problems = 1000;
+        large.options.versions = 26;
+        auto window = std::make_unique<WorksheetWindow>(large);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(window->LayingOut() && Find<QLabel>(*window, "layoutProgress")->isVisible(),
+                                 kPatienceMs);
+        QCOMPARE(window->PreviewPageCount(), 0);
+        QVERIFY(window->close());
+        window.reset();
+        // Events still on their way to the window are dropped with it.
+        QCoreApplication::processEvents();
+        QTRY_COMPARE_WITH_TIMEOUT(QThreadPool::globalInstance()->activeThreadCount(), 0, kPatienceMs);
     }
 
     // The window's PDF is the file of the command it shows, byte for byte.
