@@ -510,15 +510,17 @@ private slots:
         std::set<QString> blanks;
         std::set<bool> inLine;
         static const QRegularExpression blank(QStringLiteral("_+$")), number(QStringLiteral("^\\d+\\.$"));
-        const double pitch = PointsOfMm(210 - 30) / columns;
+        const double margin = PointsOfMm(15), pitch = PointsOfMm(210 - 30) / columns;
         for (const auto &page : pages)
             for (const auto &b : page.words) {
                 if (!b.text.contains(u'_')) continue;
                 blanks.insert(blank.match(b.text).captured());
-                // Problem words before the blank on its line, in its column.
+                // Problem words before the blank on its line, in its column (the column to its left
+                // may have a longer problem whose line ends just before it).
+                const double columnLeft = margin + std::floor((b.x0 - margin) / pitch) * pitch;
                 inLine.insert(std::any_of(page.words.begin(), page.words.end(), [&](const PdfWord &w) {
                     return std::fabs(w.Middle() - b.Middle()) < 0.3 * b.Height() && w.x1 <= b.x0 + 0.5 &&
-                           w.x0 >= b.x0 - 0.9 * pitch && w.text != QLatin1String("=") &&
+                           w.x0 >= columnLeft - 0.5 && w.text != QLatin1String("=") &&
                            !number.match(w.text).hasMatch();
                 }));
             }
