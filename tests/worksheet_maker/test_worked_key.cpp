@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The worked key read back with pdftotext -bbox, as a student follows it: every line of every
-// problem, read independently of the engine, has the problem's value (the rounding line its value
-// to thousandths), the last exact line is the key's answer, and nothing is cut or drawn over
-// anything else, down to products of ten numbers, sums of five fractions and eleven numbers in
-// the order of operations.
+// problem, read independently of the engine, has the problem's exact value (the rounding line its
+// value to thousandths), each step works what the taught order works next, a problem continued in
+// the next column says so, and nothing is cut or drawn over anything else, down to products of ten
+// numbers, sums of five fractions and eleven numbers in the order of operations.
 #include "tests/worksheet_maker/pdf_words.h"
 #include "tests/worksheet_maker/sheet_reading.h"
+#include "tests/worksheet_maker/worked_reading.h"
 #include "worksheet_maker/sheet_layout.h"
 #include "worksheet_maker/sheet_maker.h"
 #include "worksheet_maker/sheet_pdf.h"
@@ -19,18 +20,6 @@ using namespace quorvel;
 using namespace quorvel::testing;
 
 namespace {
-
-// A printed line of working in the reader's plain notation: "(−4 7/12) × [2 + 3]" as
-// "(-(04+7/12))*(2+3)"; a stacked fraction reads " 7/12", a mixed number's whole part ends in a
-// thin space.
-std::string PlainLine(QString text) {
-    text.replace(QChar(0x2212), u'-').replace(QChar(0x00d7), u'*').replace(QChar(0x00f7), u'/');
-    text.replace(u'[', u'(').replace(u'{', u'(').replace(u']', u')').replace(u'}', u')');
-    static const QRegularExpression mixed(QStringLiteral("(\\d*)\\s*\\x{2009}?\\s(\\d+)/(\\d+)"));
-    text.replace(mixed, QStringLiteral("(0\\1+\\2/\\3)"));
-    text.remove(QChar(0x2009));
-    return text.toStdString();
-}
 
 SheetContent WorkedContent(ProblemKind kind, const QString &operation, int numbers, int problems, int columns) {
     SheetOptions options;
@@ -91,11 +80,23 @@ private slots:
         QString error;
         const auto pages = ReadPdfWords(path, error);
         QVERIFY2(!pages.empty(), qPrintable(error));
+        // Each problem put together again from its pieces: a piece after the first, in the next
+        // column or on the next page, begins "(continued)".
         std::map<int, QString> worked;
+        static const QRegularExpression label(QStringLiteral("^(\\d+)\\.$"));
+        static const QString continued = QStringLiteral("(continued)");
         for (const auto &page : pages) {
             QVERIFY(page.IsAnswerKey());
-            for (const auto &[n, item] : ReadNumberedItems(page))
-                QVERIFY2(worked.emplace(n, item.text).second, qPrintable(QStringLiteral("number %1 twice").arg(n)));
+            std::map<int, int> labels;
+            for (const auto &w : page.words)
+                if (const auto m = label.match(w.text); m.hasMatch()) ++labels[m.captured(1).toInt()];
+            for (const auto &[n, item] : ReadNumberedItems(page)) {
+                const bool first = !worked.contains(n);
+                const QString where = QStringLiteral("number %1: %2").arg(n).arg(item.text);
+                QVERIFY2(first != item.text.startsWith(continued), qPrintable(where));
+                QVERIFY2(item.text.count(continued) == labels[n] - (first ? 1 : 0), qPrintable(where));
+                worked[n] += QString(item.text).remove(continued);
+            }
         }
         QCOMPARE(static_cast<int>(worked.size()), problems);
         static const QRegularExpression steps(QStringLiteral("([=\\x{2248}])"));
@@ -115,15 +116,30 @@ private slots:
             std::string why;
             const auto problem = ReadProblem(PlainLine(parts.front()), why);
             QVERIFY2(problem, qPrintable(QString::fromStdString(why) + " in " + text));
+            const std::optional<Exact> exact = ValueOfText(SchoolLine(parts.front()));
+            QVERIFY2(exact, qPrintable(QStringLiteral("no exact reading of ") + text));
             const double size = std::max(1.0, std::fabs(*problem));
+            std::optional<PrintedTokens> before = PrintedTokensOf(SchoolLine(parts.front()));
+            QVERIFY2(before, qPrintable(text));
             for (qsizetype i = 1; i < parts.size(); ++i) {
+                const QString where = parts[i] + QStringLiteral(" of ") + text;
                 const auto line = ReadProblem(PlainLine(parts[i]), why);
-                QVERIFY2(line, qPrintable(QString::fromStdString(why) + " in " + parts[i] + " of " + text));
+                QVERIFY2(line, qPrintable(QString::fromStdString(why) + " in " + where));
                 const bool rounded = marks[i] == QChar(0x2248);
                 QVERIFY2(rounded ? KeyFits(*line, *problem, false) : std::fabs(*line - *problem) <= 1e-9 * size,
                          qPrintable(QStringLiteral("%1 is not %2 in %3").arg(parts[i], parts.front(), text)));
                 // Only the last line rounds.
-                if (rounded) QCOMPARE(i, parts.size() - 1);
+                if (rounded) {
+                    QCOMPARE(i, parts.size() - 1);
+                    continue;
+                }
+                // Exactly the problem's value, one step the taught order allows from the line before.
+                QVERIFY2(ValueOfText(SchoolLine(parts[i])) == exact, qPrintable(QStringLiteral("not exact: ") + where));
+                const std::optional<PrintedTokens> after = PrintedTokensOf(SchoolLine(parts[i]));
+                QVERIFY2(after, qPrintable(where));
+                const std::string order = StepOutOfOrder(*before, *after);
+                QVERIFY2(order.empty(), qPrintable(QString::fromStdString(order) + ": " + where));
+                before = after;
             }
         }
         // Every word inside the margins and none over another.
