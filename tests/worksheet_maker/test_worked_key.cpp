@@ -21,7 +21,8 @@ using namespace quorvel::testing;
 
 namespace {
 
-SheetContent WorkedContent(ProblemKind kind, const QString &operation, int numbers, int problems, int columns) {
+SheetContent WorkedContent(ProblemKind kind, const QString &operation, int numbers, int problems, int columns,
+                           PrintSize printSize) {
     SheetOptions options;
     options.kind = kind;
     options.operation = operation;
@@ -31,6 +32,7 @@ SheetContent WorkedContent(ProblemKind kind, const QString &operation, int numbe
     options.seedGiven = true;
     options.output = QStringLiteral("sheet.pdf");
     options.columns = columns;
+    options.printSize = printSize;
     SheetContent content = ContentOf(options);
     content.keyStyle = KeyStyle::Worked;
     return content;
@@ -39,11 +41,66 @@ SheetContent WorkedContent(ProblemKind kind, const QString &operation, int numbe
 } // namespace
 
 Q_DECLARE_METATYPE(quorvel::ProblemKind)
+Q_DECLARE_METATYPE(quorvel::PrintSize)
 
 class TestWorkedKey : public QObject {
     Q_OBJECT
 
 private slots:
+    // The order check of the printed lines itself, on steps written out by hand.
+    void stepOrder_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("inOrder");
+        QTest::newRow("the product first") << "2 + 3 × 4"
+                                           << "2 + 12" << true;
+        QTest::newRow("a sum before a product") << "2 + 3 × 4"
+                                                << "5 × 4" << false;
+        QTest::newRow("the quotient on the left") << "12 ÷ 2 × 3"
+                                                  << "6 × 3" << true;
+        QTest::newRow("a product right of a quotient") << "12 ÷ 2 × 3"
+                                                       << "12 ÷ 6" << false;
+        QTest::newRow("the square first") << "2 × 3²"
+                                          << "2 × 9" << true;
+        QTest::newRow("a product before a square") << "2 × 3²"
+                                                   << "6²" << false;
+        QTest::newRow("the innermost group") << "[1 + (2 − 5)] × 3"
+                                             << "[1 + (−3)] × 3" << true;
+        QTest::newRow("an outer group before an inner one") << "[1 + (2 − 5)] × 3"
+                                                            << "(3 − 5) × 3" << false;
+        QTest::newRow("outside before the groups") << "2 × 3 + (4 − 1)"
+                                                   << "6 + (4 − 1)" << false;
+        QTest::newRow("a group's brackets go with its last number") << "4 × [3 − (−2)²]"
+                                                                    << "4 × [3 − 4]" << true;
+        QTest::newRow("subtracting a negative, the first") << "(−7) − (−3) − 2"
+                                                           << "(−7) + 3 − 2" << true;
+        QTest::newRow("subtracting a negative, not the first") << "(−7) − 2 − (−3)"
+                                                               << "(−7) − 2 + 3" << false;
+        QTest::newRow("the same numbers twice") << "(−8) × 1 × 44"
+                                                << "(−8) × 44" << true;
+        QTest::newRow("a common denominator") << "1/2 + 1 1/3"
+                                              << "3/6 + 8/6" << true;
+        QTest::newRow("cancelling") << "(−9/4) × 8/15"
+                                    << "(−3/1) × 2/5" << true;
+        QTest::newRow("dividing by the reciprocal") << "3/4 ÷ (−3/2)"
+                                                    << "3/4 × (−2/3)" << true;
+        QTest::newRow("two operations in one step") << "1 + 2 + 3"
+                                                    << "6" << false;
+        QTest::newRow("nothing worked") << "1 + 2"
+                                        << "1 + 2" << false;
+        QTest::newRow("a number changed alone") << "1 + 2"
+                                                << "1 + 3" << false;
+    }
+    void stepOrder() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, inOrder);
+        const auto from = PrintedTokensOf(before.toStdString()), to = PrintedTokensOf(after.toStdString());
+        QVERIFY(from && to);
+        const std::string why = StepOutOfOrder(*from, *to);
+        QVERIFY2(why.empty() == inOrder, why.c_str());
+    }
+
     void everyLineEqualsTheAnswer_data() {
         QTest::addColumn<ProblemKind>("kind");
         QTest::addColumn<QString>("operation");
@@ -51,16 +108,27 @@ private slots:
         QTest::addColumn<int>("problems");
         // The students' sheet of ten numbers needs the page's width; the key takes the columns it has room for.
         QTest::addColumn<int>("columns");
-        QTest::newRow("integers, mixed, 4") << ProblemKind::Integers << "mixed" << 4 << 300 << 2;
-        QTest::newRow("integers, products of 10") << ProblemKind::Integers << "multiply" << 10 << 300 << 1;
-        QTest::newRow("integers, quotients") << ProblemKind::Integers << "divide" << 2 << 300 << 2;
-        QTest::newRow("decimals, mixed, 3") << ProblemKind::Decimals << "mixed" << 3 << 300 << 2;
-        QTest::newRow("decimals, products of 10") << ProblemKind::Decimals << "multiply" << 10 << 300 << 1;
-        QTest::newRow("fractions, mixed, 3") << ProblemKind::Fractions << "mixed" << 3 << 300 << 2;
-        QTest::newRow("fractions, sums of 5") << ProblemKind::Fractions << "add" << 5 << 300 << 1;
-        QTest::newRow("order, 11") << ProblemKind::OrderOfOperations << "order" << 11 << 300 << 1;
-        QTest::newRow("order, 5, 2 columns") << ProblemKind::OrderOfOperations << "order" << 5 << 300 << 2;
-        QTest::newRow("decimals, products of 4, 2 columns") << ProblemKind::Decimals << "multiply" << 4 << 300 << 2;
+        QTest::addColumn<PrintSize>("printSize");
+        QTest::newRow("integers, mixed, 4") << ProblemKind::Integers << "mixed" << 4 << 300 << 2 << PrintSize::Normal;
+        QTest::newRow("integers, products of 10")
+            << ProblemKind::Integers << "multiply" << 10 << 300 << 1 << PrintSize::Normal;
+        QTest::newRow("integers, quotients") << ProblemKind::Integers << "divide" << 2 << 300 << 2 << PrintSize::Normal;
+        QTest::newRow("decimals, mixed, 3") << ProblemKind::Decimals << "mixed" << 3 << 300 << 2 << PrintSize::Normal;
+        QTest::newRow("decimals, products of 10")
+            << ProblemKind::Decimals << "multiply" << 10 << 300 << 1 << PrintSize::Normal;
+        QTest::newRow("fractions, mixed, 3") << ProblemKind::Fractions << "mixed" << 3 << 300 << 2 << PrintSize::Normal;
+        // Every operation, quotients and products of fractions and decimals among them.
+        QTest::newRow("decimals, any") << ProblemKind::Decimals << "any" << 2 << 300 << 2 << PrintSize::Normal;
+        QTest::newRow("fractions, any") << ProblemKind::Fractions << "any" << 2 << 300 << 2 << PrintSize::Normal;
+        QTest::newRow("fractions, sums of 5") << ProblemKind::Fractions << "add" << 5 << 300 << 1 << PrintSize::Normal;
+        QTest::newRow("order, 11") << ProblemKind::OrderOfOperations << "order" << 11 << 300 << 1 << PrintSize::Normal;
+        QTest::newRow("order, 5, 2 columns")
+            << ProblemKind::OrderOfOperations << "order" << 5 << 300 << 2 << PrintSize::Normal;
+        // Problems taller than a column, carried on in the next column and on the next page.
+        QTest::newRow("order, 11, extra-large print")
+            << ProblemKind::OrderOfOperations << "order" << 11 << 40 << 2 << PrintSize::ExtraLarge;
+        QTest::newRow("decimals, products of 4, 2 columns")
+            << ProblemKind::Decimals << "multiply" << 4 << 300 << 2 << PrintSize::Normal;
     }
     void everyLineEqualsTheAnswer() {
         QFETCH(ProblemKind, kind);
@@ -68,7 +136,8 @@ private slots:
         QFETCH(int, numbers);
         QFETCH(int, problems);
         QFETCH(int, columns);
-        const SheetContent content = WorkedContent(kind, operation, numbers, problems, columns);
+        QFETCH(PrintSize, printSize);
+        const SheetContent content = WorkedContent(kind, operation, numbers, problems, columns, printSize);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("key.pdf"));
         {

@@ -6,25 +6,25 @@
 // and the order of operations goes as taught; for the real generators' problems of every kind and
 // for examples written out by hand.
 #include "engine/operation.h"
+#include "tests/worksheet_maker/worked_reading.h"
 #include "worksheet_maker/lesson_draws.h"
 #include "worksheet_maker/sheet_problems.h"
 #include "worksheet_maker/worked_solution.h"
 
 #include <QtTest>
 
-#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 
 using namespace quorvel;
+using namespace quorvel::testing;
 
 Q_DECLARE_METATYPE(quorvel::ProblemKind)
 Q_DECLARE_METATYPE(quorvel::ProblemData)
 Q_DECLARE_METATYPE(quorvel::LessonRequest)
 
 namespace {
-
 
 std::string School(const std::string &digits) {
     return !digits.empty() && digits.front() == '-' ? kMinus + digits.substr(1) : digits;
@@ -57,42 +57,31 @@ std::optional<std::size_t> OnlyOperator(const Tokens &tokens, std::size_t first,
     return found;
 }
 
-// Why working the operator at `at` breaks the taught order, or empty: it must lie in a group with
-// no group inside it (or in a line with no group left), after every square there, and be the first
-// × or ÷ there, or with none of those left the first + or −.
-QString OutOfOrder(const Tokens &tokens, std::size_t at) {
-    std::size_t open = tokens.size(), close = tokens.size();
-    for (std::size_t i = at, depth = 0; i-- > 0;) {
-        if (tokens[i].kind == WorkedToken::Kind::Close) ++depth;
-        if (tokens[i].kind == WorkedToken::Kind::Open && depth-- == 0) {
-            open = i;
+// The line as the order check reads it: its numbers, operators, brackets and squares.
+PrintedTokens PrintedOf(const Tokens &tokens) {
+    PrintedTokens printed;
+    for (const WorkedToken &token : tokens) {
+        PrintedToken piece;
+        switch (token.kind) {
+        case WorkedToken::Kind::Number:
+            piece.kind = PrintedToken::Kind::Number;
+            piece.text = WorkedNumberText(token.number);
             break;
-        }
-    }
-    for (std::size_t i = at, depth = 0; i < tokens.size(); ++i) {
-        if (tokens[i].kind == WorkedToken::Kind::Open) ++depth;
-        if (tokens[i].kind == WorkedToken::Kind::Close && depth-- == 0) {
-            close = i;
+        case WorkedToken::Kind::Operator:
+            piece.kind = PrintedToken::Kind::Operator;
+            piece.symbol = token.symbol;
             break;
+        case WorkedToken::Kind::Open: piece.kind = PrintedToken::Kind::Open; break;
+        case WorkedToken::Kind::Close: piece.kind = PrintedToken::Kind::Close; break;
+        case WorkedToken::Kind::Square: piece.kind = PrintedToken::Kind::Square; break;
         }
+        printed.push_back(std::move(piece));
     }
-    const std::size_t first = open == tokens.size() ? 0 : open + 1;
-    const std::size_t last = open == tokens.size() ? tokens.size() : close;
-    const char symbol = tokens[at].kind == WorkedToken::Kind::Square ? '^' : tokens[at].symbol;
-    for (std::size_t i = first; i < last; ++i) {
-        const WorkedToken &token = tokens[i];
-        if (token.kind == WorkedToken::Kind::Open || token.kind == WorkedToken::Kind::Close)
-            return QStringLiteral("a group inside is still open");
-        if (symbol == '^') continue;
-        if (token.kind == WorkedToken::Kind::Square) return QStringLiteral("a square is still open");
-        const bool productHere = token.kind == WorkedToken::Kind::Operator &&
-                                 (token.symbol == '*' || token.symbol == '/');
-        if ((symbol == '+' || symbol == '-') && productHere)
-            return QStringLiteral("a product or quotient is still open");
-        if (i < at && token.kind == WorkedToken::Kind::Operator && (productHere || symbol == '+' || symbol == '-'))
-            return QStringLiteral("an operation to its left is still open");
-    }
-    return {};
+    return printed;
+}
+
+QString OutOfOrderText(const Tokens &tokens, std::size_t at) {
+    return QString::fromStdString(OutOfOrder(PrintedOf(tokens), at));
 }
 
 bool WorksAnOperator(WorkedStep step) {
@@ -170,7 +159,7 @@ void CheckWorkedSolution(const ProblemData &problem, const SheetAnswer &key, con
         if (!WorksAnOperator(line.step)) continue;
         const std::optional<std::size_t> worked = OnlyOperator(before, line.replacedFirst, line.replacedLast);
         QVERIFY2(worked, qPrintable(at + QStringLiteral(": not one operator")));
-        const QString why = OutOfOrder(before, *worked);
+        const QString why = OutOfOrderText(before, *worked);
         QVERIFY2(why.isEmpty(), qPrintable(at + QStringLiteral(": ") + why));
         if (line.step == WorkedStep::Operation || line.step == WorkedStep::QuotientAsFraction) {
             // The part worked is what it replaced.
@@ -422,7 +411,7 @@ private slots:
         QFETCH(bool, inOrder);
         const std::optional<WorkedSolution> solution = WorkSolution(problem, KeyOf(problem));
         QVERIFY(solution);
-        QCOMPARE(OutOfOrder(solution->lines.front().tokens, static_cast<std::size_t>(worked)).isEmpty(), inOrder);
+        QCOMPARE(OutOfOrderText(solution->lines.front().tokens, static_cast<std::size_t>(worked)).isEmpty(), inOrder);
     }
 
     void unknownAnswerHasNoWorking() {

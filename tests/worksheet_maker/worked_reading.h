@@ -209,7 +209,8 @@ inline std::optional<PrintedTokens> PrintedTokensOf(std::string_view text) {
                              tokens.back().kind == PrintedToken::Kind::Open;
         PrintedToken token;
         static const std::string_view kOpens[] = {"(", "[", "{"}, kCloses[] = {")", "]", "}"};
-        const auto opens = std::find_if(std::begin(kOpens), std::end(kOpens), [&](std::string_view s) { return take(s); });
+        const auto opens = std::find_if(std::begin(kOpens), std::end(kOpens),
+                                        [&](std::string_view s) { return take(s); });
         if (opens != std::end(kOpens)) {
             // A bracketed number, or the opening of a group.
             const std::size_t inside = at;
@@ -329,7 +330,8 @@ inline std::string StepOutOfOrder(const PrintedTokens &before, const PrintedToke
     while (sameAtEnd < shorter && before[before.size() - 1 - sameAtEnd] == after[after.size() - 1 - sameAtEnd])
         ++sameAtEnd;
     std::size_t kept = 0; // the most tokens left aside at both ends together
-    for (std::size_t start = 0; start <= same; ++start) kept = std::max(kept, start + std::min(sameAtEnd, shorter - start));
+    for (std::size_t start = 0; start <= same; ++start)
+        kept = std::max(kept, start + std::min(sameAtEnd, shorter - start));
     std::string why;
     for (std::size_t start = 0; start <= same; ++start) {
         const std::size_t end = std::min(sameAtEnd, shorter - start);
