@@ -171,21 +171,29 @@ double WidestUnit(const ProblemWorking &lines, const PieceSetter &setter) {
     return widest;
 }
 
-// The lines broken to the column's width, each with its indent: a wrapped line goes on under its "= ".
-std::vector<std::pair<MarkedLine, double>> BrokenLines(const ProblemWorking &lines, const PieceSetter &setter,
-                                                       double width) {
-    std::vector<std::pair<MarkedLine, double>> broken;
+// One printed line of a problem: a line of working, or a part of one that wraps.
+struct BrokenLine {
+    MarkedLine line;
+    double indent = 0;          // a wrapped part goes on under its "= "
+    std::size_t partsAhead = 0; // on a line's first part, how many more parts its line has
+};
+
+// The lines broken to the column's width.
+std::vector<BrokenLine> BrokenLines(const ProblemWorking &lines, const PieceSetter &setter, double width) {
+    std::vector<BrokenLine> broken;
     for (const auto &[line, step] : lines) {
         const double indent = step ? setter.Width(line.pieces.front()) : 0;
         const auto parts = BreakMarked(line, setter, width, indent);
-        for (std::size_t i = 0; i < parts.size(); ++i) broken.emplace_back(parts[i], i == 0 ? 0 : indent);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            broken.push_back({parts[i], i == 0 ? 0 : indent, i == 0 ? parts.size() - 1 : 0});
     }
     return broken;
 }
 
 // Where the worked key's lines go, column after column and page after page. A problem's lines stay
-// together in one column unless the problem alone is taller than a column; the part carried on
-// into the next column starts with its number and "(continued)", so that a student finds it.
+// together in one column unless the problem alone is taller than a column; then each step's
+// wrapped parts stay together, and the part carried on into the next column starts with the
+// problem's number and "(continued)", so that a student finds it.
 class WorkedKeyFlow {
 public:
     struct Geometry {
@@ -198,19 +206,21 @@ public:
     }
 
     // The problem's lines, under its version's heading when `heading` is not empty.
-    void PlaceProblem(int number, const std::vector<std::pair<MarkedLine, double>> &lines,
-                      const QString &heading = QString()) {
+    void PlaceProblem(int number, const std::vector<BrokenLine> &lines, const QString &heading = QString()) {
+        const double column = geometry_.bottom - geometry_.top;
         double height = heading.isEmpty() ? 0 : geometry_.headingHeight;
-        for (const auto &line : lines) height += LineHeight(line.first.pieces);
-        if (!Fits(height) && height <= geometry_.bottom - geometry_.top) NextColumn();
+        for (const auto &line : lines) height += LineHeight(line.line.pieces);
+        if (!Fits(height) && height <= column) NextColumn();
         if (!heading.isEmpty()) {
             pages_.back().worked.push_back({heading, {}, {}, ColumnLeft(), y_ + geometry_.headingBaseline, true});
             y_ += geometry_.headingHeight;
         }
         const QString label = QStringLiteral("%1.").arg(number);
         for (std::size_t l = 0; l < lines.size(); ++l) {
-            const auto &[line, indent] = lines[l];
-            if (!Fits(Height(line.pieces))) {
+            const auto &[line, indent, partsAhead] = lines[l];
+            double stepHeight = Height(lines[l + partsAhead].line.pieces);
+            for (std::size_t k = l; k < l + partsAhead; ++k) stepHeight += LineHeight(lines[k].line.pieces);
+            if (!Fits(stepHeight < column ? stepHeight : Height(line.pieces))) {
                 NextColumn();
                 if (l > 0) PlaceLine(label, Unmarked({TextPiece(QStringLiteral("(continued)"))}), 0);
             }
