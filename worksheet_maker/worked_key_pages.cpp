@@ -21,12 +21,16 @@ const QChar kThinSpace(0x2009);
 
 QString DigitsOf(ExactWhole size) { return QString::fromStdString(WholeDigits(size)); }
 
-// "12.050": every place of the working shown, a leading zero.
+// "12.050": every place of the working shown, a leading zero. The places of a long product, up to
+// twenty, go in groups of three as the whole part does ("450.780 224 332 559 336 4"), so that a
+// student can follow them from line to line.
 QString DecimalText(const WorkedNumber &number) {
     QString digits = DigitsOf(number.scaled);
     while (digits.size() <= number.places) digits.prepend(u'0');
-    digits.insert(digits.size() - number.places, u'.');
-    return GroupedNumber(digits);
+    QString places = digits.right(number.places);
+    if (places.size() > 4)
+        for (qsizetype at = (places.size() - 1) / 3 * 3; at > 0; at -= 3) places.insert(at, kThinSpace);
+    return GroupedNumber(digits.left(digits.size() - number.places)) + u'.' + places;
 }
 
 // The pieces of one line of working, each piece marked when it belongs to the part just worked.
