@@ -21,12 +21,16 @@ const QChar kThinSpace(0x2009);
 
 QString DigitsOf(ExactWhole size) { return QString::fromStdString(WholeDigits(size)); }
 
-// "12.050": every place of the working shown, a leading zero.
+// "12.050": every place of the working shown, a leading zero. The places of a long product, up to
+// twenty, go in groups of three as the whole part does ("450.780 224 332 559 336 4"), so that a
+// student can follow them from line to line.
 QString DecimalText(const WorkedNumber &number) {
     QString digits = DigitsOf(number.scaled);
     while (digits.size() <= number.places) digits.prepend(u'0');
-    digits.insert(digits.size() - number.places, u'.');
-    return GroupedNumber(digits);
+    QString places = digits.right(number.places);
+    if (places.size() > 4)
+        for (qsizetype at = (places.size() - 1) / 3 * 3; at > 0; at -= 3) places.insert(at, kThinSpace);
+    return GroupedNumber(digits.left(digits.size() - number.places)) + u'.' + places;
 }
 
 // The pieces of one line of working, each piece marked when it belongs to the part just worked.
@@ -121,16 +125,18 @@ MarkedLine Unmarked(const SetLine &pieces, const QString &before = QString()) {
     return line;
 }
 
-// The line broken before operators into parts no wider than `width` (a part holds at least one
-// unit: a number, a fraction or a group's bracket with what it touches, however wide).
-std::vector<MarkedLine> BreakMarked(const MarkedLine &line, const PieceSetter &setter, double width) {
+// The line broken before operators into parts no wider than `width`, the parts after the first no
+// wider than `width` less their `indent` (a part holds at least one unit: a number, a fraction or a
+// group's bracket with what it touches, however wide).
+std::vector<MarkedLine> BreakMarked(const MarkedLine &line, const PieceSetter &setter, double width,
+                                    double indent = 0) {
     std::vector<MarkedLine> parts(1);
     double used = 0;
     std::size_t start = 0;
     const auto place = [&](std::size_t end) {
         double unit = 0;
         for (std::size_t i = start; i < end; ++i) unit += setter.Width(line.pieces[i]);
-        if (!parts.back().pieces.empty() && used + unit > width) {
+        if (!parts.back().pieces.empty() && used + unit > (parts.size() == 1 ? width : width - indent)) {
             parts.emplace_back();
             used = 0;
         }
@@ -144,6 +150,127 @@ std::vector<MarkedLine> BreakMarked(const MarkedLine &line, const PieceSetter &s
     return parts;
 }
 
+// A problem's lines of working, each with whether it is a step (a step's "= " indents what wraps).
+using ProblemWorking = std::vector<std::pair<MarkedLine, bool>>;
+
+ProblemWorking WorkingOf(const SheetProblem &problem) {
+    ProblemWorking lines;
+    if (const auto solution = WorkSolution(problem.state.Problem, problem.answer)) {
+        for (const WorkedLine &worked : solution->lines)
+            lines.emplace_back(WorkedPieces(worked), worked.step != WorkedStep::Problem);
+    } else {
+        // Too long to work exactly: the problem and its answer alone.
+        lines.emplace_back(Unmarked(ProblemPieces(problem.state.Problem)), false);
+        lines.emplace_back(Unmarked(AnswerPieces(problem.answer), QStringLiteral("= ")), true);
+    }
+    return lines;
+}
+
+// The widest part no break can split, its step's "= " included.
+double WidestUnit(const ProblemWorking &lines, const PieceSetter &setter) {
+    double widest = 0;
+    for (const auto &[line, step] : lines)
+        for (const auto &part : BreakMarked(line, setter, 0))
+            widest = std::max(widest, setter.Width(part.pieces) + (step ? setter.Width(line.pieces.front()) : 0));
+    return widest;
+}
+
+// One printed line of a problem: a line of working, or a part of one that wraps.
+struct BrokenLine {
+    MarkedLine line;
+    double indent = 0;          // a wrapped part goes on under its "= "
+    std::size_t partsAhead = 0; // on a line's first part, how many more parts its line has
+};
+
+// The lines broken to the column's width.
+std::vector<BrokenLine> BrokenLines(const ProblemWorking &lines, const PieceSetter &setter, double width) {
+    std::vector<BrokenLine> broken;
+    for (const auto &[line, step] : lines) {
+        const double indent = step ? setter.Width(line.pieces.front()) : 0;
+        const auto parts = BreakMarked(line, setter, width, indent);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            broken.push_back({parts[i], i == 0 ? 0 : indent, i == 0 ? parts.size() - 1 : 0});
+    }
+    return broken;
+}
+
+// Where the worked key's lines go, column after column and page after page. A problem's lines stay
+// together in one column unless the problem alone is taller than a column; then each step's
+// wrapped parts stay together, and the part carried on into the next column starts with the
+// problem's number and "(continued)", so that a student finds it.
+class WorkedKeyFlow {
+public:
+    struct Geometry {
+        double left = 0, columnWidth = 0, numberWidth = 0; // the first column's left edge
+        double top = 0, bottom = 0, headingHeight = 0, headingBaseline = 0, gapAfterProblem = 0;
+        std::size_t columns = 1;
+    };
+    WorkedKeyFlow(const PieceSetter &setter, const Geometry &geometry) : setter_(setter), geometry_(geometry) {
+        NewPage();
+    }
+
+    // The problem's lines, under its version's heading when `heading` is not empty.
+    void PlaceProblem(int number, const std::vector<BrokenLine> &lines, const QString &heading = QString()) {
+        const double column = geometry_.bottom - geometry_.top;
+        double height = heading.isEmpty() ? 0 : geometry_.headingHeight;
+        for (const auto &line : lines) height += LineHeight(line.line.pieces);
+        if (!Fits(height) && height <= column) NextColumn();
+        if (!heading.isEmpty()) {
+            pages_.back().worked.push_back({heading, {}, {}, ColumnLeft(), y_ + geometry_.headingBaseline, true});
+            y_ += geometry_.headingHeight;
+        }
+        const QString label = QStringLiteral("%1.").arg(number);
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            const auto &[line, indent, partsAhead] = lines[l];
+            double stepHeight = Height(lines[l + partsAhead].line.pieces);
+            for (std::size_t k = l; k < l + partsAhead; ++k) stepHeight += LineHeight(lines[k].line.pieces);
+            if (!Fits(stepHeight < column ? stepHeight : Height(line.pieces))) {
+                NextColumn();
+                if (l > 0) PlaceLine(label, Unmarked({TextPiece(QStringLiteral("(continued)"))}), 0);
+            }
+            PlaceLine(l == 0 ? label : QString(), line, indent);
+        }
+        y_ += geometry_.gapAfterProblem;
+    }
+
+    std::vector<Page> TakePages() { return std::move(pages_); }
+
+private:
+    static SetPiece TextPiece(const QString &text) { return {SetPiece::Kind::Text, text, {}, {}, false, false}; }
+    double Height(const SetLine &pieces) const {
+        const bool stacked = Stacked(pieces);
+        return setter_.Ascent(stacked) + setter_.Descent(stacked);
+    }
+    double LineHeight(const SetLine &pieces) const { return Height(pieces) + setter_.LineGap(); }
+    // Whether `height` more fits in the column; anything fits at the top of one.
+    bool Fits(double height) const { return y_ + height <= geometry_.bottom || y_ <= geometry_.top; }
+    double ColumnLeft() const { return geometry_.left + geometry_.columnWidth * static_cast<double>(column_); }
+
+    void PlaceLine(const QString &number, const MarkedLine &line, double indent) {
+        const double x = ColumnLeft() + geometry_.numberWidth + indent;
+        pages_.back().worked.push_back(
+            {number, line.pieces, line.marked, x, y_ + setter_.Ascent(Stacked(line.pieces)), false});
+        y_ += LineHeight(line.pieces);
+    }
+    void NewPage() {
+        pages_.push_back(Page{PageKind::WorkedKey, nullptr, pages_.empty(), 0, 0, {}, {}});
+        column_ = 0;
+        y_ = geometry_.top;
+    }
+    void NextColumn() {
+        if (++column_ == geometry_.columns)
+            NewPage();
+        else
+            y_ = geometry_.top;
+    }
+
+    const PieceSetter &setter_;
+    const Geometry geometry_;
+    std::vector<Page> pages_;
+    std::size_t column_ = 0;
+    double y_ = 0;
+};
+
 } // namespace
 
 // Two columns where each number, fraction and bracketed part of every line has room in one, else one.
@@ -155,89 +282,34 @@ std::size_t Painter::WorkedColumns(double widestUnit) const {
 void Painter::PlanWorkedKeyPages() {
     const PieceSetter &setter = setters_->keys;
     // Every problem's lines first, so that the columns are chosen for the widest part of any.
-    std::vector<std::vector<std::pair<MarkedLine, bool>>> unbroken; // each line, and whether it is a step
+    std::vector<ProblemWorking> working;
     double widestUnit = 0;
     for (const auto &version : content_.versions)
-        for (const SheetProblem &problem : version.problems) {
-            auto &lines = unbroken.emplace_back();
-            if (const auto solution = WorkSolution(problem.state.Problem, problem.answer)) {
-                for (const WorkedLine &worked : solution->lines)
-                    lines.emplace_back(WorkedPieces(worked), worked.step != WorkedStep::Problem);
-            } else {
-                // Too long to work exactly: the problem and its answer alone.
-                lines.emplace_back(Unmarked(ProblemPieces(problem.state.Problem)), false);
-                lines.emplace_back(Unmarked(AnswerPieces(problem.answer), QStringLiteral("= ")), true);
-            }
-            for (const auto &line : lines)
-                for (const auto &part : BreakMarked(line.first, setter, 0))
-                    widestUnit = std::max(widestUnit, setter.Width(part.pieces) +
-                                                          (line.second ? setter.Width(line.first.pieces.front()) : 0));
-        }
-    const std::size_t columns = WorkedColumns(widestUnit);
-    const double columnWidth = area_.width() / static_cast<double>(columns);
-    const double numberWidth = NumberWidth(true), width = columnWidth - numberWidth - Mm(3);
-    const double top = HeaderHeight(PageKind::ListKey, false), bottom = areaBottom_;
-    const double headingHeight = HeadingHeight();
+        for (const SheetProblem &problem : version.problems)
+            widestUnit = std::max(widestUnit, WidestUnit(working.emplace_back(WorkingOf(problem)), setter));
 
-    std::vector<Page> pages;
-    std::size_t column = 0;
-    double y = top;
-    const auto newPage = [&] {
-        pages.push_back(Page{PageKind::WorkedKey, nullptr, pages.empty(), 0, 0, {}, {}});
-        column = 0;
-        y = top;
-    };
-    const auto nextColumn = [&] {
-        if (++column == columns)
-            newPage();
-        else
-            y = top;
-    };
-    newPage();
+    WorkedKeyFlow::Geometry geometry;
+    geometry.columns = WorkedColumns(widestUnit);
+    geometry.left = area_.left();
+    geometry.columnWidth = area_.width() / static_cast<double>(geometry.columns);
+    geometry.numberWidth = NumberWidth(true);
+    geometry.top = HeaderHeight(PageKind::ListKey, false);
+    geometry.bottom = areaBottom_;
+    geometry.headingHeight = HeadingHeight();
+    geometry.headingBaseline = geometry.headingHeight - Mm(2);
+    geometry.gapAfterProblem = Mm(3);
+    const double width = geometry.columnWidth - geometry.numberWidth - Mm(3);
+    WorkedKeyFlow flow(setter, geometry);
 
-    std::size_t done = 0;
+    auto next = working.begin();
     for (const auto &version : content_.versions) {
         const bool heading = content_.versions.size() > 1;
         for (std::size_t p = 0; p < version.problems.size(); ++p) {
-            const SheetProblem &problem = version.problems[p];
-            // The problem's lines, each with its indent: a wrapped line goes on under its "= ".
-            std::vector<std::pair<MarkedLine, double>> lines;
-            const auto addBroken = [&](const MarkedLine &line, bool step) {
-                const double indent = step ? setter.Width(line.pieces.front()) : 0;
-                const auto parts = BreakMarked(line, setter, width);
-                for (std::size_t i = 0; i < parts.size(); ++i) lines.emplace_back(parts[i], i == 0 ? 0 : indent);
-            };
-            for (const auto &line : unbroken[done++]) addBroken(line.first, line.second);
-            const auto lineHeight = [&](const MarkedLine &line) {
-                const bool stacked = Stacked(line.pieces);
-                return setter.Ascent(stacked) + setter.Descent(stacked) + setter.LineGap();
-            };
-            double height = p == 0 && heading ? headingHeight : 0;
-            for (const auto &line : lines) height += lineHeight(line.first);
-            // A problem goes whole to the next column unless it is taller than a column.
-            if (y + height > bottom && y > top && height <= bottom - top) nextColumn();
-            const double left = area_.left() + columnWidth * static_cast<double>(column);
-            if (p == 0 && heading) {
-                pages.back().worked.push_back({version.label, {}, {}, left, y + headingHeight - Mm(2), true});
-                y += headingHeight;
-            }
-            for (std::size_t l = 0; l < lines.size(); ++l) {
-                const bool stacked = Stacked(lines[l].first.pieces);
-                if (y + setter.Ascent(stacked) + setter.Descent(stacked) > bottom && y > top) nextColumn();
-                const double x = area_.left() + columnWidth * static_cast<double>(column);
-                WorkedPlacedLine placed{l == 0 ? QStringLiteral("%1.").arg(problem.state.QuestionNumber) : QString(),
-                                        lines[l].first.pieces,
-                                        lines[l].first.marked,
-                                        x + numberWidth + lines[l].second,
-                                        y + setter.Ascent(stacked),
-                                        false};
-                pages.back().worked.push_back(std::move(placed));
-                y += lineHeight(lines[l].first);
-            }
-            y += Mm(3);
+            flow.PlaceProblem(version.problems[p].state.QuestionNumber, BrokenLines(*next++, setter, width),
+                              p == 0 && heading ? version.label : QString());
         }
     }
-    PlacePages(std::move(pages));
+    PlacePages(flow.TakePages());
 }
 
 void Painter::PaintWorkedLine(QPainter &painter, const WorkedPlacedLine &line) const {

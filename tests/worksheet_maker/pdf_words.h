@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace quorvel::testing {
@@ -92,8 +93,13 @@ inline std::map<int, PdfItem> ReadNumberedItems(const PdfPage &page) {
         if (const auto m = number.match(w.text); m.hasMatch()) labels.emplace_back(m.captured(1).toInt(), w);
     std::map<int, PdfItem> items;
     if (labels.empty()) return items;
+    // Column by column, top to bottom: an item continued in the next column reads on in order.
+    std::sort(labels.begin(), labels.end(), [](const auto &a, const auto &b) {
+        if (std::fabs(a.second.x1 - b.second.x1) > 5) return a.second.x1 < b.second.x1;
+        return a.second.y0 < b.second.y0;
+    });
     const double size = labels.front().second.Height();
-    std::map<int, std::vector<PdfWord>> wordsOf;
+    std::vector<std::vector<PdfWord>> wordsOf(labels.size());
     for (const auto &w : page.words) {
         if (number.match(w.text).hasMatch() || w.y0 >= footTop - 0.5) continue;
         // The label to the left in the same column, the nearest one above.
@@ -105,10 +111,11 @@ inline std::map<int, PdfItem> ReadNumberedItems(const PdfPage &page) {
                 (std::fabs(l.x1 - owner->second.x1) <= 1 && l.y0 > owner->second.y0))
                 owner = &label;
         }
-        if (owner) wordsOf[owner->first].push_back(w);
+        if (owner) wordsOf[static_cast<std::size_t>(owner - labels.data())].push_back(w);
     }
-    for (const auto &[n, label] : labels) {
-        std::vector<PdfWord> &words = wordsOf[n];
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+        const auto &[n, label] = labels[k];
+        const std::vector<PdfWord> &words = wordsOf[k];
         // Lines: the label's, and those of the other words of full size, by height on the page.
         std::vector<double> lineMiddles{label.Middle()};
         for (const auto &w : words) {
@@ -148,9 +155,34 @@ inline std::map<int, PdfItem> ReadNumberedItems(const PdfPage &page) {
             std::sort(pieces.begin(), pieces.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
             for (const auto &piece : pieces) text += piece.second;
         }
-        items[n].text = text;
+        items[n].text += text;
     }
     return items;
+}
+
+// A printed line of working in the plain notation of ReadProblem: "(−4 7/12) × [2 + 3]" as
+// "(-(04+7/12))*(2+3)"; a stacked fraction reads " 7/12", a mixed number's whole part ends in a
+// thin space.
+inline std::string PlainLine(QString text) {
+    text.replace(QChar(0x2212), u'-').replace(QChar(0x00d7), u'*').replace(QChar(0x00f7), u'/');
+    text.replace(u'[', u'(').replace(u'{', u'(').replace(u']', u')').replace(u'}', u')');
+    static const QRegularExpression mixed(QStringLiteral("(\\d*)\\s*\\x{2009}?\\s(\\d+)/(\\d+)"));
+    text.replace(mixed, QStringLiteral("(0\\1+\\2/\\3)"));
+    text.remove(QChar(0x2009));
+    return text.toStdString();
+}
+
+// The same line in school notation as a student writes it out ("(−4 7/12) × [2 + 3]²"): a
+// stacked fraction as "7/12", a mixed number's whole part and fraction one blank apart, the
+// groups of digits closed up, a raised 2 as "²".
+inline std::string SchoolLine(QString text) {
+    text.replace(QLatin1String("^2"), QStringLiteral("\u00b2"));
+    static const QRegularExpression mixed(QStringLiteral("(\\d)\\x{2009}?\\s+(\\d+/\\d+)"));
+    text.replace(mixed, QStringLiteral("\\1\u0001\\2"));
+    static const QRegularExpression stacked(QStringLiteral("\\s+(\\d+/\\d+)"));
+    text.replace(stacked, QStringLiteral("\\1"));
+    text.remove(QChar(0x2009)).replace(QChar(0x0001), u' ');
+    return text.toStdString();
 }
 
 } // namespace quorvel::testing

@@ -25,16 +25,6 @@ using namespace quorvel::testing;
 
 namespace {
 
-// The printed problem in the reader's plain notation: "(−4 7/12) × [2 + 3]" as "(-(04+7/12))*(2+3)".
-std::string PlainOf(QString text) {
-    text.replace(QChar(0x2212), u'-').replace(QChar(0x00d7), u'*').replace(QChar(0x00f7), u'/');
-    text.replace(u'[', u'(').replace(u'{', u'(').replace(u']', u')').replace(u'}', u')');
-    static const QRegularExpression mixed(QStringLiteral("(\\d*)\\s*\\x{2009}?\\s(\\d+)/(\\d+)"));
-    text.replace(mixed, QStringLiteral("(0\\1+\\2/\\3)"));
-    text.remove(QChar(0x2009));
-    return text.toStdString();
-}
-
 // A key entry "−106 2/3≈−106.667", "1 3/4=1.75", "−12": the exact value, and the rounded one.
 double KeyValue(QString text, double *rounded) {
     text.replace(QChar(0x2212), u'-').remove(QChar(0x2009));
@@ -226,7 +216,7 @@ private slots:
             QVERIFY2(!text.contains(QLatin1String("(.")) && !text.contains(QStringLiteral("\u2212.")),
                      qPrintable(text)); // a leading zero on every decimal
             std::string why;
-            const auto reading = ReadProblem(PlainOf(text), why);
+            const auto reading = ReadProblem(PlainLine(text), why);
             QVERIFY2(reading, qPrintable(QString::fromStdString(why) + " in " + text));
             double rounded = 0;
             const double exact = KeyValue(key[n].text, &rounded);

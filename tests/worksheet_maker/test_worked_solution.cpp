@@ -6,168 +6,25 @@
 // and the order of operations goes as taught; for the real generators' problems of every kind and
 // for examples written out by hand.
 #include "engine/operation.h"
+#include "tests/worksheet_maker/worked_reading.h"
 #include "worksheet_maker/lesson_draws.h"
 #include "worksheet_maker/sheet_problems.h"
 #include "worksheet_maker/worked_solution.h"
 
 #include <QtTest>
 
-#include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 
 using namespace quorvel;
+using namespace quorvel::testing;
 
 Q_DECLARE_METATYPE(quorvel::ProblemKind)
 Q_DECLARE_METATYPE(quorvel::ProblemData)
 Q_DECLARE_METATYPE(quorvel::LessonRequest)
 
 namespace {
-
-const std::string kMinus = "\u2212";
-
-// An exact ratio of whole numbers of its own, apart from the engine's: any step that would
-// overflow makes it unknown.
-struct Exact {
-    ExactWhole numerator = 0, denominator = 1;
-    bool known = true;
-
-    static Exact Of(ExactWhole numerator, ExactWhole denominator) {
-        if (denominator == 0) return {0, 1, false};
-        if (denominator < 0) numerator = -numerator, denominator = -denominator;
-        ExactWhole a = numerator < 0 ? -numerator : numerator, b = denominator;
-        while (b != 0) a %= b, std::swap(a, b);
-        return {numerator / a, denominator / a, true};
-    }
-    friend Exact Combine(const Exact &left, char op, const Exact &right) {
-        if (!left.known || !right.known) return {0, 1, false};
-        const auto product = [](ExactWhole a, ExactWhole b, bool &overflow) {
-            ExactWhole result = 0;
-            overflow = overflow || __builtin_mul_overflow(a, b, &result);
-            return result;
-        };
-        bool overflow = false;
-        const ExactWhole a = left.numerator, b = left.denominator, c = right.numerator, d = right.denominator;
-        Exact result;
-        switch (op) {
-        case '+': result = Of(product(a, d, overflow) + product(c, b, overflow), product(b, d, overflow)); break;
-        case '-': result = Of(product(a, d, overflow) - product(c, b, overflow), product(b, d, overflow)); break;
-        case '*': result = Of(product(a, c, overflow), product(b, d, overflow)); break;
-        default: result = Of(product(a, d, overflow), product(b, c, overflow)); break;
-        }
-        return overflow ? Exact{0, 1, false} : result;
-    }
-    bool operator==(const Exact &) const = default;
-};
-
-// Reads a line of working as a student reads it: ( ) [ ] { } group, "²" squares the number or
-// group before it (tighter than a minus in front), then × and ÷, then + and −, from the left.
-// Numbers: 12, 0.75, 7/2, 1 3/4.
-class ExactReader {
-public:
-    explicit ExactReader(std::string_view text) : text_(text) {}
-
-    std::optional<Exact> Read() {
-        const Exact value = Sum();
-        SkipBlanks();
-        if (failed_ || at_ != text_.size() || !value.known) return std::nullopt;
-        return value;
-    }
-
-private:
-    bool Take(std::string_view symbol) {
-        SkipBlanks();
-        if (text_.substr(at_, symbol.size()) != symbol) return false;
-        at_ += symbol.size();
-        return true;
-    }
-    Exact Sum() {
-        Exact value = Product();
-        for (;;) {
-            if (Take("+"))
-                value = Combine(value, '+', Product());
-            else if (Take(kMinus))
-                value = Combine(value, '-', Product());
-            else
-                return value;
-        }
-    }
-    Exact Product() {
-        Exact value = Signed();
-        for (;;) {
-            if (Take("\u00d7"))
-                value = Combine(value, '*', Signed());
-            else if (Take("\u00f7"))
-                value = Combine(value, '/', Signed());
-            else
-                return value;
-        }
-    }
-    Exact Signed() {
-        if (Take(kMinus)) return Combine(Exact{}, '-', Signed());
-        Exact value = Primary();
-        while (Take("\u00b2")) value = Combine(value, '*', value);
-        return value;
-    }
-    Exact Primary() {
-        for (const auto &[open, close] : {std::pair{"(", ")"}, std::pair{"[", "]"}, std::pair{"{", "}"}}) {
-            if (!Take(open)) continue;
-            const Exact value = Sum();
-            if (!Take(close)) failed_ = true;
-            return value;
-        }
-        SkipBlanks();
-        ExactWhole digits = 0;
-        if (!Digits(digits)) return Fail();
-        if (at_ < text_.size() && text_[at_] == '.') {
-            ++at_;
-            const std::size_t start = at_;
-            if (!Digits(digits)) return Fail();
-            ExactWhole power = 1;
-            for (std::size_t k = start; k < at_; ++k) power *= 10;
-            return Exact::Of(digits, power);
-        }
-        // "1 3/4": a whole number, one blank, then a fraction.
-        ExactWhole whole = 0;
-        if (text_.substr(at_, 1) == " " && at_ + 1 < text_.size() && std::isdigit(text_[at_ + 1])) {
-            const std::size_t back = at_++;
-            ExactWhole numerator = 0;
-            if (Digits(numerator) && text_.substr(at_, 1) == "/") {
-                whole = digits;
-                digits = numerator;
-            } else {
-                at_ = back;
-                return Exact::Of(digits, 1);
-            }
-        }
-        if (text_.substr(at_, 1) == "/") {
-            ++at_;
-            ExactWhole denominator = 0;
-            if (!Digits(denominator) || denominator == 0) return Fail();
-            return Exact::Of(whole * denominator + digits, denominator);
-        }
-        return Exact::Of(digits, 1);
-    }
-    bool Digits(ExactWhole &value) {
-        const std::size_t start = at_;
-        for (; at_ < text_.size() && std::isdigit(text_[at_]); ++at_) value = value * 10 + (text_[at_] - '0');
-        return at_ > start;
-    }
-    Exact Fail() {
-        failed_ = true;
-        return {0, 1, false};
-    }
-    void SkipBlanks() {
-        while (at_ < text_.size() && text_[at_] == ' ') ++at_;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-    bool failed_ = false;
-};
-
-std::optional<Exact> ValueOfText(const std::string &text) { return ExactReader(text).Read(); }
 
 std::string School(const std::string &digits) {
     return !digits.empty() && digits.front() == '-' ? kMinus + digits.substr(1) : digits;
@@ -200,42 +57,31 @@ std::optional<std::size_t> OnlyOperator(const Tokens &tokens, std::size_t first,
     return found;
 }
 
-// Why working the operator at `at` breaks the taught order, or empty: it must lie in a group with
-// no group inside it (or in a line with no group left), after every square there, and be the first
-// × or ÷ there, or with none of those left the first + or −.
-QString OutOfOrder(const Tokens &tokens, std::size_t at) {
-    std::size_t open = tokens.size(), close = tokens.size();
-    for (std::size_t i = at, depth = 0; i-- > 0;) {
-        if (tokens[i].kind == WorkedToken::Kind::Close) ++depth;
-        if (tokens[i].kind == WorkedToken::Kind::Open && depth-- == 0) {
-            open = i;
+// The line as the order check reads it: its numbers, operators, brackets and squares.
+PrintedTokens PrintedOf(const Tokens &tokens) {
+    PrintedTokens printed;
+    for (const WorkedToken &token : tokens) {
+        PrintedToken piece;
+        switch (token.kind) {
+        case WorkedToken::Kind::Number:
+            piece.kind = PrintedToken::Kind::Number;
+            piece.text = WorkedNumberText(token.number);
             break;
-        }
-    }
-    for (std::size_t i = at, depth = 0; i < tokens.size(); ++i) {
-        if (tokens[i].kind == WorkedToken::Kind::Open) ++depth;
-        if (tokens[i].kind == WorkedToken::Kind::Close && depth-- == 0) {
-            close = i;
+        case WorkedToken::Kind::Operator:
+            piece.kind = PrintedToken::Kind::Operator;
+            piece.symbol = token.symbol;
             break;
+        case WorkedToken::Kind::Open: piece.kind = PrintedToken::Kind::Open; break;
+        case WorkedToken::Kind::Close: piece.kind = PrintedToken::Kind::Close; break;
+        case WorkedToken::Kind::Square: piece.kind = PrintedToken::Kind::Square; break;
         }
+        printed.push_back(std::move(piece));
     }
-    const std::size_t first = open == tokens.size() ? 0 : open + 1;
-    const std::size_t last = open == tokens.size() ? tokens.size() : close;
-    const char symbol = tokens[at].kind == WorkedToken::Kind::Square ? '^' : tokens[at].symbol;
-    for (std::size_t i = first; i < last; ++i) {
-        const WorkedToken &token = tokens[i];
-        if (token.kind == WorkedToken::Kind::Open || token.kind == WorkedToken::Kind::Close)
-            return QStringLiteral("a group inside is still open");
-        if (symbol == '^') continue;
-        if (token.kind == WorkedToken::Kind::Square) return QStringLiteral("a square is still open");
-        const bool productHere = token.kind == WorkedToken::Kind::Operator &&
-                                 (token.symbol == '*' || token.symbol == '/');
-        if ((symbol == '+' || symbol == '-') && productHere)
-            return QStringLiteral("a product or quotient is still open");
-        if (i < at && token.kind == WorkedToken::Kind::Operator && (productHere || symbol == '+' || symbol == '-'))
-            return QStringLiteral("an operation to its left is still open");
-    }
-    return {};
+    return printed;
+}
+
+QString OutOfOrderText(const Tokens &tokens, std::size_t at) {
+    return QString::fromStdString(OutOfOrder(PrintedOf(tokens), at));
 }
 
 bool WorksAnOperator(WorkedStep step) {
@@ -313,7 +159,7 @@ void CheckWorkedSolution(const ProblemData &problem, const SheetAnswer &key, con
         if (!WorksAnOperator(line.step)) continue;
         const std::optional<std::size_t> worked = OnlyOperator(before, line.replacedFirst, line.replacedLast);
         QVERIFY2(worked, qPrintable(at + QStringLiteral(": not one operator")));
-        const QString why = OutOfOrder(before, *worked);
+        const QString why = OutOfOrderText(before, *worked);
         QVERIFY2(why.isEmpty(), qPrintable(at + QStringLiteral(": ") + why));
         if (line.step == WorkedStep::Operation || line.step == WorkedStep::QuotientAsFraction) {
             // The part worked is what it replaced.
@@ -565,7 +411,7 @@ private slots:
         QFETCH(bool, inOrder);
         const std::optional<WorkedSolution> solution = WorkSolution(problem, KeyOf(problem));
         QVERIFY(solution);
-        QCOMPARE(OutOfOrder(solution->lines.front().tokens, static_cast<std::size_t>(worked)).isEmpty(), inOrder);
+        QCOMPARE(OutOfOrderText(solution->lines.front().tokens, static_cast<std::size_t>(worked)).isEmpty(), inOrder);
     }
 
     void unknownAnswerHasNoWorking() {
