@@ -19,14 +19,18 @@ namespace {
 const QString kMinus = QStringLiteral("\u2212");
 const QChar kThinSpace(0x2009);
 
-QString DigitsOf(ExactWhole size) { return QString::fromStdString(WholeDigits(size)); }
+// In the sheet's notation: its groups of digits and decimal mark. A stacked fraction's numbers are
+// never grouped: they stand alone over and under their bar.
+QString DigitsOf(ExactWhole size, const SheetNotation &notation) {
+    return WrittenNumber(QString::fromStdString(WholeDigits(size)), notation);
+}
 
 // "12.050": every place of the working shown, a leading zero.
-QString DecimalText(const WorkedNumber &number) {
-    QString digits = DigitsOf(number.scaled);
+QString DecimalText(const WorkedNumber &number, const SheetNotation &notation) {
+    QString digits = QString::fromStdString(WholeDigits(number.scaled));
     while (digits.size() <= number.places) digits.prepend(u'0');
     digits.insert(digits.size() - number.places, u'.');
-    return GroupedNumber(digits);
+    return WrittenNumber(digits, notation);
 }
 
 // The pieces of one line of working, each piece marked when it belongs to the part just worked.
@@ -43,18 +47,30 @@ struct MarkedLine {
     }
 };
 
-void AddNumber(MarkedLine &line, const WorkedNumber &number, bool brackets, bool mark) {
+void AddNumber(MarkedLine &line, WorkedNumber number, bool brackets, bool mark, const SheetNotation &notation) {
     const QString open = brackets ? QStringLiteral("(") : QString();
     const QString sign = number.negative ? kMinus : QString();
+    // A mixed number is written as the improper fraction it is where the notation wants those.
+    if (number.form == WorkedNumber::Form::Mixed && notation.fractions == FractionStyle::Improper) {
+        if (const auto improper = ImproperNumerator(number.whole, number.numerator, number.denominator)) {
+            number.form = WorkedNumber::Form::Fraction;
+            number.numerator = *improper;
+        }
+    }
     switch (number.form) {
-    case WorkedNumber::Form::Whole: line.AddText(open + sign + GroupedNumber(DigitsOf(number.whole)), mark); break;
-    case WorkedNumber::Form::Decimal: line.AddText(open + sign + DecimalText(number), mark); break;
+    case WorkedNumber::Form::Whole: line.AddText(open + sign + DigitsOf(number.whole, notation), mark); break;
+    case WorkedNumber::Form::Decimal: line.AddText(open + sign + DecimalText(number, notation), mark); break;
     case WorkedNumber::Form::Mixed:
     case WorkedNumber::Form::Fraction: {
         QString before = open + sign;
-        if (number.form == WorkedNumber::Form::Mixed) before += GroupedNumber(DigitsOf(number.whole)) + kThinSpace;
+        if (number.form == WorkedNumber::Form::Mixed) before += DigitsOf(number.whole, notation) + kThinSpace;
         if (!before.isEmpty()) line.AddText(before, mark);
-        line.Add({SetPiece::Kind::Fraction, {}, DigitsOf(number.numerator), DigitsOf(number.denominator), false, false},
+        line.Add({SetPiece::Kind::Fraction,
+                  {},
+                  QString::fromStdString(WholeDigits(number.numerator)),
+                  QString::fromStdString(WholeDigits(number.denominator)),
+                  false,
+                  false},
                  mark);
         break;
     }
@@ -86,7 +102,7 @@ std::vector<QString> BracketsOf(const std::vector<WorkedToken> &tokens) {
     return brackets;
 }
 
-MarkedLine WorkedPieces(const WorkedLine &worked) {
+MarkedLine WorkedPieces(const WorkedLine &worked, const SheetNotation &notation) {
     MarkedLine line;
     const std::vector<QString> brackets = BracketsOf(worked.tokens);
     if (worked.step != WorkedStep::Problem)
@@ -95,23 +111,32 @@ MarkedLine WorkedPieces(const WorkedLine &worked) {
         const WorkedToken &token = worked.tokens[i];
         const bool mark = worked.step != WorkedStep::Problem && i >= worked.workedFirst && i < worked.workedLast;
         switch (token.kind) {
-        case WorkedToken::Kind::Number: AddNumber(line, token.number, WrittenInBrackets(worked.tokens, i), mark); break;
+        case WorkedToken::Kind::Number:
+            AddNumber(line, token.number, WrittenInBrackets(worked.tokens, i), mark, notation);
+            break;
         case WorkedToken::Kind::Open:
         case WorkedToken::Kind::Close: line.AddText(brackets[i], mark); break;
         case WorkedToken::Kind::Square:
             line.Add({SetPiece::Kind::Exponent, QStringLiteral("2"), {}, {}, false, false}, mark);
             break;
         case WorkedToken::Kind::Operator: {
-            QString symbol = QStringLiteral("+");
-            if (token.symbol == '-') symbol = kMinus;
-            if (token.symbol == '*') symbol = QStringLiteral("\u00d7");
-            if (token.symbol == '/') symbol = QStringLiteral("\u00f7");
-            line.AddText(u' ' + symbol + u' ', mark, true);
+            line.AddText(u' ' + OperatorSign(token.symbol, notation) + u' ', mark, true);
             break;
         }
         }
     }
     return line;
+}
+
+// Whether two lines of working read the same on paper, whatever part of them is underlined.
+bool SameWriting(const MarkedLine &a, const MarkedLine &b) {
+    const auto written = [](const MarkedLine &line) {
+        QString text;
+        for (const SetPiece &piece : line.pieces)
+            text += piece.text + u'|' + piece.numerator + u'/' + piece.denominator;
+        return text;
+    };
+    return written(a) == written(b);
 }
 
 MarkedLine Unmarked(const SetLine &pieces, const QString &before = QString()) {
@@ -161,12 +186,19 @@ void Painter::PlanWorkedKeyPages() {
         for (const SheetProblem &problem : version.problems) {
             auto &lines = unbroken.emplace_back();
             if (const auto solution = WorkSolution(problem.state.Problem, problem.answer)) {
-                for (const WorkedLine &worked : solution->lines)
-                    lines.emplace_back(WorkedPieces(worked), worked.step != WorkedStep::Problem);
+                for (const WorkedLine &worked : solution->lines) {
+                    MarkedLine line = WorkedPieces(worked, content_.notation);
+                    // The step to a mixed number says nothing where the key writes improper fractions.
+                    if (content_.notation.fractions == FractionStyle::Improper && !lines.empty() &&
+                        SameWriting(lines.back().first, line))
+                        continue;
+                    lines.emplace_back(std::move(line), worked.step != WorkedStep::Problem);
+                }
             } else {
                 // Too long to work exactly: the problem and its answer alone.
-                lines.emplace_back(Unmarked(ProblemPieces(problem.state.Problem)), false);
-                lines.emplace_back(Unmarked(AnswerPieces(problem.answer), QStringLiteral("= ")), true);
+                lines.emplace_back(Unmarked(ProblemPieces(problem.state.Problem, content_.notation)), false);
+                lines.emplace_back(Unmarked(AnswerPieces(problem.answer, content_.notation), QStringLiteral("= ")),
+                                   true);
             }
             for (const auto &line : lines)
                 for (const auto &part : BreakMarked(line.first, setter, 0))

@@ -176,7 +176,7 @@ void WorksheetWindow::UpdatePreviewNow() {
     try {
         SheetContent content = ContentOf(options);
         // The default instructions, shown in the empty box for the teacher to see what the sheet says.
-        const QString rule = AnswerRule(content.versions);
+        const QString rule = AnswerRule(content.versions, content.notation);
         instructionsEdit_->setPlaceholderText(rule.isEmpty() ? QStringLiteral("None") : rule);
         pages_ = std::make_unique<PreviewPages>(std::move(content), PartOf(Key()));
         previewNotice_->hide();
