@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>The four operations with integers</source>
-        <translation>Die vier Grundrechenarten mit ganzen Zahlen</translation>
+        <translation>Grundrechenarten mit ganzen Zahlen</translation>
     </message>
     <message>
         <source>Adding decimals</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>The four operations with decimals</source>
-        <translation>Die vier Grundrechenarten mit Dezimalzahlen</translation>
+        <translation>Grundrechenarten mit Dezimalzahlen</translation>
     </message>
     <message>
         <source>Adding fractions</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>The four operations with fractions</source>
-        <translation>Die vier Grundrechenarten mit Brüchen</translation>
+        <translation>Grundrechenarten mit Brüchen</translation>
     </message>
     <message>
         <source>Order of operations</source>
@@ -169,6 +169,11 @@
         <source>Round decimal answers to the nearest thousandth.</source>
         <extracomment>The rule of the answers for quotients that do not end: three decimal places.</extracomment>
         <translation>Runde Dezimalzahlen auf Tausendstel.</translation>
+    </message>
+    <message>
+        <source>Worked answer key</source>
+        <extracomment>The title of the key&apos;s pages that work each problem step by step down to its answer.</extracomment>
+        <translation>Lösungen mit Rechenweg</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>The four operations with decimals</source>
-        <translation>Las cuatro operaciones con números decimales</translation>
+        <translation>Las cuatro operaciones con decimales</translation>
     </message>
     <message>
         <source>Adding fractions</source>
@@ -143,7 +143,7 @@
     <message>
         <source>Version %1 key</source>
         <extracomment>The answer key of one version (see &quot;Version %1&quot;); %1 is the letter.</extracomment>
-        <translation>Soluciones del modelo %1</translation>
+        <translation>Soluciones %1</translation>
     </message>
     <message>
         <source>Sheet code %1</source>
@@ -169,6 +169,11 @@
         <source>Round decimal answers to the nearest thousandth.</source>
         <extracomment>The rule of the answers for quotients that do not end: three decimal places.</extracomment>
         <translation>Redondea los resultados decimales a las milésimas.</translation>
+    </message>
+    <message>
+        <source>Worked answer key</source>
+        <extracomment>The title of the key&apos;s pages that work each problem step by step down to its answer.</extracomment>
+        <translation>Soluciones paso a paso</translation>
     </message>
 </context>
 </TS>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>The four operations with decimals</source>
-        <translation>Les quatre opérations sur les nombres décimaux relatifs</translation>
+        <translation>Les quatre opérations sur les décimaux relatifs</translation>
     </message>
     <message>
         <source>Adding fractions</source>
@@ -169,6 +169,11 @@
         <source>Round decimal answers to the nearest thousandth.</source>
         <extracomment>The rule of the answers for quotients that do not end: three decimal places.</extracomment>
         <translation>Arrondir les résultats décimaux au millième.</translation>
+    </message>
+    <message>
+        <source>Worked answer key</source>
+        <extracomment>The title of the key&apos;s pages that work each problem step by step down to its answer.</extracomment>
+        <translation>Corrigé détaillé</translation>
     </message>
 </context>
 </TS>

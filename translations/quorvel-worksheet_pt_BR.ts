@@ -170,5 +170,10 @@
         <extracomment>The rule of the answers for quotients that do not end: three decimal places.</extracomment>
         <translation>Arredonde as respostas decimais para o milésimo.</translation>
     </message>
+    <message>
+        <source>Worked answer key</source>
+        <extracomment>The title of the key&apos;s pages that work each problem step by step down to its answer.</extracomment>
+        <translation>Gabarito resolvido</translation>
+    </message>
 </context>
 </TS>

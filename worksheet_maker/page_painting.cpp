@@ -4,6 +4,7 @@
 // Painting a page that is laid out: the header, the rows of problems or answers, and the foot.
 
 #include "worksheet_maker/sheet_painter.h"
+#include "worksheet_maker/sheet_words.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,27 +20,53 @@ const QColor kAnswerColour(0xb0, 0x10, 0x30);
 
 } // namespace
 
+// The letter of a page's version: versions are lettered A, B, ... in their order.
+QChar Painter::VersionLetter(const Page &page) const {
+    return QChar(u'A' + static_cast<int>(page.version - content_.versions.data()));
+}
+
 // "Page 2 of 3" or "Version B, page 2 of 3" in one line beside the title (the score box is on the
 // line below); the key in place says "Answer key, page 1 of 2" or "Version B key, page 1 of 2"; a
 // list key's page, which has no score box, "Answer key" over "Page 1 of 1", and a worked key's the same.
 QString Painter::CornerText(const Page &page) const {
     const QString version = page.version ? page.version->label : QString();
-    const QString pageOf = QStringLiteral("page %1 of %2").arg(page.number).arg(page.of);
+    const QString pageOf = PageOfAfterComma(page.number, page.of);
     switch (page.kind) {
-    case PageKind::ListKey: return QStringLiteral("Answer key\nPage %1 of %2").arg(page.number).arg(page.of);
-    case PageKind::WorkedKey: return QStringLiteral("Worked answer key\nPage %1 of %2").arg(page.number).arg(page.of);
+    case PageKind::ListKey: return AnswerKeyTitle() + u'\n' + PageOf(page.number, page.of);
+    case PageKind::WorkedKey: return WorkedAnswerKeyTitle() + u'\n' + PageOf(page.number, page.of);
     case PageKind::InPlaceKey:
-        return (version.isEmpty() ? QStringLiteral("Answer key") : version + QStringLiteral(" key")) +
-               QStringLiteral(", ") + pageOf;
+        return (version.isEmpty() ? AnswerKeyTitle() : VersionKeyTitle(VersionLetter(page))) + QStringLiteral(", ") +
+               pageOf;
     case PageKind::Problems: break;
     }
-    if (version.isEmpty()) return QStringLiteral("Page %1 of %2").arg(page.number).arg(page.of);
+    if (version.isEmpty()) return PageOf(page.number, page.of);
     return version + QStringLiteral(", ") + pageOf;
 }
 
 double Painter::CornerWidth() const {
     const QFontMetricsF corner(fonts_.corner, &device_);
-    return corner.horizontalAdvance(QStringLiteral("Version W key, page 10 of 10")) + Mm(2);
+    // The longest corner a sheet may have, in any language.
+    const QString widest = VersionKeyTitle(u'W') + QStringLiteral(", ") + PageOfAfterComma(10, 10);
+    return std::max({corner.horizontalAdvance(widest), corner.horizontalAdvance(WorkedAnswerKeyTitle()),
+                     corner.horizontalAdvance(AnswerKeyTitle()), corner.horizontalAdvance(PageOf(10, 10))}) +
+           Mm(2);
+}
+
+double Painter::TitleWidthBeside(PageKind kind) const {
+    // The corner's lines, pages counted up to 10 of 10 and versions to W, the widest letter.
+    const bool versions = content_.versions.size() > 1;
+    const QString ofPages = QStringLiteral(", ") + PageOfAfterComma(10, 10);
+    QStringList lines;
+    if (kind == PageKind::ListKey || kind == PageKind::WorkedKey)
+        lines = {AnswerKeyTitle(), WorkedAnswerKeyTitle(), PageOf(10, 10)};
+    else if (versions)
+        lines = {VersionLabel(u'W') + ofPages, VersionKeyTitle(u'W') + ofPages};
+    else
+        lines = {PageOf(10, 10), AnswerKeyTitle() + ofPages};
+    const QFontMetricsF corner(fonts_.corner, &device_);
+    double widest = 0;
+    for (const QString &line : lines) widest = std::max(widest, corner.horizontalAdvance(line));
+    return std::min(TitleWidth(), area_.width() - widest - Mm(3));
 }
 
 // The title, at most two lines, beside the page number and the version; returns the y under it.
@@ -50,7 +77,9 @@ double Painter::PaintTitle(QPainter &painter, const Page &page) const {
     painter.drawText(cornerBox, Qt::AlignRight | Qt::AlignTop, CornerText(page));
     painter.setFont(fonts_.title);
     // The key's title is the sheet's, wrapped at the same word; the corner says it is the key.
-    const QRectF titleBox(area_.left(), area_.top(), TitleWidth(), title.height() * 2.05);
+    const bool ownPages = page.kind == PageKind::ListKey || page.kind == PageKind::WorkedKey;
+    const QRectF titleBox(area_.left(), area_.top(), TitleWidthBeside(ownPages ? PageKind::ListKey : page.kind),
+                          title.height() * 2.05);
     const QRectF used = painter.boundingRect(titleBox, content_.title, Wrapping());
     painter.drawText(titleBox, content_.title, Wrapping());
     return std::min(used.bottom(), titleBox.bottom()) + Mm(2);
@@ -68,10 +97,10 @@ void Painter::PaintFields(QPainter &painter, const Page &page, double y) const {
     };
     const double left = area_.left();
     if (!page.first) {
-        field(QStringLiteral("Name"), left, left + area_.width() * 0.6);
+        field(NameField(), left, left + area_.width() * 0.6);
         return;
     }
-    const QString score = QStringLiteral("Score       / %1").arg(page.version->problems.size());
+    const QString score = ScoreField() + QStringLiteral("       / %1").arg(page.version->problems.size());
     const double scoreWidth = label.horizontalAdvance(score) + Mm(4);
     const QRectF box(area_.right() - scoreWidth, y - Mm(1), scoreWidth, label.height() + Mm(2));
     painter.drawRect(box);
@@ -79,9 +108,9 @@ void Painter::PaintFields(QPainter &painter, const Page &page, double y) const {
     // The lines share what the score box leaves: the name the most, the date enough for "12/12/2026".
     const double gap = Mm(4), room = box.left() - left - 3 * gap;
     const double nameRight = left + room * 0.44, classRight = nameRight + gap + room * 0.24;
-    field(QStringLiteral("Name"), left, nameRight);
-    field(QStringLiteral("Class"), nameRight + gap, classRight);
-    field(QStringLiteral("Date"), classRight + gap, box.left() - gap);
+    field(NameField(), left, nameRight);
+    field(ClassField(), nameRight + gap, classRight);
+    field(DateField(), classRight + gap, box.left() - gap);
 }
 
 void Painter::PaintAnswerInBlank(QPainter &painter, const Block &block, double left, double baseline) const {
@@ -90,7 +119,7 @@ void Painter::PaintAnswerInBlank(QPainter &painter, const Block &block, double l
     const SetPiece &blank = line.back();
     const QString before = blank.text.left(blank.text.indexOf(u'_'));
     const double x = left + setter.Width(line) - setter.Width(blank) + setter.metrics().horizontalAdvance(before);
-    const SetLine answer = AnswerPieces(block.problem->answer);
+    const SetLine answer = AnswerPieces(block.problem->answer, content_.notation);
     const double room = left + TextWidth(false) + Mm(2) - x, width = setters_->answers.Width(answer);
     painter.save();
     painter.setPen(kAnswerColour);
@@ -143,9 +172,7 @@ void Painter::PaintFoot(QPainter &painter, const Page &page) const {
     const QFontMetricsF foot(fonts_.foot, &device_);
     painter.setFont(fonts_.foot);
     painter.setPen(Qt::darkGray);
-    const QStringList lines = page.kind == PageKind::Problems
-                                  ? QStringList{QStringLiteral("Sheet code %1").arg(sheetCode_)}
-                                  : footLines_;
+    const QStringList lines = page.kind == PageKind::Problems ? QStringList{SheetCodeLine(sheetCode_)} : footLines_;
     double baseline = area_.bottom() - foot.descent() - foot.lineSpacing() * static_cast<double>(lines.size() - 1);
     for (const QString &line : lines) {
         painter.drawText(QPointF(area_.left(), baseline), line);

@@ -13,8 +13,6 @@ namespace quorvel {
 namespace {
 
 const QString kMinus = QStringLiteral("\u2212");
-const QString kTimes = QStringLiteral("\u00d7");
-const QString kDivide = QStringLiteral("\u00f7");
 const QString kAbout = QStringLiteral("\u2248");
 const QChar kThinSpace(0x2009);
 
@@ -29,10 +27,8 @@ QString DecimalText(int whole, int hundredths) {
     return text;
 }
 
-QString SchoolNumber(const std::string &digits) {
-    QString text = GroupedNumber(QString::fromStdString(digits));
-    if (text.startsWith(u'-')) text.replace(0, 1, kMinus);
-    return text;
+QString SchoolNumber(const std::string &digits, const SheetNotation &notation) {
+    return WrittenNumber(QString::fromStdString(digits), notation);
 }
 
 QString Bracket(int level, bool opening) {
@@ -50,7 +46,7 @@ void AppendText(std::vector<SetPiece> &pieces, const QString &text, bool breakBe
     pieces.push_back({SetPiece::Kind::Text, text, {}, {}, breakBefore, false});
 }
 
-void AppendTerm(std::vector<SetPiece> &pieces, const ProblemTerm &term) {
+void AppendTerm(std::vector<SetPiece> &pieces, const ProblemTerm &term, const SheetNotation &notation) {
     const QString sign = term.negative ? kMinus : QString();
     switch (term.form) {
     case ProblemTerm::Form::Fraction:
@@ -66,22 +62,30 @@ void AppendTerm(std::vector<SetPiece> &pieces, const ProblemTerm &term) {
         if (term.negative) AppendText(pieces, QStringLiteral(")"));
         return;
     case ProblemTerm::Form::Decimal: {
-        const QString text = sign + GroupedNumber(DecimalText(term.whole, term.hundredths));
+        const QString text = sign + WrittenNumber(DecimalText(term.whole, term.hundredths), notation);
         AppendText(pieces, term.negative ? u'(' + text + u')' : text);
         return;
     }
     case ProblemTerm::Form::Whole: break;
     }
-    const QString text = sign + GroupedNumber(QString::number(term.whole));
+    const QString text = sign + WrittenNumber(QString::number(term.whole), notation);
     AppendText(pieces, term.negative ? u'(' + text + u')' : text);
 }
 
-// "1  2/3" with the minus close: whole part and stacked fraction.
-void AppendMixed(std::vector<SetPiece> &pieces, bool negative, const std::string &whole, const std::string &numerator,
-                 const std::string &denominator) {
+// "1  2/3" with the minus close: whole part and stacked fraction; "5/3" when the notation asks
+// for improper fractions.
+void AppendMixed(std::vector<SetPiece> &pieces, bool negative, std::string whole, std::string numerator,
+                 const std::string &denominator, const SheetNotation &notation) {
+    if (notation.fractions == FractionStyle::Improper && !whole.empty() && !numerator.empty()) {
+        if (auto improper = ImproperNumerator(whole, numerator, denominator)) {
+            numerator = std::move(*improper);
+            whole.clear();
+        }
+    }
     QString before = negative ? kMinus : QString();
     if (!whole.empty())
-        before += GroupedNumber(QString::fromStdString(whole)) + (numerator.empty() ? QString() : QString(kThinSpace));
+        before += WrittenNumber(QString::fromStdString(whole), notation) +
+                  (numerator.empty() ? QString() : QString(kThinSpace));
     if (!before.isEmpty()) AppendText(pieces, before);
     if (!numerator.empty())
         pieces.push_back({SetPiece::Kind::Fraction,
@@ -94,6 +98,31 @@ void AppendMixed(std::vector<SetPiece> &pieces, bool negative, const std::string
 
 } // namespace
 
+std::optional<ExactWhole> ImproperNumerator(ExactWhole whole, ExactWhole numerator, ExactWhole denominator) {
+    ExactWhole product = 0, sum = 0;
+    if (__builtin_mul_overflow(whole, denominator, &product) || __builtin_add_overflow(product, numerator, &sum))
+        return std::nullopt;
+    return sum;
+}
+
+std::optional<std::string> ImproperNumerator(const std::string &whole, const std::string &numerator,
+                                             const std::string &denominator) {
+    const auto read = [](const std::string &digits) -> std::optional<ExactWhole> {
+        ExactWhole value = 0;
+        for (const char digit : digits) {
+            if (digit < '0' || digit > '9' || __builtin_mul_overflow(value, ExactWhole{10}, &value) ||
+                __builtin_add_overflow(value, ExactWhole{digit - '0'}, &value))
+                return std::nullopt;
+        }
+        return value;
+    };
+    const auto w = read(whole), n = read(numerator), d = read(denominator);
+    if (!w || !n || !d) return std::nullopt;
+    const auto improper = ImproperNumerator(*w, *n, *d);
+    if (!improper) return std::nullopt;
+    return WholeDigits(*improper);
+}
+
 QString GroupedNumber(const QString &number) {
     qsizetype first = 0;
     while (first < number.size() && !number[first].isDigit()) ++first;
@@ -105,25 +134,21 @@ QString GroupedNumber(const QString &number) {
     return text;
 }
 
-std::vector<SetPiece> ProblemPieces(const ProblemData &problem) {
+std::vector<SetPiece> ProblemPieces(const ProblemData &problem, const SheetNotation &notation) {
     std::vector<SetPiece> pieces;
     const auto &tokens = problem.tokens;
     const std::vector<int> levels = BracketLevels(tokens);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const ProblemToken &token = tokens[i];
         switch (token.kind) {
-        case ProblemToken::Kind::Term: AppendTerm(pieces, token.term); break;
+        case ProblemToken::Kind::Term: AppendTerm(pieces, token.term, notation); break;
         case ProblemToken::Kind::Open: AppendText(pieces, Bracket(levels[i], true)); break;
         case ProblemToken::Kind::Close: AppendText(pieces, Bracket(levels[i], false)); break;
         case ProblemToken::Kind::Square:
             pieces.push_back({SetPiece::Kind::Exponent, QStringLiteral("2"), {}, {}, false, false});
             break;
         case ProblemToken::Kind::Operator: {
-            QString symbol = QStringLiteral("+");
-            if (token.symbol == '-') symbol = kMinus;
-            if (token.symbol == '*') symbol = kTimes;
-            if (token.symbol == '/') symbol = kDivide;
-            AppendText(pieces, u' ' + symbol + u' ', true);
+            AppendText(pieces, u' ' + OperatorSign(token.symbol, notation) + u' ', true);
             break;
         }
         }
@@ -131,20 +156,30 @@ std::vector<SetPiece> ProblemPieces(const ProblemData &problem) {
     return pieces;
 }
 
-std::vector<SetPiece> WrittenAnswerPieces(const SheetAnswer &answer) {
+QString OperatorSign(char symbol, const SheetNotation &notation) {
+    switch (symbol) {
+    case '-': return kMinus;
+    case '*': return notation.multiplicationSign;
+    case '/': return notation.divisionSign;
+    default: return QStringLiteral("+");
+    }
+}
+
+std::vector<SetPiece> WrittenAnswerPieces(const SheetAnswer &answer, const SheetNotation &notation) {
     std::vector<SetPiece> pieces;
     if (!answer.decimal.empty())
-        AppendText(pieces, SchoolNumber(answer.decimal));
+        AppendText(pieces, SchoolNumber(answer.decimal, notation));
     else
-        AppendMixed(pieces, answer.negative, answer.whole, answer.numerator, answer.denominator);
+        AppendMixed(pieces, answer.negative, answer.whole, answer.numerator, answer.denominator, notation);
     return pieces;
 }
 
-std::vector<SetPiece> AnswerPieces(const SheetAnswer &answer) {
-    std::vector<SetPiece> pieces = WrittenAnswerPieces(answer);
+std::vector<SetPiece> AnswerPieces(const SheetAnswer &answer, const SheetNotation &notation) {
+    std::vector<SetPiece> pieces = WrittenAnswerPieces(answer, notation);
     if (!answer.equalDecimal.empty())
-        AppendText(pieces, QStringLiteral(" = ") + SchoolNumber(answer.equalDecimal), true);
-    if (!answer.approximate.empty()) AppendText(pieces, u' ' + kAbout + u' ' + SchoolNumber(answer.approximate), true);
+        AppendText(pieces, QStringLiteral(" = ") + SchoolNumber(answer.equalDecimal, notation), true);
+    if (!answer.approximate.empty())
+        AppendText(pieces, u' ' + kAbout + u' ' + SchoolNumber(answer.approximate, notation), true);
     return pieces;
 }
 

@@ -8,10 +8,13 @@
 // groups of three. Made from the problems' data, never from their texts.
 
 #include "engine/problem_data.h"
+#include "worksheet_maker/sheet_notation.h"
 #include "worksheet_maker/sheet_problems.h"
 
 #include <QString>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace quorvel {
@@ -28,10 +31,20 @@ struct SetPiece {
 };
 using SetLine = std::vector<SetPiece>;
 
-std::vector<SetPiece> ProblemPieces(const ProblemData &problem);
-std::vector<SetPiece> AnswerPieces(const SheetAnswer &answer);
+// Each in the sheet's notation: its decimal mark, groups of digits, signs and fractions.
+std::vector<SetPiece> ProblemPieces(const ProblemData &problem, const SheetNotation &notation);
+std::vector<SetPiece> AnswerPieces(const SheetAnswer &answer, const SheetNotation &notation);
 // The answer alone, without the rounding beside it: what a student writes in the blank.
-std::vector<SetPiece> WrittenAnswerPieces(const SheetAnswer &answer);
+std::vector<SetPiece> WrittenAnswerPieces(const SheetAnswer &answer, const SheetNotation &notation);
+
+// The sign of an operator ('+', '-', '*', '/') in the notation.
+QString OperatorSign(char symbol, const SheetNotation &notation);
+
+// The numerator of whole + numerator/denominator as one improper fraction; nullopt when it would
+// not fit the exact numbers (then the key keeps the mixed number rather than a wrong one).
+std::optional<ExactWhole> ImproperNumerator(ExactWhole whole, ExactWhole numerator, ExactWhole denominator);
+std::optional<std::string> ImproperNumerator(const std::string &whole, const std::string &numerator,
+                                             const std::string &denominator);
 
 // "12 345", "−549 683 662 315 788 000", "1234", "12 345.678": the digits before the decimal mark
 // grouped in threes with a thin space once there are more than four of them.

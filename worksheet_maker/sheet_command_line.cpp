@@ -67,16 +67,44 @@ std::optional<std::pair<QString, QString>> OptionTakenForValue(const QStringList
 
 } // namespace
 
-bool AsksForWindow(const QStringList &arguments) {
+namespace {
+
+// The options as given, each with its value (empty for a switch), the last of one word winning:
+// --word value, --word=value, -word value. A value is never read as an option of its own.
+std::vector<std::pair<QString, QString>> OptionsAsGiven(const QStringList &arguments) {
+    std::vector<std::pair<QString, QString>> given;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (argument == QLatin1String("--window") || argument == QLatin1String("-window")) return true;
-        if (!argument.startsWith(u'-') || argument.contains(u'=')) continue;
-        const SheetOption *option = FindSheetOption(
-            QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1));
-        if (option && option->value != OptionValue::Switch) ++i; // its value, whatever it says
+        if (!argument.startsWith(u'-')) continue;
+        const QStringView word = QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (const auto equals = word.indexOf(u'='); equals >= 0) {
+            given.emplace_back(word.left(equals).toString(), word.mid(equals + 1).toString());
+            continue;
+        }
+        const SheetOption *option = FindSheetOption(word);
+        if (option && option->value != OptionValue::Switch) {
+            given.emplace_back(word.toString(), i + 1 < arguments.size() ? arguments.at(i + 1) : QString());
+            ++i; // its value, whatever it says
+        } else {
+            given.emplace_back(word.toString(), QString());
+        }
     }
+    return given;
+}
+
+} // namespace
+
+bool AsksForWindow(const QStringList &arguments) {
+    for (const auto &[word, value] : OptionsAsGiven(arguments))
+        if (word == QLatin1String("window") && value.isEmpty()) return true;
     return false;
+}
+
+QString LanguageAsked(const QStringList &arguments) {
+    std::optional<QString> language;
+    for (const auto &[word, value] : OptionsAsGiven(arguments))
+        if (word == QLatin1String("language")) language = ReadSheetLanguage(value);
+    return language.value_or(SystemSheetLanguage());
 }
 
 ParsedCommandLine ParseCommandLine(const QStringList &arguments) {

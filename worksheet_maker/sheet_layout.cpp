@@ -4,6 +4,7 @@
 #include "worksheet_maker/sheet_layout.h"
 
 #include "worksheet_maker/sheet_painter.h"
+#include "worksheet_maker/sheet_words.h"
 
 #include <QStringList>
 
@@ -18,7 +19,7 @@ void SetPaper(QPagedPaintDevice &device, QPageSize::PageSizeId paper) {
 
 } // namespace
 
-QString AnswerRule(const std::vector<SheetVersion> &versions) {
+QString AnswerRule(const std::vector<SheetVersion> &versions, const SheetNotation &notation) {
     bool rounded = false, fractions = false;
     for (const auto &version : versions)
         for (const auto &problem : version.problems) {
@@ -26,8 +27,8 @@ QString AnswerRule(const std::vector<SheetVersion> &versions) {
             fractions = fractions || problem.state.FractionMode;
         }
     QStringList rules;
-    if (fractions) rules << QStringLiteral("Write fraction answers as mixed numbers in lowest terms.");
-    if (rounded) rules << QStringLiteral("Round decimal answers to the nearest thousandth.");
+    if (fractions) rules << FractionRule(notation.fractions);
+    if (rounded) rules << RoundingRule();
     return rules.join(u' ');
 }
 

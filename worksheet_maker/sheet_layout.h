@@ -40,6 +40,7 @@ struct SheetContent {
     WorkSpace space = WorkSpace::Normal;
     PrintSize printSize = PrintSize::Normal;
     KeyStyle keyStyle = KeyStyle::List;
+    SheetNotation notation = NotationForLanguage(u"en"); // how numbers and signs are written
     std::vector<SheetVersion> versions;
 };
 
@@ -87,6 +88,7 @@ int TitleLines(const QString &title, QPageSize::PageSizeId paper, PrintSize size
 int InstructionLines(const QString &instructions, QPageSize::PageSizeId paper, PrintSize size = PrintSize::Normal);
 
 // The rule for the answers that the sheet states: "Round decimal answers to the nearest thousandth."
-QString AnswerRule(const std::vector<SheetVersion> &versions);
+// The rule of fractions says mixed or improper as the notation writes them.
+QString AnswerRule(const std::vector<SheetVersion> &versions, const SheetNotation &notation);
 
 } // namespace quorvel

@@ -7,6 +7,7 @@
 #include "worksheet_maker/sheet_files.h"
 #include "worksheet_maker/sheet_pdf.h"
 #include "worksheet_maker/sheet_text.h"
+#include "worksheet_maker/sheet_words.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -30,14 +31,16 @@ SheetContent ContentOf(const SheetOptions &options) {
     content.space = options.space;
     content.printSize = options.printSize;
     content.keyStyle = options.keyStyle;
+    content.notation = options.notation;
     for (int v = 0; v < options.versions; ++v) {
         SheetVersion version;
-        if (options.versions > 1) version.label = QStringLiteral("Version %1").arg(QChar(u'A' + v));
+        if (options.versions > 1) version.label = VersionLabel(QChar(u'A' + v));
         version.problems = MakeSheetProblems(RequestOf(options, v));
         content.versions.push_back(std::move(version));
     }
     // The teacher's own instructions replace the rules of the answers, which they would only repeat.
-    content.instructions = options.instructions.isEmpty() ? AnswerRule(content.versions) : options.instructions;
+    content.instructions = options.instructions.isEmpty() ? AnswerRule(content.versions, content.notation)
+                                                          : options.instructions;
     return content;
 }
 

@@ -168,6 +168,32 @@ QString ReadKey(SheetOptions &o, const std::optional<QString> &value, const Opti
 
 QString ReadNothing(SheetOptions &, const std::optional<QString> &, const OptionsGiven &) { return {}; }
 
+// The language, and with it the notation its row of the table gives; the notation's own options,
+// read after it, override one choice each.
+QString ReadLanguage(SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+    const std::optional<QString> language = value ? ReadSheetLanguage(*value) : SystemSheetLanguage();
+    if (!language)
+        return QStringLiteral("--language: \"%1\" is not accepted. %2").arg(*value, SheetLanguageChoicesSentence());
+    o.language = *language;
+    o.notation = NotationForLanguage(*language);
+    o.notationGiven.clear();
+    return {};
+}
+
+QString ReadNotation(SheetOptions &o, const std::optional<QString> &value, const char *word) {
+    if (!value) return {};
+    const QString option = QLatin1String(word);
+    if (const QString refused = ReadNotationOption(o.notation, option, *value); !refused.isEmpty()) return refused;
+    if (!o.notationGiven.contains(option)) o.notationGiven << option;
+    return {};
+}
+
+std::optional<QString> NotationWritten(const SheetOptions &o, const char *word) {
+    const QString option = QLatin1String(word);
+    if (!o.notationGiven.contains(option)) return std::nullopt;
+    return NotationOptionValue(o.notation, option);
+}
+
 // clang-format off
 const std::array kTable = {
     SheetOption{.word = "help", .shortWord = "h", .help = "Show this help.", .scope = OptionScope::Program,
@@ -332,6 +358,38 @@ const std::array kTable = {
                 .written = [](const SheetOptions &o) -> std::optional<QString> {
                     if (o.keyStyle == SheetOptions().keyStyle) return std::nullopt;
                     return WordOf(o.keyStyle, kKeyStyleWords); }},
+    SheetOption{.word = "language", .value = OptionValue::Word, .valueName = "code",
+                .help = "The language of the sheet's words and of its notation: en (English), de (German), es "
+                        "(Spanish), fr (French) or pt_BR (Brazilian Portuguese). Default: the system's language, or "
+                        "English.",
+                .scope = OptionScope::Page, .read = ReadLanguage,
+                // English is left out, as the command of every English sheet always was.
+                .written = [](const SheetOptions &o) -> std::optional<QString> {
+                    if (o.language == QLatin1String("en")) return std::nullopt;
+                    return o.language; }},
+    SheetOption{.word = "decimal-mark", .value = OptionValue::Word, .valueName = "mark",
+                .help = "point (.) or comma (,) between the whole part and the decimals. Default: the language's.",
+                .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadNotation(o, value, "decimal-mark"); },
+                .written = [](const SheetOptions &o) { return NotationWritten(o, "decimal-mark"); }},
+    SheetOption{.word = "multiplication-sign", .value = OptionValue::Word, .valueName = "sign",
+                .help = "cross (\u00d7) or dot (\u00b7). Default: the language's.", .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadNotation(o, value, "multiplication-sign"); },
+                .written = [](const SheetOptions &o) { return NotationWritten(o, "multiplication-sign"); }},
+    SheetOption{.word = "division-sign", .value = OptionValue::Word, .valueName = "sign",
+                .help = "obelus (\u00f7) or colon (:). Default: the language's.", .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadNotation(o, value, "division-sign"); },
+                .written = [](const SheetOptions &o) { return NotationWritten(o, "division-sign"); }},
+    SheetOption{.word = "fractions", .value = OptionValue::Word, .valueName = "style",
+                .help = "How the key writes fractions larger than 1: mixed (2 1/3) or improper (7/3). Default: the "
+                        "language's.",
+                .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    return ReadNotation(o, value, "fractions"); },
+                .written = [](const SheetOptions &o) { return NotationWritten(o, "fractions"); }},
     SheetOption{.word = "key", .value = OptionValue::File, .valueName = "file",
                 .help = "Write the answer key to this PDF of its own instead of after the sheets.",
                 .label = "Answer ke&y:", .scope = OptionScope::Files, .read = ReadKey,

@@ -3,6 +3,9 @@
 
 #include "worksheet_maker/sheet_options.h"
 
+#include "worksheet_maker/option_words.h"
+#include "worksheet_maker/sheet_words.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -66,20 +69,6 @@ QString KindWords(ProblemKind kind, bool plural) {
     return plural ? QStringLiteral("integers") : QStringLiteral("integer");
 }
 
-namespace {
-
-QString OperationWords(const QString &operation) {
-    if (operation == QLatin1String("add")) return QStringLiteral("adding");
-    if (operation == QLatin1String("subtract")) return QStringLiteral("subtracting");
-    if (operation == QLatin1String("mixed")) return QStringLiteral("adding and subtracting");
-    if (operation == QLatin1String("multiply")) return QStringLiteral("multiplying");
-    if (operation == QLatin1String("divide")) return QStringLiteral("dividing");
-    if (operation == QLatin1String("any")) return QStringLiteral("the four operations with");
-    return QStringLiteral("order of operations");
-}
-
-} // namespace
-
 QStringList OperationEntries() {
     QStringList entries;
     for (const auto &named : kOperationShortNames) entries << QLatin1String(named.entry);
@@ -117,10 +106,8 @@ QStringList OperationsAllowed(ProblemKind kind) {
 }
 
 QString DefaultTitle(const SheetOptions &options) {
-    if (options.kind == ProblemKind::OrderOfOperations) return QStringLiteral("Order of operations");
-    QString title = OperationWords(options.operation) + u' ' + KindWords(options.kind);
-    title[0] = title[0].toUpper();
-    return title;
+    const QString kind = WordOf(options.kind, kKindWords);
+    return DefaultTitleWords(options.kind == ProblemKind::OrderOfOperations ? kind : options.operation, kind);
 }
 
 SheetRequest RequestOf(const SheetOptions &options, int version) {

@@ -8,6 +8,8 @@
 
 #include "worksheet_maker/lesson_draws.h"
 #include "worksheet_maker/sheet_choices.h"
+#include "worksheet_maker/sheet_language.h"
+#include "worksheet_maker/sheet_notation.h"
 #include "worksheet_maker/sheet_problems.h"
 
 #include <QPageSize>
@@ -43,6 +45,11 @@ struct SheetOptions {
     QPageSize::PageSizeId paper = QPageSize::A4;
     PrintSize printSize = PrintSize::Normal;
     KeyStyle keyStyle = KeyStyle::List;
+    // The language of the sheet's words and notation: the one installed (the system's, or
+    // --language), so that a sheet's numbers and its words always agree.
+    QString language = InstalledSheetLanguage();
+    SheetNotation notation = NotationForLanguage(InstalledSheetLanguage());
+    QStringList notationGiven; // the notation's options given (their words), which the command writes again
     SheetFormat format = SheetFormat::Pdf;
     QString output;  // the PDF, or the questions file
     QString answers; // the answers file (text only)
@@ -115,6 +122,11 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments);
 // Whether `arguments` (the program's name first) ask for the window: --window as an option of
 // its own, not the value of another (--title --window). Read before Qt starts.
 bool AsksForWindow(const QStringList &arguments);
+
+// The language `arguments` ask for with --language, else the system's (also when the code given is
+// not shipped: the parser's refusal is then said in the system's language). Read before the
+// options, so that their refusals and the sheet speak it.
+QString LanguageAsked(const QStringList &arguments);
 
 // The short name ("divide") of an operation given by short name or by the drill's entry ("Division
 // Only"), in any letter case.

@@ -5,6 +5,8 @@
 
 #include "worksheet_maker/sheet_painter.h"
 
+#include "worksheet_maker/sheet_words.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -56,7 +58,8 @@ std::size_t Painter::ChooseColumns() {
                         SetPiece{SetPiece::Kind::Blank, QStringLiteral(" = ________"), {}, {}, false, false}) <= width;
         for (const auto &version : content_.versions)
             for (const auto &problem : version.problems) {
-                const auto lines = BreakIntoLines(ProblemPieces(problem.state.Problem), setter, width);
+                const auto lines = BreakIntoLines(ProblemPieces(problem.state.Problem, content_.notation), setter,
+                                                  width);
                 fits = fits && lines.size() <= kMostLines &&
                        std::all_of(lines.begin(), lines.end(),
                                    [&](const SetLine &line) { return setter.Width(line) <= width; });
@@ -87,7 +90,7 @@ Painter::Blank Painter::ChooseBlank() const {
     bool stacked = false;
     for (const auto &version : content_.versions)
         for (const auto &problem : version.problems) {
-            const SetLine answer = WrittenAnswerPieces(problem.answer);
+            const SetLine answer = WrittenAnswerPieces(problem.answer, content_.notation);
             widest = std::max(widest, setters_->answers.Width(answer));
             stacked = stacked || Stacked(answer);
         }
@@ -98,7 +101,8 @@ Painter::Blank Painter::ChooseBlank() const {
     const SetPiece inLine{SetPiece::Kind::Blank, QStringLiteral(" = ") + blank.underscores, {}, {}, true, false};
     for (const auto &version : content_.versions)
         for (const auto &problem : version.problems) {
-            const auto lines = BreakIntoLines(ProblemPieces(problem.state.Problem), setter, TextWidth(false));
+            const auto lines = BreakIntoLines(ProblemPieces(problem.state.Problem, content_.notation), setter,
+                                              TextWidth(false));
             if (setter.Width(lines.back()) + setter.Width(inLine) > TextWidth(false)) blank.ownLine = true;
         }
     return blank;
@@ -106,7 +110,7 @@ Painter::Blank Painter::ChooseBlank() const {
 
 Block Painter::ProblemBlock(const SheetProblem &problem, const Blank &blank) const {
     const PieceSetter &setter = setters_->problems;
-    auto lines = BreakIntoLines(ProblemPieces(problem.state.Problem), setter, TextWidth(false));
+    auto lines = BreakIntoLines(ProblemPieces(problem.state.Problem, content_.notation), setter, TextWidth(false));
     const QString equals = blank.ownLine ? QStringLiteral("= ") : QStringLiteral(" = ");
     const SetPiece piece{SetPiece::Kind::Blank, equals + blank.underscores, {}, {}, true, blank.stacked};
     if (blank.ownLine)
@@ -119,7 +123,7 @@ Block Painter::ProblemBlock(const SheetProblem &problem, const Blank &blank) con
 }
 
 Block Painter::KeyBlock(const SheetProblem &problem) const {
-    auto lines = BreakIntoLines(AnswerPieces(problem.answer), setters_->keys, TextWidth(true));
+    auto lines = BreakIntoLines(AnswerPieces(problem.answer, content_.notation), setters_->keys, TextWidth(true));
     Block block{&problem, QStringLiteral("%1.").arg(problem.state.QuestionNumber), std::move(lines), 0};
     block.height = LinesHeight(setters_->keys, block.lines);
     return block;
@@ -130,7 +134,7 @@ std::size_t Painter::FitKeyColumns() const {
     double widest = 0;
     for (const auto &version : content_.versions)
         for (const auto &problem : version.problems)
-            widest = std::max(widest, setters_->keys.Width(AnswerPieces(problem.answer)));
+            widest = std::max(widest, setters_->keys.Width(AnswerPieces(problem.answer, content_.notation)));
     const double column = widest + NumberWidth(true) + Mm(5);
     return static_cast<std::size_t>(std::clamp(static_cast<int>(area_.width() / column), 1, 4));
 }
@@ -156,7 +160,8 @@ void Painter::MeasureRows(Section &section) const {
 double Painter::HeaderHeight(PageKind kind, bool first) const {
     const QFontMetricsF title(fonts_.title, &device_), label(fonts_.label, &device_), note(fonts_.note, &device_);
     const double toScreen = 96.0 / device_.logicalDpiX();
-    const int titleLines = std::min(2, std::max(1, LinesOf(content_.title, fonts_.title, TitleWidth() * toScreen)));
+    const int titleLines = std::min(
+        2, std::max(1, LinesOf(content_.title, fonts_.title, TitleWidthBeside(kind) * toScreen)));
     if (kind == PageKind::ListKey)
         return std::max(title.height() * titleLines, QFontMetricsF(fonts_.corner, &device_).height() * 2) + Mm(2) +
                Mm(5);
@@ -219,10 +224,15 @@ QStringList Painter::FootLines() const {
             lines.back() = longer;
         }
     };
-    const QString sentence = QStringLiteral("Sheet code %1. To make this sheet again, run:").arg(sheetCode_);
-    for (const QString &word : sentence.split(u' ')) add(word, false);
+    // The sentence is one phrase of the language's, the command in its place, wherever that is.
+    const QString commandMark(QChar(0xfffc));
+    const QString sentence = SheetCodeAndCommand(sheetCode_, commandMark);
+    qsizetype at = sentence.indexOf(commandMark);
+    if (at < 0) at = sentence.size();
+    for (const QString &word : sentence.left(at).split(u' ', Qt::SkipEmptyParts)) add(word, false);
     const QStringList pieces = CommandPieces(content_.command);
     for (qsizetype i = 0; i < pieces.size(); ++i) add(pieces[i], i > 0);
+    for (const QString &word : sentence.mid(at + 1).split(u' ', Qt::SkipEmptyParts)) add(word, false);
     return lines;
 }
 

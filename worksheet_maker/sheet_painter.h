@@ -117,9 +117,14 @@ private:
     void PaintAnswerInBlank(QPainter &painter, const Block &block, double left, double baseline) const;
     void PaintFoot(QPainter &painter, const Page &page) const;
     void PaintWorkedLine(QPainter &painter, const WorkedPlacedLine &line) const;
+    QChar VersionLetter(const Page &page) const;
     QString CornerText(const Page &page) const;
     double CornerWidth() const;
     double TitleWidth() const { return area_.width() * kTitleShare; }
+    // The title's width on a page of `kind`, narrower than TitleWidth where the corner's words
+    // (longer in some languages) would reach into it. A key in place, which is the sheet's pages
+    // again, and the sheet share one width, as do the list and worked keys.
+    double TitleWidthBeside(PageKind kind) const;
 
     QPagedPaintDevice &device_;
     const SheetContent &content_;

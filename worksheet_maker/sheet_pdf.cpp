@@ -3,6 +3,8 @@
 
 #include "worksheet_maker/sheet_pdf.h"
 
+#include "worksheet_maker/sheet_words.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QPdfWriter>
@@ -61,7 +63,8 @@ QByteArray MakePdfSheet(const SheetContent &content, SheetPart part) {
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(kResolution);
-        writer.setTitle(part == SheetPart::Key ? QStringLiteral("Answer key: ") + content.title : content.title);
+        writer.setTitle(part == SheetPart::Key ? AnswerKeyTitle() + QStringLiteral(": ") + content.title
+                                               : content.title);
         writer.setCreator(QStringLiteral("quorvel-worksheet"));
         PaintSheet(writer, content, part);
     }

@@ -53,6 +53,8 @@ QString DateField() { return QCoreApplication::translate("SheetWords", "Date"); 
 QString ScoreField() { return QCoreApplication::translate("SheetWords", "Score"); }
 //: The title of the pages that give the answers, for the teacher.
 QString AnswerKeyTitle() { return QCoreApplication::translate("SheetWords", "Answer key"); }
+//: The title of the key's pages that work each problem step by step down to its answer.
+QString WorkedAnswerKeyTitle() { return QCoreApplication::translate("SheetWords", "Worked answer key"); }
 
 QString PageOf(int page, int pages) {
     //: The page corner: %1 is the page, %2 the number of pages.

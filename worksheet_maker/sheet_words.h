@@ -20,6 +20,8 @@ QString ClassField();
 QString DateField();
 QString ScoreField();
 QString AnswerKeyTitle();
+// The title of the key that works each problem step by step.
+QString WorkedAnswerKeyTitle();
 // "Page 2 of 5" at the start of a line, "page 2 of 5" after "Version B, ".
 QString PageOf(int page, int pages);
 QString PageOfAfterComma(int page, int pages);

@@ -19,18 +19,23 @@ namespace {
 const QString kMinus = QStringLiteral("\u2212");
 const QChar kThinSpace(0x2009);
 
-QString DigitsOf(ExactWhole size) { return QString::fromStdString(WholeDigits(size)); }
+// In the sheet's notation: its groups of digits and decimal mark. A stacked fraction's numbers are
+// never grouped: they stand alone over and under their bar.
+QString DigitsOf(ExactWhole size, const SheetNotation &notation) {
+    return WrittenNumber(QString::fromStdString(WholeDigits(size)), notation);
+}
 
 // "12.050": every place of the working shown, a leading zero. The places of a long product, up to
 // twenty, go in groups of three as the whole part does ("450.780 224 332 559 336 4"), so that a
 // student can follow them from line to line.
-QString DecimalText(const WorkedNumber &number) {
-    QString digits = DigitsOf(number.scaled);
+QString DecimalText(const WorkedNumber &number, const SheetNotation &notation) {
+    QString digits = QString::fromStdString(WholeDigits(number.scaled));
     while (digits.size() <= number.places) digits.prepend(u'0');
     QString places = digits.right(number.places);
+    const QString separator = notation.groupSeparator.isEmpty() ? QString(kThinSpace) : notation.groupSeparator;
     if (places.size() > 4)
-        for (qsizetype at = (places.size() - 1) / 3 * 3; at > 0; at -= 3) places.insert(at, kThinSpace);
-    return GroupedNumber(digits.left(digits.size() - number.places)) + u'.' + places;
+        for (qsizetype at = (places.size() - 1) / 3 * 3; at > 0; at -= 3) places.insert(at, separator);
+    return WrittenNumber(digits.left(digits.size() - number.places) + u'.' + places, notation);
 }
 
 // The pieces of one line of working, each piece marked when it belongs to the part just worked.
@@ -47,18 +52,30 @@ struct MarkedLine {
     }
 };
 
-void AddNumber(MarkedLine &line, const WorkedNumber &number, bool brackets, bool mark) {
+void AddNumber(MarkedLine &line, WorkedNumber number, bool brackets, bool mark, const SheetNotation &notation) {
     const QString open = brackets ? QStringLiteral("(") : QString();
     const QString sign = number.negative ? kMinus : QString();
+    // A mixed number is written as the improper fraction it is where the notation wants those.
+    if (number.form == WorkedNumber::Form::Mixed && notation.fractions == FractionStyle::Improper) {
+        if (const auto improper = ImproperNumerator(number.whole, number.numerator, number.denominator)) {
+            number.form = WorkedNumber::Form::Fraction;
+            number.numerator = *improper;
+        }
+    }
     switch (number.form) {
-    case WorkedNumber::Form::Whole: line.AddText(open + sign + GroupedNumber(DigitsOf(number.whole)), mark); break;
-    case WorkedNumber::Form::Decimal: line.AddText(open + sign + DecimalText(number), mark); break;
+    case WorkedNumber::Form::Whole: line.AddText(open + sign + DigitsOf(number.whole, notation), mark); break;
+    case WorkedNumber::Form::Decimal: line.AddText(open + sign + DecimalText(number, notation), mark); break;
     case WorkedNumber::Form::Mixed:
     case WorkedNumber::Form::Fraction: {
         QString before = open + sign;
-        if (number.form == WorkedNumber::Form::Mixed) before += GroupedNumber(DigitsOf(number.whole)) + kThinSpace;
+        if (number.form == WorkedNumber::Form::Mixed) before += DigitsOf(number.whole, notation) + kThinSpace;
         if (!before.isEmpty()) line.AddText(before, mark);
-        line.Add({SetPiece::Kind::Fraction, {}, DigitsOf(number.numerator), DigitsOf(number.denominator), false, false},
+        line.Add({SetPiece::Kind::Fraction,
+                  {},
+                  QString::fromStdString(WholeDigits(number.numerator)),
+                  QString::fromStdString(WholeDigits(number.denominator)),
+                  false,
+                  false},
                  mark);
         break;
     }
@@ -90,7 +107,7 @@ std::vector<QString> BracketsOf(const std::vector<WorkedToken> &tokens) {
     return brackets;
 }
 
-MarkedLine WorkedPieces(const WorkedLine &worked) {
+MarkedLine WorkedPieces(const WorkedLine &worked, const SheetNotation &notation) {
     MarkedLine line;
     const std::vector<QString> brackets = BracketsOf(worked.tokens);
     if (worked.step != WorkedStep::Problem)
@@ -99,18 +116,16 @@ MarkedLine WorkedPieces(const WorkedLine &worked) {
         const WorkedToken &token = worked.tokens[i];
         const bool mark = worked.step != WorkedStep::Problem && i >= worked.workedFirst && i < worked.workedLast;
         switch (token.kind) {
-        case WorkedToken::Kind::Number: AddNumber(line, token.number, WrittenInBrackets(worked.tokens, i), mark); break;
+        case WorkedToken::Kind::Number:
+            AddNumber(line, token.number, WrittenInBrackets(worked.tokens, i), mark, notation);
+            break;
         case WorkedToken::Kind::Open:
         case WorkedToken::Kind::Close: line.AddText(brackets[i], mark); break;
         case WorkedToken::Kind::Square:
             line.Add({SetPiece::Kind::Exponent, QStringLiteral("2"), {}, {}, false, false}, mark);
             break;
         case WorkedToken::Kind::Operator: {
-            QString symbol = QStringLiteral("+");
-            if (token.symbol == '-') symbol = kMinus;
-            if (token.symbol == '*') symbol = QStringLiteral("\u00d7");
-            if (token.symbol == '/') symbol = QStringLiteral("\u00f7");
-            line.AddText(u' ' + symbol + u' ', mark, true);
+            line.AddText(u' ' + OperatorSign(token.symbol, notation) + u' ', mark, true);
             break;
         }
         }
@@ -150,18 +165,35 @@ std::vector<MarkedLine> BreakMarked(const MarkedLine &line, const PieceSetter &s
     return parts;
 }
 
+// Whether two lines of working read the same on paper, whatever part of them is underlined.
+bool SameWriting(const MarkedLine &a, const MarkedLine &b) {
+    const auto written = [](const MarkedLine &line) {
+        QString text;
+        for (const SetPiece &piece : line.pieces)
+            text += piece.text + u'|' + piece.numerator + u'/' + piece.denominator;
+        return text;
+    };
+    return written(a) == written(b);
+}
+
 // A problem's lines of working, each with whether it is a step (a step's "= " indents what wraps).
 using ProblemWorking = std::vector<std::pair<MarkedLine, bool>>;
 
-ProblemWorking WorkingOf(const SheetProblem &problem) {
+ProblemWorking WorkingOf(const SheetProblem &problem, const SheetNotation &notation) {
     ProblemWorking lines;
     if (const auto solution = WorkSolution(problem.state.Problem, problem.answer)) {
-        for (const WorkedLine &worked : solution->lines)
-            lines.emplace_back(WorkedPieces(worked), worked.step != WorkedStep::Problem);
+        for (const WorkedLine &worked : solution->lines) {
+            MarkedLine line = WorkedPieces(worked, notation);
+            // The step to a mixed number says nothing where the key writes improper fractions.
+            if (notation.fractions == FractionStyle::Improper && !lines.empty() &&
+                SameWriting(lines.back().first, line))
+                continue;
+            lines.emplace_back(std::move(line), worked.step != WorkedStep::Problem);
+        }
     } else {
         // Too long to work exactly: the problem and its answer alone.
-        lines.emplace_back(Unmarked(ProblemPieces(problem.state.Problem)), false);
-        lines.emplace_back(Unmarked(AnswerPieces(problem.answer), QStringLiteral("= ")), true);
+        lines.emplace_back(Unmarked(ProblemPieces(problem.state.Problem, notation)), false);
+        lines.emplace_back(Unmarked(AnswerPieces(problem.answer, notation), QStringLiteral("= ")), true);
     }
     return lines;
 }
@@ -286,7 +318,7 @@ void Painter::PlanWorkedKeyPages() {
     double widestUnit = 0;
     for (const auto &version : content_.versions)
         for (const SheetProblem &problem : version.problems)
-            widestUnit = std::max(widestUnit, WidestUnit(working.emplace_back(WorkingOf(problem)), setter));
+            widestUnit = std::max(widestUnit, WidestUnit(working.emplace_back(WorkingOf(problem, content_.notation)), setter));
 
     WorkedKeyFlow::Geometry geometry;
     geometry.columns = WorkedColumns(widestUnit);

@@ -156,6 +156,15 @@ int main(int argc, char *argv[]) {
                                                                           qtCount, qtArguments.data());
         QGuiApplication::setApplicationName(QStringLiteral("quorvel-worksheet"));
         QGuiApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+        // The sheet's words, the refusals and Qt's own dialogs speak the language asked for, so it
+        // is installed before anything is read or made.
+        if (const QString language = quorvel::LanguageAsked(given); !quorvel::InstallSheetLanguage(language)) {
+            std::fprintf(stderr,
+                         "quorvel-worksheet: the translation into \"%s\" that this program was built with "
+                         "could not be loaded; reinstall the program. Nothing was written.\n",
+                         qPrintable(language));
+            return 1;
+        }
 
         return Run(quorvel::ParseCommandLine(given), given.size() > 2);
     } catch (const std::bad_alloc &) {

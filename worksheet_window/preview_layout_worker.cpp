@@ -30,7 +30,7 @@ PreviewLayout LayOutPreview(const SheetOptions &options, SheetPart part, const L
     try {
         if (progress) progress(0, total);
         SheetContent content = ContentOf(options);
-        layout.answerRule = AnswerRule(content.versions);
+        layout.answerRule = AnswerRule(content.versions, content.notation);
         if (progress) progress(0, total);
         layout.pages = std::make_unique<PreviewPages>(std::move(content), part, progress);
     } catch (const SheetError &error) {

@@ -6,6 +6,8 @@
 // A PDF read back with pdftotext (poppler-utils), as a reader sees it: the numbered problems and
 // answers, each put together again from its words and their places on the page.
 
+#include "worksheet_maker/sheet_words.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -28,17 +30,27 @@ struct PdfWord {
 
 struct PdfPage {
     std::vector<PdfWord> words;
+    // In the language installed: a key's page names the key in its corner ("Answer key", "Version
+    // B key", "Worked answer key"), by the word those titles share ("key", "Lösungen", "Corrigé").
     bool IsAnswerKey() const {
-        return std::any_of(words.begin(), words.end(), [](const PdfWord &w) {
-            return w.text == QLatin1String("key") || w.text == QLatin1String("key,");
+        QStringList shared = AnswerKeyTitle().split(u' ');
+        const QStringList version = VersionKeyTitle(u'A').split(u' ');
+        shared.removeIf([&version](const QString &word) { return !version.contains(word); });
+        return std::any_of(words.begin(), words.end(), [&shared](const PdfWord &w) {
+            return shared.contains(w.text.endsWith(u',') ? w.text.chopped(1) : w.text);
         });
     }
-    // The foot begins with the sheet code ("Sheet code 7QK-M4X"), the lowest "Sheet" before "code".
+    // The foot begins with the sheet code ("Sheet code 7QK-M4X"): the lowest run of the words
+    // before the code, in the language installed.
     double FootTop() const {
+        const QStringList before = SheetCodeLine(QString()).split(u' ', Qt::SkipEmptyParts);
         double top = 1e9;
-        for (std::size_t i = 0; i + 1 < words.size(); ++i)
-            if (words[i].text == QLatin1String("Sheet") && words[i + 1].text == QLatin1String("code"))
-                top = words[i].y0;
+        for (std::size_t i = 0; i + static_cast<std::size_t>(before.size()) <= words.size(); ++i) {
+            bool match = true;
+            for (qsizetype k = 0; k < before.size() && match; ++k)
+                match = words[i + static_cast<std::size_t>(k)].text == before[k];
+            if (match) top = words[i].y0;
+        }
         return top;
     }
     // The text of the page, its words joined by blanks.

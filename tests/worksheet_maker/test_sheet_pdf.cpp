@@ -11,6 +11,7 @@
 #include "tests/worksheet_maker/pdf_words.h"
 #include "tests/worksheet_maker/sheet_reading.h"
 #include "worksheet_maker/piece_setter.h"
+#include "worksheet_maker/sheet_language.h"
 #include "worksheet_maker/sheet_layout.h"
 #include "worksheet_maker/sheet_maker.h"
 #include "worksheet_maker/sheet_pdf.h"
@@ -145,6 +146,9 @@ class TestSheetPdf : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test that installs a language leaves English behind it.
+    void cleanup() { QVERIFY(InstallSheetLanguage(QStringLiteral("en"))); }
+
     void readBack_data() {
         QTest::addColumn<ProblemKind>("kind");
         QTest::addColumn<QString>("operation");
@@ -257,8 +261,9 @@ private slots:
         QTest::addColumn<int>("columns");
         QTest::addColumn<PrintSize>("size");
         QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("language");
         QTest::newRow("order, 11, 2 columns") << ProblemKind::OrderOfOperations << "order" << 11 << 2
-                                              << PrintSize::Normal << static_cast<int>(QPageSize::A4);
+                                              << PrintSize::Normal << static_cast<int>(QPageSize::A4) << "en";
         const std::pair<const char *, PrintSize> sizes[] = {
             {"normal", PrintSize::Normal}, {"large", PrintSize::Large}, {"extra large", PrintSize::ExtraLarge}};
         const std::pair<const char *, QPageSize::PageSizeId> papers[] = {{"A4", QPageSize::A4},
@@ -270,10 +275,25 @@ private slots:
                     const int numbers = columns == 4 ? 5 : 7;
                     QTest::addRow("order, %d, %s, %s, %d columns", numbers, sizeName, paperName, columns)
                         << ProblemKind::OrderOfOperations << "order" << numbers << columns << size
-                        << static_cast<int>(paper);
+                        << static_cast<int>(paper) << "en";
                     QTest::addRow("fractions, 3, %s, %s, %d columns", sizeName, paperName, columns)
-                        << ProblemKind::Fractions << "mixed" << 3 << columns << size << static_cast<int>(paper);
+                        << ProblemKind::Fractions << "mixed" << 3 << columns << size << static_cast<int>(paper) << "en";
                 }
+        // The longer words of the other languages: in the header beside the score box and the page
+        // corner, at the largest print on the narrower paper, and the key's words and numbers.
+        for (const QString &language : SheetLanguages()) {
+            if (language == QLatin1String("en")) continue;
+            const QByteArray code = language.toLatin1();
+            QTest::addRow("%s, decimals, extra large, letter, 2 columns", code.constData())
+                << ProblemKind::Decimals << "any" << 2 << 2 << PrintSize::ExtraLarge
+                << static_cast<int>(QPageSize::Letter) << language;
+            QTest::addRow("%s, fractions, 3, large, A4, 3 columns", code.constData())
+                << ProblemKind::Fractions << "mixed" << 3 << 3 << PrintSize::Large << static_cast<int>(QPageSize::A4)
+                << language;
+            QTest::addRow("%s, order, 11, normal, letter, 2 columns", code.constData())
+                << ProblemKind::OrderOfOperations << "order" << 11 << 2 << PrintSize::Normal
+                << static_cast<int>(QPageSize::Letter) << language;
+        }
     }
     void nothingCut() {
         QFETCH(ProblemKind, kind);
@@ -282,13 +302,20 @@ private slots:
         QFETCH(int, columns);
         QFETCH(PrintSize, size);
         QFETCH(int, paper);
+        QFETCH(QString, language);
+        QVERIFY(InstallSheetLanguage(language));
         SheetOptions options = Options(kind, operation, numbers, 40);
         options.columns = columns;
         options.versions = 2;
         options.paper = static_cast<QPageSize::PageSizeId>(paper);
         SheetContent content = ContentOf(options);
         content.printSize = size;
-        for (const KeyStyle style : {KeyStyle::List, KeyStyle::InPlace}) {
+        for (const KeyStyle style : {KeyStyle::List, KeyStyle::InPlace, KeyStyle::Worked}) {
+            // The worked key is read in the other languages, where its corner's title is longer;
+            // the drill's longest order-of-operations problems make it too long to read here.
+            if (style == KeyStyle::Worked &&
+                (language == QLatin1String("en") || kind == ProblemKind::OrderOfOperations))
+                continue;
             content.keyStyle = style;
             QTemporaryDir folder;
             const auto pages = WriteAndRead(content, SheetPart::Both, folder);
@@ -296,6 +323,30 @@ private slots:
             CheckNothingCut(pages, options.paper);
             if (QTest::currentTestFailed()) return;
         }
+    }
+
+    // Every default title, in every language, fits its two lines at the largest print on the
+    // narrower paper: a teacher who gives no title is never refused one.
+    void defaultTitlesFit_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : SheetLanguages()) QTest::newRow(qPrintable(language)) << language;
+    }
+    void defaultTitlesFit() {
+        QFETCH(QString, language);
+        QVERIFY(InstallSheetLanguage(language));
+        for (const ProblemKind kind :
+             {ProblemKind::Integers, ProblemKind::Decimals, ProblemKind::Fractions, ProblemKind::OrderOfOperations})
+            for (const QString &operation : OperationsAllowed(kind)) {
+                SheetOptions options = Options(kind, operation, 2, 20);
+                options.numbers.reset();
+                options.printSize = PrintSize::ExtraLarge;
+                options.paper = QPageSize::Letter;
+                const QString title = DefaultTitle(options);
+                QVERIFY2(!title.isEmpty(), qPrintable(operation));
+                QCOMPARE(TitleLines(title, options.paper, options.printSize) <= 2, true);
+                QVERIFY2(ValidateSheetOptions(options).isEmpty(),
+                         qPrintable(ValidateSheetOptions(options).join(u'\n')));
+            }
     }
 
     // No student's page gives the way to the key: no command, no seed, no program's name; each has
@@ -520,7 +571,19 @@ private slots:
     }
 
     // Name, Class and Date on the first page; the teacher's instructions as given.
+    void header_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("words"); // Name, Class, Date, Score
+        QTest::newRow("en") << "en" << QStringList{"Name", "Class", "Date", "Score"};
+        QTest::newRow("de") << "de" << QStringList{"Name", "Klasse", "Datum", "Punkte"};
+        QTest::newRow("fr") << "fr" << QStringList{"Nom", "Classe", "Date", "Note"};
+        QTest::newRow("es") << "es" << QStringList{"Nombre", "Curso", "Fecha", "Nota"};
+        QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Nome", "Turma", "Data", "Nota"};
+    }
     void header() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, words);
+        QVERIFY(InstallSheetLanguage(language));
         SheetOptions options = Options(ProblemKind::Integers, QStringLiteral("add"), 2, 60);
         SheetContent content = ContentOf(options);
         content.instructions = QStringLiteral("Work in pencil.");
@@ -528,10 +591,10 @@ private slots:
         const auto pages = WriteAndRead(content, SheetPart::Problems, folder);
         QVERIFY(pages.size() >= 2);
         const QString first = pages.front().Text();
-        for (const char *word : {"Name", "Class", "Date", "Score", "Work in pencil."})
-            QVERIFY2(first.contains(QLatin1String(word)), word);
-        QVERIFY(pages[1].Text().contains(QLatin1String("Name")));
-        QVERIFY(!pages[1].Text().contains(QLatin1String("Date")));
+        for (const QString &word : words + QStringList{"Work in pencil."})
+            QVERIFY2(first.contains(word), qPrintable(word));
+        QVERIFY(pages[1].Text().contains(words[0]));
+        QVERIFY(!pages[1].Text().contains(words[2]));
     }
 
     // Larger print sets the problems at least 1.4 and 1.8 times as high.
@@ -567,7 +630,7 @@ private slots:
         for (const auto &version : content.versions)
             for (const auto &problem : version.problems) {
                 QString answer;
-                for (const auto &piece : AnswerPieces(problem.answer)) answer += piece.text;
+                for (const auto &piece : AnswerPieces(problem.answer, content.notation)) answer += piece.text;
                 answer.remove(QChar(0x2009)).remove(u' ');
                 while (page < keys.size()) {
                     QString text = keys[page].Text();
@@ -579,8 +642,24 @@ private slots:
             }
     }
 
-    // Brackets by depth, the operators of school, squares raised.
+    // Brackets by depth, the operators of school in the language's notation, squares raised.
+    void notation_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("en") << "en"
+                            << "2 \u2212 {[(3 \u00d7 4)]} \u00f7 (\u22125)";
+        QTest::newRow("de") << "de"
+                            << "2 \u2212 {[(3 \u00b7 4)]} : (\u22125)";
+        QTest::newRow("fr") << "fr"
+                            << "2 \u2212 {[(3 \u00d7 4)]} : (\u22125)";
+        QTest::newRow("es") << "es"
+                            << "2 \u2212 {[(3 \u00b7 4)]} : (\u22125)";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "2 \u2212 {[(3 \u00d7 4)]} \u00f7 (\u22125)";
+    }
     void notation() {
+        QFETCH(QString, language);
+        QFETCH(QString, written);
         ProblemData problem;
         problem.kind = ProblemKind::OrderOfOperations;
         const auto term = [](int n) {
@@ -598,13 +677,13 @@ private slots:
             term(4), close('}'), close(')'), close('}'), op('/'),   term(-5), {ProblemToken::Kind::Square, {}, 0}};
         QString plain;
         int raised = 0;
-        for (const auto &piece : ProblemPieces(problem)) {
+        for (const auto &piece : ProblemPieces(problem, NotationForLanguage(language))) {
             if (piece.kind == SetPiece::Kind::Exponent)
                 ++raised;
             else
                 plain += piece.text;
         }
-        QCOMPARE(plain, QStringLiteral("2 \u2212 {[(3 \u00d7 4)]} \u00f7 (\u22125)"));
+        QCOMPARE(plain, written);
         QCOMPARE(raised, 1);
     }
 };

@@ -60,7 +60,7 @@ void TestSheetWords::headerWords_data() {
                                        "Soluciones",
                                        "P\u00e1gina 1 de 3",
                                        "Modelo B, p\u00e1gina 2 de 3",
-                                       "Soluciones del modelo B",
+                                       "Soluciones B",
                                        "C\u00f3digo de la hoja Q7"};
     QTest::newRow("pt_BR") << "pt_BR"
                            << QStringList{"Nome",

@@ -29,7 +29,9 @@ struct Run {
 // Where the program's standard output goes: to the test, to a full disk, or nowhere (closed).
 enum class Output { Read, Full, Closed };
 
-Run RunProgram(const QStringList &arguments, const QString &folder, Output output = Output::Read) {
+// `locale`: the LANG the program is started with (LC_ALL and LANGUAGE unset), or the test's own.
+Run RunProgram(const QStringList &arguments, const QString &folder, Output output = Output::Read,
+               const QString &locale = {}) {
     QProcess program;
     program.setWorkingDirectory(folder);
     if (output == Output::Full) program.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -37,6 +39,10 @@ Run RunProgram(const QStringList &arguments, const QString &folder, Output outpu
     // As from cron or ssh: no desktop session, so Qt finds no runtime folder.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (!locale.isEmpty()) {
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), locale);
+    }
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM), arguments);
     if (!program.waitForFinished(120000)) return {};
@@ -47,6 +53,16 @@ Run RunProgram(const QStringList &arguments, const QString &folder, Output outpu
 QByteArray Bytes(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The PDF's text, page by page, as pdftotext reads it.
+QStringList PdfPages(const QString &path) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!reader.waitForFinished(120000)) return {};
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty()) pages.removeLast();
+    return pages;
 }
 
 QStringList FilesIn(const QString &folder) {
@@ -85,6 +101,11 @@ private slots:
         QTest::newRow("problem needing more than three lines")
             << QStringList{"--kind", "decimal", "--operation", "subtract", "--numbers", "10", "--columns", "3"}
             << "--columns: ";
+        QTest::newRow("language not shipped") << QStringList{"--language", "tlh"} << "--language";
+        QTest::newRow("decimal mark") << QStringList{"--decimal-mark", "apostrophe"} << "--decimal-mark";
+        QTest::newRow("multiplication sign") << QStringList{"--multiplication-sign", "star"} << "--multiplication-sign";
+        QTest::newRow("division sign") << QStringList{"--division-sign", "slash"} << "--division-sign";
+        QTest::newRow("fractions") << QStringList{"--fractions", "decimal"} << "--fractions";
         QTest::newRow("text answers over questions")
             << QStringList{"--format", "text", "-o", "one.txt", "--answers", "one.txt"} << "--answers";
     }
@@ -473,6 +494,10 @@ private slots:
             << QStringList{"--title=-5 it's $(HOME)", "--problems", "4", "--seed", "21"};
         QTest::newRow("instructions with a dash")
             << QStringList{"--instructions=-reverse", "--problems", "4", "--columns", "1", "--seed", "22"};
+        QTest::newRow("German with its notation overridden")
+            << QStringList{"--language", "de",     "--fractions", "mixed",       "--multiplication-sign",
+                           "cross",      "--kind", "fraction",    "--operation", "any",
+                           "--problems", "6",      "--seed",      "24"};
         QTest::newRow("large print, key in place, broken over lines")
             << QStringList{"--print-size",   "extra-large",
                            "--key-style",    "in-place",
@@ -506,6 +531,113 @@ private slots:
         QVERIFY2(shell.exitCode() == 0, qPrintable(command + u'\n' + QString::fromUtf8(shell.readAllStandardError())));
         QCOMPARE(Bytes(folder.filePath(QStringLiteral("again/first.pdf"))),
                  Bytes(folder.filePath(QStringLiteral("first.pdf"))));
+    }
+
+    // The sheet speaks the language of the system's locale, or of --language, and writes its
+    // numbers and signs as that language's classrooms do, on the students' pages and in the key;
+    // the overrides change what they name, and the printed command makes the same sheet elsewhere.
+    void sheetInTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("everywhere"); // patterns on the first page and on the key's last
+        QTest::addColumn<QStringList>("somewhere");  // patterns in the whole PDF
+        QTest::addColumn<QStringList>("nowhere");
+        QTest::addColumn<QString>("command"); // in the command printed on the standard output
+        const QString decimalComma = QStringLiteral("\\d,\\d");
+        const QString decimalPoint = QStringLiteral("\\d\\.\\d");
+        const QStringList decimals{"--kind", "decimal", "--operation", "mixed"};
+        QTest::newRow("German locale") << "de_DE.UTF-8" << decimals << QStringList{decimalComma}
+                                       << QStringList{"Name",   "Klasse",        "Datum",
+                                                      "Punkte", "Seite 1 von 1", "L\u00f6sungen"}
+                                       << QStringList{decimalPoint, "Class", "Date", "Page"} << "--language de";
+        QTest::newRow("French locale") << "fr_FR.UTF-8" << decimals << QStringList{decimalComma}
+                                       << QStringList{"Nom", "Classe", "Corrig\u00e9"}
+                                       << QStringList{decimalPoint, "Name", "Class\\b"} << "--language fr";
+        QTest::newRow("Spanish locale") << "es_ES.UTF-8" << decimals << QStringList{decimalComma}
+                                        << QStringList{"Nombre", "Curso", "Fecha"} << QStringList{decimalPoint, "Name"}
+                                        << "--language es";
+        QTest::newRow("Brazilian locale") << "pt_BR.UTF-8" << decimals << QStringList{decimalComma}
+                                          << QStringList{"Nome", "Turma", "Data", "Gabarito"}
+                                          << QStringList{decimalPoint, "Name"} << "--language pt_BR";
+        QTest::newRow("English asked for in a German locale")
+            << "de_DE.UTF-8" << QStringList{decimals + QStringList{"--language", "en"}} << QStringList{decimalPoint}
+            << QStringList{"Name", "Class", "Date", "Score", "Page 1 of 1", "Answer key"}
+            << QStringList{decimalComma, "Klasse", "Datum"} << "--kind decimal";
+        // 12 : 3 and 3 \u00b7 4 where those operations appear, never the cross or the obelus.
+        QTest::newRow("German signs") << "de_DE.UTF-8"
+                                      << QStringList{"--kind", "integer", "--operation", "any", "--problems", "40"}
+                                      << QStringList{}
+                                      << QStringList{"\\d\\)? \u00b7 \\(?\u2212?\\d", "\\d\\)? : \\(?\u2212?\\d"}
+                                      << QStringList{"\u00d7", "\u00f7"} << "--language de";
+        QTest::newRow("English signs") << "C.UTF-8"
+                                       << QStringList{"--kind", "integer", "--operation", "any", "--problems", "40"}
+                                       << QStringList{}
+                                       << QStringList{"\\d\\)? \u00d7 \\(?\u2212?\\d", "\\d\\)? \u00f7 \\(?\u2212?\\d"}
+                                       << QStringList{"\u00b7", "\\d\\)? : \\(?"} << "--operation any";
+        QTest::newRow("decimal comma in English")
+            << "C.UTF-8" << QStringList{decimals + QStringList{"--decimal-mark", "comma"}} << QStringList{decimalComma}
+            << QStringList{"Name", "Class"} << QStringList{decimalPoint} << "--decimal-mark comma";
+        QTest::newRow("decimal point in German")
+            << "de_DE.UTF-8" << QStringList{decimals + QStringList{"--decimal-mark", "point"}}
+            << QStringList{decimalPoint} << QStringList{"Klasse"} << QStringList{decimalComma}
+            << "--language de --decimal-mark point";
+        QTest::newRow("signs overridden in English")
+            << "C.UTF-8" << QStringList{"--operation",           "any", "--problems",      "40",
+                                        "--multiplication-sign", "dot", "--division-sign", "colon"}
+            << QStringList{} << QStringList{"\\d\\)? \u00b7 \\(?\u2212?\\d", "\\d\\)? : \\(?\u2212?\\d"}
+            << QStringList{"\u00d7", "\u00f7"} << "--multiplication-sign dot --division-sign colon";
+        QTest::newRow("signs overridden in German")
+            << "de_DE.UTF-8" << QStringList{"--operation",           "any",    "--problems",      "40",
+                                            "--multiplication-sign", "\u00d7", "--division-sign", "\u00f7"}
+            << QStringList{} << QStringList{"\\d\\)? \u00d7 \\(?\u2212?\\d", "\\d\\)? \u00f7 \\(?\u2212?\\d"}
+            << QStringList{"\u00b7"} << "--multiplication-sign cross --division-sign obelus";
+        QTest::newRow("improper fractions in English")
+            << "C.UTF-8" << QStringList{"--kind", "fraction", "--operation", "mixed", "--fractions", "improper"}
+            << QStringList{} << QStringList{"Write fraction answers as improper fractions in lowest terms\\."}
+            << QStringList{"mixed numbers"} << "--fractions improper";
+        QTest::newRow("mixed numbers in German")
+            << "de_DE.UTF-8" << QStringList{"--kind", "fraction", "--operation", "mixed", "--fractions", "mixed"}
+            << QStringList{} << QStringList{"Gib Br\u00fcche als gemischte Zahlen vollst\u00e4ndig gek\u00fcrzt an\\."}
+            << QStringList{"unechte"} << "--language de --fractions mixed";
+    }
+    void sheetInTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, everywhere);
+        QFETCH(QStringList, somewhere);
+        QFETCH(QStringList, nowhere);
+        QFETCH(QString, command);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext is not installed");
+        QTemporaryDir folder;
+        const Run run = RunProgram(arguments + QStringList{"--seed", "40", "-o", "s.pdf"}, folder.path(), Output::Read,
+                                   locale);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(command), qPrintable(run.out));
+        const QStringList pages = PdfPages(folder.filePath(QStringLiteral("s.pdf")));
+        QVERIFY(pages.size() >= 2);
+        const QString all = pages.join(u'\f');
+        for (const QString &pattern : everywhere) {
+            const QRegularExpression expression(pattern);
+            QVERIFY2(pages.constFirst().contains(expression), qPrintable(pattern + u'\n' + pages.constFirst()));
+            QVERIFY2(pages.constLast().contains(expression), qPrintable(pattern + u'\n' + pages.constLast()));
+        }
+        for (const QString &pattern : somewhere)
+            QVERIFY2(all.contains(QRegularExpression(pattern)), qPrintable(pattern + u'\n' + all));
+        for (const QString &pattern : nowhere)
+            QVERIFY2(!all.contains(QRegularExpression(pattern)), qPrintable(pattern + u'\n' + all));
+    }
+
+    // Without --language, an English sheet in an English locale is the sheet it always was: the
+    // command it prints has no --language, so it makes the same bytes under any locale it is given.
+    void englishCommandWritesNoLanguage() {
+        QTemporaryDir folder;
+        const Run run = RunProgram({"--seed", "41", "-o", "s.pdf"}, folder.path(), Output::Read, "C.UTF-8");
+        QCOMPARE(run.status, 0);
+        QVERIFY2(!run.out.contains(QStringLiteral("--language")), qPrintable(run.out));
+        const Run german = RunProgram({"--seed", "41", "--language", "en", "-o", "t.pdf"}, folder.path(), Output::Read,
+                                      "de_DE.UTF-8");
+        QCOMPARE(german.status, 0);
+        QCOMPARE(Bytes(folder.filePath(QStringLiteral("t.pdf"))), Bytes(folder.filePath(QStringLiteral("s.pdf"))));
     }
 };
 
