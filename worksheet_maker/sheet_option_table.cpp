@@ -212,7 +212,7 @@ const std::array kTable = {
                 .written = [](const SheetOptions &o) { return Switch(o.wholeQuotients); }},
     SheetOption{.word = "versions", .value = OptionValue::Whole, .valueName = "N",
                 .help = "How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.",
-                .label = "&Versions (A, B, ...):", .settingsKey = "Versions", .scope = OptionScope::Page,
+                .label = "Version&s (A, B, ...):", .settingsKey = "Versions", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWhole(value, "versions", Range(1, 26), o.versions); },
                 .written = [](const SheetOptions &o) { return NumberUnless(o.versions, 1); }},
@@ -260,7 +260,7 @@ const std::array kTable = {
     SheetOption{.word = "print-size", .value = OptionValue::Word, .valueName = "size",
                 .help = "The size of the type: normal, large or extra-large (problems and header at about 12, 18 "
                         "and 24 points; larger type takes fewer columns or more pages). Default: normal.",
-                .label = "&Font size:", .settingsKey = "PrintSize", .scope = OptionScope::Page,
+                .label = "Print si&ze:", .settingsKey = "PrintSize", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWord(value, "print-size", kPrintSizeWords, o.printSize); },
                 .written = [](const SheetOptions &o) -> std::optional<QString> {
@@ -270,7 +270,7 @@ const std::array kTable = {
                 .help = "How the key gives the answers: list (a compact list), in-place (the sheet itself with "
                         "each answer written in its blank, for quick marking) or worked (each problem worked step by "
                         "step). Default: list.",
-                .label = "&Quick marking:", .settingsKey = "KeyStyle", .scope = OptionScope::Page,
+                .label = "Key s&hows:", .settingsKey = "KeyStyle", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWord(value, "key-style", kKeyStyleWords, o.keyStyle); },
                 .written = [](const SheetOptions &o) -> std::optional<QString> {

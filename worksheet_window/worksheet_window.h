@@ -11,14 +11,16 @@
 #include "worksheet_window/window_settings.h"
 
 #include <QImage>
+#include <QMainWindow>
 #include <QSize>
 #include <QStringList>
-#include <QWidget>
 
 #include <map>
 #include <memory>
 #include <vector>
 
+class QAction;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -37,7 +39,7 @@ namespace quorvel {
 class BoundedSpinBox;
 class PreviewPages;
 
-class WorksheetWindow : public QWidget {
+class WorksheetWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -48,6 +50,7 @@ public:
     // line's refusals, each by its option).
     SheetOptions Options() const;
     KeyPlacement Key() const;
+    ClassSet PrintedSet() const; // the copies of each version, and the keys or not
     WindowSettings Settings() const;
     OptionRefusals Refusals() const;
     // The command that makes the sheet the window saves, for a PDF named `file`.
@@ -62,6 +65,7 @@ public:
     // change are handled).
     void UpdatePreviewNow();
     int PreviewPageCount() const;          // 0 while the options cannot make a sheet
+    int PrintedPageCount() const;          // the pages Print sends for the class set
     QImage PreviewPicture(bool key) const; // the shown problem page or key page
 
 signals:
@@ -75,6 +79,7 @@ protected:
 
 private:
     // The form (window_form.cpp).
+    void BuildMenus();
     void BuildForm(QWidget *form);
     QFormLayout *FormGroup(QVBoxLayout *column, const QString &title);
     void FormRow(QFormLayout *rows, const char *option, QWidget *control, QWidget *field = nullptr);
@@ -84,6 +89,7 @@ private:
     void BuildHowManyGroup(QFormLayout *howMany);
     void BuildPageGroup(QFormLayout *page);
     QWidget *BuildOutGroup();
+    QLayout *BuildClassSetRows();
     void ConnectForm();
     // The preview (window_preview.cpp).
     QWidget *BuildPreview();
@@ -118,6 +124,9 @@ private:
     std::map<QString, QWidget *> controls_; // by option: the control a refusal is shown beside
     QPushButton *savePdfButton_ = nullptr, *saveTextButton_ = nullptr, *printButton_ = nullptr;
     QLabel *outStatus_ = nullptr;
+    QSpinBox *copiesBox_ = nullptr;
+    QCheckBox *printKeysBox_ = nullptr;
+    bool keysChosen_ = false;         // the teacher set "Print the keys"; it no longer follows the copies
     std::vector<QLabel *> rowLabels_; // the labels of the form's rows, one width for all
 
     // The preview.
@@ -130,11 +139,13 @@ private:
     QPushButton *copyButton_ = nullptr;
     QTimer *previewTimer_ = nullptr;
     std::unique_ptr<PreviewPages> pages_;
+    QAction *savePdfAction_ = nullptr, *saveTextAction_ = nullptr, *printAction_ = nullptr;
+    QActionGroup *zoomActions_ = nullptr;
     QImage shownPage_, shownKey_;
     QSize fittedTo_;
     bool followsScreen_ = false;
 
-    QString folder_;
+    QString pdfFolder_, textFolder_, printFolder_;
     QString lastFile_, lastKeyFile_;
     bool filling_ = false; // the form is being filled in: one update after, not one per control
 };
