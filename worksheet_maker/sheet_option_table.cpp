@@ -4,6 +4,7 @@
 #include "worksheet_maker/sheet_option_table.h"
 
 #include "worksheet/worksheet_files.h"
+#include "worksheet_maker/font_coverage.h"
 #include "worksheet_maker/option_words.h"
 #include "worksheet_maker/sheet_layout.h"
 
@@ -477,6 +478,18 @@ void RefuseFiles(const SheetOptions &o, OptionRefusals &wrong) {
     if (!text && same(o.output, o.keyFile)) refuse("key", "--key: give a file other than the sheet (--output).");
 }
 
+// Letters no installed font has would print as empty boxes.
+void RefuseUndrawable(const char *option, const QString &text, OptionRefusals &wrong) {
+    const QString missing = LettersNoFontDraws(text);
+    if (missing.isEmpty()) return;
+    const QString package = FontPackageFor(missing);
+    wrong.push_back({QLatin1String(option),
+                     QStringLiteral("--%1: no installed font has the letters \"%2\", which would print as empty "
+                                    "boxes; install the fonts that have them (on Debian and Ubuntu: sudo apt install "
+                                    "%3), or leave them out.")
+                         .arg(QLatin1String(option), missing, package)});
+}
+
 void RefuseTexts(const SheetOptions &o, OptionRefusals &wrong) {
     const QString title = o.title.isEmpty() ? DefaultTitle(o) : o.title;
     if (TitleLines(title, o.paper, o.printSize) > 2)
@@ -494,6 +507,8 @@ void RefuseTexts(const SheetOptions &o, OptionRefusals &wrong) {
                                         "themselves.")});
     RefuseControls("title", o.title, wrong);
     RefuseControls("instructions", o.instructions, wrong);
+    RefuseUndrawable("title", o.title, wrong);
+    RefuseUndrawable("instructions", o.instructions, wrong);
 }
 
 } // namespace

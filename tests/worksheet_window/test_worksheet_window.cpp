@@ -367,6 +367,17 @@ private slots:
             << "integer"
             << "add"
             << "instructionsEdit" << twoLines << QStringList{"--instructions", twoLines} << "instructionsSentence";
+        // Refused while fontconfig knows no Chinese font (fonts-noto-cjk is not one of the program's).
+        QProcess fonts;
+        fonts.start(QStringLiteral("fc-list"), {QStringLiteral(":lang=zh"), QStringLiteral("family")});
+        if (fonts.waitForFinished(120000) && fonts.exitCode() == 0 &&
+            fonts.readAllStandardOutput().trimmed().isEmpty()) {
+            const QString chinese = QString::fromUtf8("第三周测验");
+            QTest::newRow("title in letters no font has")
+                << "integer"
+                << "add"
+                << "titleEdit" << chinese << QStringList{"--title", chinese} << "titleSentence";
+        }
     }
     void typedValueGetsTheCommandLinesSentence() {
         QFETCH(QString, kind);
