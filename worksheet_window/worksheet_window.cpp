@@ -95,7 +95,10 @@ WorksheetWindow::WorksheetWindow(const WindowSettings &start, QWidget *parent) :
     auto *previewLayout = new QVBoxLayout(previewAndOut);
     previewLayout->setContentsMargins(0, 0, 0, 0);
     previewLayout->addWidget(BuildPreview(), 1);
-    previewLayout->addWidget(out);
+    auto *outRow = new QHBoxLayout;
+    outRow->setContentsMargins(6, 0, 0, 0); // in line with the preview's own margin
+    outRow->addWidget(out);
+    previewLayout->addLayout(outRow);
     splitter->addWidget(previewAndOut);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
