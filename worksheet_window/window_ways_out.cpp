@@ -26,6 +26,16 @@
 
 namespace quorvel {
 
+namespace {
+
+// A title as a file's name: without the signs file systems or their users refuse.
+QString FileNameOf(QString title) {
+    title.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
+    return title.simplified();
+}
+
+} // namespace
+
 QString WorksheetWindow::Command(const QString &file) const {
     const SheetOptions o = Options();
     QString command = CommandOf(o);
@@ -100,12 +110,10 @@ void WorksheetWindow::AskSavePdf() {
     if (!savePdfButton_->isEnabled()) return;
     const QString folder = pdfFolder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                                 : pdfFolder_;
-    QString name = (titleEdit_->text().trimmed().isEmpty() ? titleEdit_->placeholderText()
-                                                           : titleEdit_->text().trimmed());
-    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
+    const QString name = FileNameOf(titleEdit_->text().trimmed().isEmpty() ? titleEdit_->placeholderText()
+                                                                           : titleEdit_->text().trimmed());
     QFileDialog dialog(this, QStringLiteral("Save the worksheet as a PDF"),
-                       QDir(folder).filePath(name.simplified() + QStringLiteral(".pdf")),
-                       QStringLiteral("PDF files (*.pdf)"));
+                       QDir(folder).filePath(name + QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setObjectName(QStringLiteral("savePdfDialog"));
@@ -167,8 +175,10 @@ void WorksheetWindow::AskPrint() {
     dialog.setMinMax(1, std::max(1, PrintedPageCount()));
     // Print to a file proposes the folder it last wrote to (the dialog's own choice is the
     // current folder).
-    if (auto *fileName = dialog.findChild<QLineEdit *>(QStringLiteral("filename")); fileName && !printFolder_.isEmpty())
-        fileName->setText(QDir(printFolder_).filePath(QFileInfo(fileName->text()).fileName()));
+    if (auto *fileName = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+        fileName && !printFolder_.isEmpty()) {
+        fileName->setText(QDir(printFolder_).filePath(FileNameOf(printer.docName()) + QStringLiteral(".pdf")));
+    }
     if (dialog.exec() != QDialog::Accepted) return;
     PrintTo(printer);
 }

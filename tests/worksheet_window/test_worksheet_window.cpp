@@ -34,6 +34,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -721,6 +722,29 @@ private slots:
         WorksheetWindow again(read);
         QCOMPARE(again.Settings().pdfFolder, read.pdfFolder);
         QCOMPARE(again.Settings().printFolder, read.printFolder);
+    }
+
+    // Print's own dialog proposes, for a print to a file, the folder the last one went to.
+    void printToFileProposesItsFolder() {
+        QTemporaryDir root;
+        WorksheetWindow window(Defaults());
+        QVERIFY(window.PrintTo(*PrinterTo(root.filePath(QStringLiteral("earlier.pdf")))).done);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kPatienceMs));
+        QString proposed;
+        bool opened = false;
+        QTimer::singleShot(0, &window, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kPatienceMs);
+            QWidget *dialog = QApplication::activeModalWidget();
+            opened = dialog->objectName() == QLatin1String("printDialog");
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) proposed = name->text();
+            dialog->close();
+        });
+        for (QAction *menu : window.menuBar()->actions())
+            for (QAction *item : menu->menu()->actions())
+                if (item->text().startsWith(QLatin1String("&Print"))) item->trigger();
+        QVERIFY(opened);
+        QVERIFY2(QFileInfo(proposed).absolutePath() == root.path(), qPrintable(proposed));
     }
 
     // A main window, which assistive technology announces as a window (a frame on the bus), with
