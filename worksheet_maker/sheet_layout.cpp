@@ -55,6 +55,8 @@ int SheetPages::Count() const { return painter_->PageCount(); }
 
 bool SheetPages::KeyPage(int page) const { return painter_->KeyPage(page); }
 
+bool SheetPages::StartsASheet(int page) const { return painter_->StartsASheet(page); }
+
 void SheetPages::Paint(QPainter &painter, int page) const { painter_->PaintPageAt(painter, page); }
 
 int PaintSheet(QPagedPaintDevice &device, const SheetContent &content, SheetPart part) {

@@ -73,6 +73,8 @@ public:
 
     int Count() const;
     bool KeyPage(int page) const; // page from 0
+    // The first page of a version's problems: what a student is handed starts there.
+    bool StartsASheet(int page) const;
     void Paint(QPainter &painter, int page) const;
     const QPageLayout &Layout() const { return layout_; }
     const SheetContent &Content() const { return content_; }

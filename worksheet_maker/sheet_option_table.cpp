@@ -5,6 +5,7 @@
 
 #include "engine/random_source.h"
 #include "worksheet/worksheet_files.h"
+#include "worksheet_maker/font_coverage.h"
 #include "worksheet_maker/option_words.h"
 #include "worksheet_maker/sheet_layout.h"
 
@@ -294,7 +295,7 @@ const std::array kTable = {
                     return WordOf(o.drillDraws, kDrawsWords); }},
     SheetOption{.word = "versions", .value = OptionValue::Whole, .valueName = "N",
                 .help = "How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.",
-                .label = "&Versions (A, B, ...):", .settingsKey = "Versions", .scope = OptionScope::Page,
+                .label = "Version&s (A, B, ...):", .settingsKey = "Versions", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWhole(value, "versions", Range(1, 26), o.versions); },
                 .written = [](const SheetOptions &o) { return NumberUnless(o.versions, 1); }},
@@ -342,7 +343,7 @@ const std::array kTable = {
     SheetOption{.word = "print-size", .value = OptionValue::Word, .valueName = "size",
                 .help = "The size of the type: normal, large or extra-large (problems and header at about 12, 18 "
                         "and 24 points; larger type takes fewer columns or more pages). Default: normal.",
-                .label = "&Font size:", .settingsKey = "PrintSize", .scope = OptionScope::Page,
+                .label = "Print si&ze:", .settingsKey = "PrintSize", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWord(value, "print-size", kPrintSizeWords, o.printSize); },
                 .written = [](const SheetOptions &o) -> std::optional<QString> {
@@ -352,7 +353,7 @@ const std::array kTable = {
                 .help = "How the key gives the answers: list (a compact list), in-place (the sheet itself with "
                         "each answer written in its blank, for quick marking) or worked (each problem worked step by "
                         "step). Default: list.",
-                .label = "&Quick marking:", .settingsKey = "KeyStyle", .scope = OptionScope::Page,
+                .label = "Key s&hows:", .settingsKey = "KeyStyle", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWord(value, "key-style", kKeyStyleWords, o.keyStyle); },
                 .written = [](const SheetOptions &o) -> std::optional<QString> {
@@ -640,6 +641,18 @@ void RefuseFiles(const SheetOptions &o, OptionRefusals &wrong) {
     if (!text && same(o.output, o.keyFile)) refuse("key", "--key: give a file other than the sheet (--output).");
 }
 
+// Letters no installed font has would print as empty boxes.
+void RefuseUndrawable(const char *option, const QString &text, OptionRefusals &wrong) {
+    const QString missing = LettersNoFontDraws(text);
+    if (missing.isEmpty()) return;
+    const QString package = FontPackageFor(missing);
+    wrong.push_back({QLatin1String(option),
+                     QStringLiteral("--%1: no installed font has the letters \"%2\", which would print as empty "
+                                    "boxes; install the fonts that have them (on Debian and Ubuntu: sudo apt install "
+                                    "%3), or leave them out.")
+                         .arg(QLatin1String(option), missing, package)});
+}
+
 void RefuseTexts(const SheetOptions &o, OptionRefusals &wrong) {
     const QString title = o.title.isEmpty() ? DefaultTitle(o) : o.title;
     if (TitleLines(title, o.paper, o.printSize) > 2)
@@ -657,6 +670,8 @@ void RefuseTexts(const SheetOptions &o, OptionRefusals &wrong) {
                                         "themselves.")});
     RefuseControls("title", o.title, wrong);
     RefuseControls("instructions", o.instructions, wrong);
+    RefuseUndrawable("title", o.title, wrong);
+    RefuseUndrawable("instructions", o.instructions, wrong);
 }
 
 } // namespace

@@ -74,6 +74,10 @@ public:
     int Paint(SheetPart part);
     int PageCount() const { return static_cast<int>(pages_.size()); }
     bool KeyPage(int page) const { return pages_.at(static_cast<std::size_t>(page)).kind != PageKind::Problems; }
+    bool StartsASheet(int page) const {
+        const Page &at = pages_.at(static_cast<std::size_t>(page));
+        return at.kind == PageKind::Problems && at.first;
+    }
     void PaintPageAt(QPainter &painter, int page) const {
         PaintPage(painter, pages_.at(static_cast<std::size_t>(page)));
     }

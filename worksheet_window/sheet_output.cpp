@@ -115,7 +115,30 @@ OutResult SaveTextFiles(const SheetOptions &options, const QString &folder, bool
     });
 }
 
+std::vector<int> ClassSetPages(const SheetPages &pages, const ClassSet &set) {
+    std::vector<int> sheets, keys;
+    for (int page = 0; page < pages.Count(); ++page) (pages.KeyPage(page) ? keys : sheets).push_back(page);
+    std::vector<int> sent;
+    for (int copy = 0; copy < set.copies; ++copy) sent.insert(sent.end(), sheets.begin(), sheets.end());
+    if (set.keys) sent.insert(sent.end(), keys.begin(), keys.end());
+    return sent;
+}
+
 namespace {
+
+// What was sent, as a teacher counts it: "90 pages: 30 sheets, no keys".
+QString WhatWasSent(const SheetPages &pages, const std::vector<int> &sent) {
+    int sheets = 0, keys = 0;
+    for (const int page : sent) {
+        if (pages.StartsASheet(page)) ++sheets;
+        if (pages.KeyPage(page)) ++keys;
+    }
+    const QString sheetCount = sheets == 1 ? QStringLiteral("1 sheet") : QStringLiteral("%1 sheets").arg(sheets);
+    const QString keyCount = keys == 0   ? QStringLiteral("no keys")
+                             : keys == 1 ? QStringLiteral("1 page of keys")
+                                         : QStringLiteral("%1 pages of keys").arg(keys);
+    return QStringLiteral("%1: %2, %3").arg(Pages(static_cast<int>(sent.size())), sheetCount, keyCount);
+}
 
 // The pages of the printer's page range, from 0, or a sentence when the range is past the end.
 QString ChoosePages(const QPrinter &printer, int count, int &first, int &last) {
@@ -133,21 +156,31 @@ QString ChoosePages(const QPrinter &printer, int count, int &first, int &last) {
         .arg(count);
 }
 
-// Paints pages `first` to `last` of `pages` on `device`, begun already by `painter`; false when
-// the device stops taking pages.
-bool PaintPages(QPagedPaintDevice &device, QPainter &painter, const SheetPages &pages, int first, int last) {
-    for (int page = first; page <= last; ++page) {
-        if (page > first && !device.newPage()) return false;
-        pages.Paint(painter, page);
+// Paints `sent` (pages of `pages`) on `device`, begun already by `painter`; false when the device
+// stops taking pages.
+bool PaintPages(QPagedPaintDevice &device, QPainter &painter, const SheetPages &pages, const std::vector<int> &sent) {
+    for (std::size_t at = 0; at < sent.size(); ++at) {
+        if (at > 0 && !device.newPage()) return false;
+        pages.Paint(painter, sent[at]);
     }
     return true;
 }
 
+// The class set's pages within the printer's page range, or a sentence when the range is past the end.
+QString PagesToSend(const QPrinter &printer, const SheetPages &pages, const ClassSet &set, std::vector<int> &sent) {
+    sent = ClassSetPages(pages, set);
+    int first = 0, last = 0;
+    if (QString wrong = ChoosePages(printer, static_cast<int>(sent.size()), first, last); !wrong.isEmpty())
+        return wrong;
+    sent = std::vector<int>(sent.begin() + first, sent.begin() + last + 1);
+    return {};
+}
+
 // Print to a file: the pages go into a PDF in memory, which is then written as Save PDF writes,
 // so a failure (a full disk, a FIFO or a device chosen) keeps the old file and says why.
-OutResult PrintToFile(const QPrinter &printer, const SheetOptions &options, KeyPlacement key) {
+OutResult PrintToFile(const QPrinter &printer, const SheetOptions &options, KeyPlacement key, const ClassSet &set) {
     QByteArray bytes;
-    int count = 0;
+    QString what;
     {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -157,28 +190,28 @@ OutResult PrintToFile(const QPrinter &printer, const SheetOptions &options, KeyP
         writer.setTitle(printer.docName());
         writer.setCreator(QStringLiteral("quorvel-worksheet"));
         const SheetPages pages(writer, ContentOf(options), PartOf(key));
-        int first = 0, last = 0;
-        if (QString wrong = ChoosePages(printer, pages.Count(), first, last); !wrong.isEmpty()) return {false, wrong};
+        std::vector<int> sent;
+        if (QString wrong = PagesToSend(printer, pages, set, sent); !wrong.isEmpty()) return {false, wrong};
         QPainter painter(&writer);
-        PaintPages(writer, painter, pages, first, last);
-        count = last - first + 1;
+        PaintPages(writer, painter, pages, sent);
+        what = WhatWasSent(pages, sent);
     }
     const QString file = printer.outputFileName();
     if (const QString sentence = WriteFilesWhole({{file, bytes}}); !sentence.isEmpty()) return {false, sentence};
-    return {true, QStringLiteral("Printed %1 to \"%2\".").arg(Pages(count), Native(file))};
+    return {true, QStringLiteral("Printed %1, to \"%2\".").arg(what, Native(file))};
 }
 
-OutResult PrintToPrinter(QPrinter &printer, const SheetOptions &options, KeyPlacement key) {
+OutResult PrintToPrinter(QPrinter &printer, const SheetOptions &options, KeyPlacement key, const ClassSet &set) {
     const SheetPages pages(printer, ContentOf(options), PartOf(key));
-    int first = 0, last = 0;
-    if (QString wrong = ChoosePages(printer, pages.Count(), first, last); !wrong.isEmpty()) return {false, wrong};
+    std::vector<int> sent;
+    if (QString wrong = PagesToSend(printer, pages, set, sent); !wrong.isEmpty()) return {false, wrong};
     const QueueMark mark = MarkQueue(printer.printerName());
     QPainter painter;
     if (!painter.begin(&printer))
         return {false, QStringLiteral("The printer \"%1\" could not be started; check that it is switched on and "
                                       "connected, or choose another. Nothing was printed.")
                            .arg(printer.printerName())};
-    if (!PaintPages(printer, painter, pages, first, last)) {
+    if (!PaintPages(printer, painter, pages, sent)) {
         painter.end();
         return {false, QStringLiteral("The printer stopped taking pages; check the printer and its queue, and print "
                                       "again.")};
@@ -189,22 +222,22 @@ OutResult PrintToPrinter(QPrinter &printer, const SheetOptions &options, KeyPlac
                                       "print again.")};
     const JobOutcome job = OutcomeOfJob(printer.printerName(), mark);
     if (job.failed) return {false, job.sentence};
-    QString sentence = QStringLiteral("Sent %1 to \"%2\".").arg(Pages(last - first + 1), printer.printerName());
+    QString sentence = QStringLiteral("Sent %1, to \"%2\".").arg(WhatWasSent(pages, sent), printer.printerName());
     if (!job.sentence.isEmpty()) sentence += u' ' + job.sentence;
     return {true, sentence};
 }
 
 } // namespace
 
-OutResult PrintSheet(QPrinter &printer, const SheetOptions &options, KeyPlacement key) {
+OutResult PrintSheet(QPrinter &printer, const SheetOptions &options, KeyPlacement key, const ClassSet &set) {
     return Guarded(kNothingPrinted, [&]() -> OutResult {
         if (const QStringList wrong = ValidateSheetOptions(WithKey(options, key, QString())); !wrong.isEmpty())
             return {false, wrong.join(u' ') + u' ' + kNothingPrinted};
         if (const QString problem = FontProblem(); !problem.isEmpty())
             return {false, problem + QStringLiteral("; install the packages fonts-liberation2 and fonts-comic-neue "
                                                     "(Debian, Ubuntu) and try again. Nothing was printed.")};
-        if (!printer.outputFileName().isEmpty()) return PrintToFile(printer, options, key);
-        return PrintToPrinter(printer, options, key);
+        if (!printer.outputFileName().isEmpty()) return PrintToFile(printer, options, key, set);
+        return PrintToPrinter(printer, options, key, set);
     });
 }
 

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QPrinter;
 
 namespace quorvel {
@@ -41,8 +43,18 @@ OutResult SaveTextFiles(const SheetOptions &options, const QString &folder, bool
 QString QuestionsFileIn(const QString &folder);
 QString AnswersFileIn(const QString &folder);
 
+// What a printed class set holds: `copies` of every version, sent in turn (A, B, C, A, B, C ...)
+// so that they can be handed out by rows, and the key's pages once after them, or not at all.
+struct ClassSet {
+    int copies = 1;
+    bool keys = true;
+};
+
+// The pages sent for `set`, by their index in `pages`.
+std::vector<int> ClassSetPages(const SheetPages &pages, const ClassSet &set);
+
 // Prints the sheet on `printer`, set up already (by the print dialog, or to a file), with the
-// page painter of the PDF: the pages of the printer's page range, or all of them.
-OutResult PrintSheet(QPrinter &printer, const SheetOptions &options, KeyPlacement key);
+// page painter of the PDF: the class set's pages in the printer's page range, or all of them.
+OutResult PrintSheet(QPrinter &printer, const SheetOptions &options, KeyPlacement key, const ClassSet &set = {});
 
 } // namespace quorvel

@@ -23,6 +23,7 @@
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +37,12 @@ QString Spoken(const QString &label) {
     text.remove(u'&');
     if (text.endsWith(u':')) text.chop(1);
     return text;
+}
+
+// The clear button Qt puts inside a line edit has no name of its own for a screen reader.
+void OfferClearing(QLineEdit *edit, const QString &spoken) {
+    edit->setClearButtonEnabled(true);
+    for (QToolButton *button : edit->findChildren<QToolButton *>()) button->setAccessibleName(spoken);
 }
 
 } // namespace
@@ -123,10 +130,10 @@ void WorksheetWindow::BuildHowManyGroup(QFormLayout *howMany) {
 
 void WorksheetWindow::BuildPageGroup(QFormLayout *page) {
     titleEdit_ = FormControl<QLineEdit>(page, "title");
-    titleEdit_->setClearButtonEnabled(true);
+    OfferClearing(titleEdit_, QStringLiteral("Clear the title"));
     instructionsEdit_ = FormControl<QLineEdit>(page, "instructions");
     instructionsEdit_->setPlaceholderText(QStringLiteral("None"));
-    instructionsEdit_->setClearButtonEnabled(true);
+    OfferClearing(instructionsEdit_, QStringLiteral("Clear the instructions"));
     columnsBox_ = FormControl<BoundedSpinBox>(page, "columns");
     columnsBox_->SetAllowed(1, 4);
     spaceBox_ = FormControl<QComboBox>(page, "space");
@@ -151,18 +158,22 @@ QWidget *WorksheetWindow::BuildOutGroup() {
     auto *out = new QGroupBox(QStringLiteral("Out"));
     auto *outLayout = new QVBoxLayout(out);
     auto *buttons = new QHBoxLayout;
-    savePdfButton_ = new QPushButton(QStringLiteral("&Save PDF\u2026"));
+    // Save PDF and Print have their keys in the File menu (Ctrl+S, Ctrl+P), which leaves their
+    // letters to the form.
+    savePdfButton_ = new QPushButton(QStringLiteral("Save PDF\u2026"));
     savePdfButton_->setObjectName(QStringLiteral("savePdfButton"));
     saveTextButton_ = new QPushButton(QStringLiteral("Save te&xt files\u2026"));
     saveTextButton_->setObjectName(QStringLiteral("saveTextButton"));
     saveTextButton_->setToolTip(QStringLiteral("The drill's two worksheet files, \"Quorvel Questions.txt\" and "
                                                "\"Quorvel Answers.txt\", in a folder you choose"));
-    printButton_ = new QPushButton(QStringLiteral("&Print\u2026"));
+    printButton_ = new QPushButton(QStringLiteral("Print\u2026"));
     printButton_->setObjectName(QStringLiteral("printButton"));
     for (QPushButton *button : {savePdfButton_, saveTextButton_, printButton_}) {
         button->setAccessibleName(Spoken(button->text()).remove(QChar(0x2026)));
         buttons->addWidget(button);
     }
+    buttons->addSpacing(12);
+    buttons->addLayout(BuildClassSetRows());
     outLayout->addLayout(buttons);
     outStatus_ = new QLabel;
     outStatus_->setObjectName(QStringLiteral("outStatus"));
@@ -173,13 +184,36 @@ QWidget *WorksheetWindow::BuildOutGroup() {
     return out;
 }
 
+// A class set for the printer: copies of every version, and the keys, which a teacher printing for
+// a class usually keeps out of the pile.
+QLayout *WorksheetWindow::BuildClassSetRows() {
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *copiesName = new QLabel(QStringLiteral("C&opies of each version:"));
+    copiesBox_ = new QSpinBox;
+    copiesBox_->setObjectName(QStringLiteral("copiesBox"));
+    copiesBox_->setRange(1, 500);
+    copiesBox_->setAccessibleName(QStringLiteral("Copies of each version"));
+    copiesBox_->setToolTip(QStringLiteral("Printed in turn (A, B, C, A, B, C ...), so they can be handed out by rows"));
+    copiesName->setBuddy(copiesBox_);
+    printKeysBox_ = new QCheckBox(QStringLiteral("&Print the keys"));
+    printKeysBox_->setObjectName(QStringLiteral("printKeysBox"));
+    printKeysBox_->setAccessibleName(QStringLiteral("Print the keys"));
+    printKeysBox_->setChecked(true);
+    row->addWidget(copiesName);
+    row->addWidget(copiesBox_);
+    row->addSpacing(12);
+    row->addWidget(printKeysBox_);
+    row->addStretch(1);
+    return row;
+}
+
 void WorksheetWindow::BuildForm(QWidget *form) {
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 6, 0);
     BuildWhatGroup(FormGroup(column, QStringLiteral("What the problems are")));
     BuildHowManyGroup(FormGroup(column, QStringLiteral("How many")));
     BuildPageGroup(FormGroup(column, QStringLiteral("The page")));
-    column->addWidget(BuildOutGroup());
     column->addStretch(1);
     // One column of labels through every group, so the controls line up as one form.
     int widest = 0;
@@ -207,13 +241,18 @@ void WorksheetWindow::ConnectForm() {
     connect(savePdfButton_, &QPushButton::clicked, this, &WorksheetWindow::AskSavePdf);
     connect(saveTextButton_, &QPushButton::clicked, this, &WorksheetWindow::AskSaveTextFiles);
     connect(printButton_, &QPushButton::clicked, this, &WorksheetWindow::AskPrint);
-    const auto shortcut = [this](const QKeySequence &keys, auto slot) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
-    };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_R), &WorksheetWindow::NewProblems);
-    shortcut(QKeySequence::Print, &WorksheetWindow::AskPrint);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &QWidget::close);
-    shortcut(QKeySequence::Save, &WorksheetWindow::AskSavePdf);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
+            &WorksheetWindow::NewProblems);
+    // The keys are printed with a single copy and left out of a class set, until the teacher says.
+    connect(copiesBox_, &QSpinBox::valueChanged, this, [this](int copies) {
+        if (!keysChosen_) printKeysBox_->setChecked(copies == 1);
+    });
+    connect(printKeysBox_, &QCheckBox::clicked, this, [this] { keysChosen_ = true; });
+    connect(keyBox_, &QComboBox::currentIndexChanged, this, [this] {
+        printKeysBox_->setEnabled(Key() != KeyPlacement::None);
+        printKeysBox_->setToolTip(Key() == KeyPlacement::None ? QStringLiteral("The answer key is left out")
+                                                              : QString());
+    });
 }
 
 void WorksheetWindow::Apply(const WindowSettings &settings) {
@@ -243,7 +282,10 @@ void WorksheetWindow::Apply(const WindowSettings &settings) {
     keyBox_->setCurrentIndex(std::max(0, keyBox_->findData(static_cast<int>(settings.key))));
     keyStyleBox_->setCurrentIndex(std::max(0, keyStyleBox_->findData(static_cast<int>(o.keyStyle))));
     zoomBox_->setCurrentIndex(std::max(0, zoomBox_->findData(settings.zoom)));
-    folder_ = settings.folder;
+    pdfFolder_ = settings.pdfFolder;
+    textFolder_ = settings.textFolder;
+    printFolder_ = settings.printFolder;
+    printKeysBox_->setEnabled(settings.key != KeyPlacement::None);
     filling_ = false;
 }
 
@@ -327,12 +369,18 @@ SheetOptions WorksheetWindow::Options() const {
 
 KeyPlacement WorksheetWindow::Key() const { return static_cast<KeyPlacement>(keyBox_->currentData().toInt()); }
 
+ClassSet WorksheetWindow::PrintedSet() const {
+    return {copiesBox_->value(), printKeysBox_->isChecked() && Key() != KeyPlacement::None};
+}
+
 WindowSettings WorksheetWindow::Settings() const {
     WindowSettings settings;
     settings.options = Options();
     settings.key = Key();
     settings.zoom = zoomBox_->currentData().toInt();
-    settings.folder = folder_;
+    settings.pdfFolder = pdfFolder_;
+    settings.textFolder = textFolder_;
+    settings.printFolder = printFolder_;
     return settings;
 }
 

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,7 +40,7 @@ constexpr qint64 kLaidOutBeforeShown = 200;
 
 QLayout *WorksheetWindow::BuildPreviewBar() {
     auto *bar = new QHBoxLayout;
-    auto *zoomName = new QLabel(QStringLiteral("&Zoom:"));
+    auto *zoomName = new QLabel(QStringLiteral("Zoom:"));
     zoomBox_ = new QComboBox;
     zoomBox_->setObjectName(QStringLiteral("zoomBox"));
     for (const int zoom : kZooms)
@@ -111,14 +110,14 @@ QWidget *WorksheetWindow::BuildPreviewPages() {
 
 QLayout *WorksheetWindow::BuildCommandRow() {
     auto *commandRow = new QHBoxLayout;
-    auto *commandName = new QLabel(QStringLiteral("To make t&his sheet again, run:"));
+    auto *commandName = new QLabel(QStringLiteral("To make this sheet again, run:"));
     commandLine_ = new QLineEdit;
     commandLine_->setObjectName(QStringLiteral("commandLine"));
     commandLine_->setReadOnly(true);
     commandLine_->setAccessibleName(QStringLiteral("The command that makes this sheet again"));
     commandLine_->setToolTip(QStringLiteral("Run in a terminal, it makes this sheet again, byte for byte."));
     commandName->setBuddy(commandLine_);
-    copyButton_ = new QPushButton(QStringLiteral("C&opy"));
+    copyButton_ = new QPushButton(QStringLiteral("Copy"));
     copyButton_->setObjectName(QStringLiteral("copyButton"));
     copyButton_->setAccessibleName(QStringLiteral("Copy the command"));
     commandRow->addWidget(commandName);
@@ -153,12 +152,6 @@ QWidget *WorksheetWindow::BuildPreview() {
     connect(keyPageBox_, &QSpinBox::valueChanged, this, &WorksheetWindow::ShowPages);
     connect(copyButton_, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(commandLine_->text()); });
-    auto *zoomIn = new QShortcut(QKeySequence::ZoomIn, this);
-    connect(zoomIn, &QShortcut::activated, this, [this] { ZoomBy(1); });
-    auto *zoomInToo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
-    connect(zoomInToo, &QShortcut::activated, this, [this] { ZoomBy(1); });
-    auto *zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
-    connect(zoomOut, &QShortcut::activated, this, [this] { ZoomBy(-1); });
     return preview;
 }
 

@@ -161,9 +161,13 @@ WindowSettings ReadWindowSettings(const WindowSettings &defaults) {
     if (seedRead && !seedText.startsWith(u'+')) o.seed = seed;
     settings.key = Named(s, "Key", kKeys, settings.key);
     if (const auto zoom = Whole(s, "Zoom", 0, 400); zoom && (*zoom == 0 || *zoom >= 25)) settings.zoom = *zoom;
-    if (const QString folderText = s.value(QStringLiteral("Folder")).toString();
-        folderText.size() <= 4096 && QFileInfo(folderText).isDir())
-        settings.folder = folderText;
+    const auto folderOf = [&s](const char *key, QString &into) {
+        if (const QString text = s.value(QLatin1String(key)).toString(); text.size() <= 4096 && QFileInfo(text).isDir())
+            into = text;
+    };
+    folderOf("PdfFolder", settings.pdfFolder);
+    folderOf("TextFolder", settings.textFolder);
+    folderOf("PrintFolder", settings.printFolder);
     // A title that no longer fits the page is left out rather than refused on every start.
     SheetOptions check = o;
     check.output = QStringLiteral("worksheet.pdf");
@@ -205,7 +209,9 @@ QString WriteWindowSettings(const WindowSettings &settings) {
         store.setValue(QStringLiteral("Seed"), QString::number(o.seed));
         store.setValue(QStringLiteral("Key"), WordOf(settings.key, kKeys));
         store.setValue(QStringLiteral("Zoom"), QString::number(settings.zoom));
-        store.setValue(QStringLiteral("Folder"), settings.folder);
+        store.setValue(QStringLiteral("PdfFolder"), settings.pdfFolder);
+        store.setValue(QStringLiteral("TextFolder"), settings.textFolder);
+        store.setValue(QStringLiteral("PrintFolder"), settings.printFolder);
         store.endGroup();
         store.sync();
         if (store.status() != QSettings::NoError) return QStringLiteral("The settings could not be written.");

@@ -18,8 +18,9 @@ namespace quorvel {
 struct WindowSettings {
     SheetOptions options; // the sheet's options, the seed among them
     KeyPlacement key = KeyPlacement::WithSheet;
-    int zoom = 0;   // percent of the paper's size, or 0 for the whole page in view
-    QString folder; // where the last file was saved
+    int zoom = 0; // percent of the paper's size, or 0 for the whole page in view
+    // Where each way out last wrote: its own folder, so a PDF is not proposed among the text files.
+    QString pdfFolder, textFolder, printFolder;
 };
 
 // Where the settings live.

@@ -7,6 +7,7 @@
 #include "worksheet_window/worksheet_window.h"
 
 #include "worksheet_maker/sheet_option_table.h"
+#include "worksheet_window/sheet_preview.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -25,11 +26,24 @@
 
 namespace quorvel {
 
+namespace {
+
+// A title as a file's name: without the signs file systems or their users refuse.
+QString FileNameOf(QString title) {
+    title.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
+    return title.simplified();
+}
+
+} // namespace
+
 QString WorksheetWindow::Command(const QString &file) const {
     const SheetOptions o = Options();
     QString command = CommandOf(o);
-    const QString sheet = file.isEmpty() ? (lastFile_.isEmpty() ? QStringLiteral("worksheet.pdf") : lastFile_) : file;
+    // Only files the teacher chose are named: before the first save the command has no file, and
+    // the command line writes its own worksheet.pdf, with the key after the sheet.
+    const QString sheet = file.isEmpty() ? lastFile_ : file;
     if (Key() == KeyPlacement::None) command += QStringLiteral(" --no-key");
+    if (sheet.isEmpty()) return command;
     if (Key() == KeyPlacement::Separate) {
         // The key's file as last saved beside this sheet, or named after the sheet.
         const QFileInfo info(sheet);
@@ -42,6 +56,10 @@ QString WorksheetWindow::Command(const QString &file) const {
     QString output = CommandWords(QStringLiteral("output"), sheet);
     if (output.startsWith(QLatin1String("--output "))) output.replace(0, 8, QStringLiteral("-o"));
     return command + u' ' + output;
+}
+
+int WorksheetWindow::PrintedPageCount() const {
+    return pages_ ? static_cast<int>(ClassSetPages(pages_->Pages(), PrintedSet()).size()) : 0;
 }
 
 void WorksheetWindow::ShowOut(const OutResult &result) {
@@ -63,7 +81,7 @@ OutResult WorksheetWindow::SavePdfTo(const QString &file, const QString &keyFile
     if (result.done) {
         lastFile_ = file;
         lastKeyFile_ = keyFile;
-        folder_ = QFileInfo(file).absolutePath();
+        pdfFolder_ = QFileInfo(file).absolutePath();
         commandLine_->setText(Command());
     }
     ShowOut(result);
@@ -73,14 +91,16 @@ OutResult WorksheetWindow::SavePdfTo(const QString &file, const QString &keyFile
 OutResult WorksheetWindow::SaveTextFilesTo(const QString &folder, bool replace) {
     UpdatePreviewNow();
     const OutResult result = SaveTextFiles(Options(), folder, replace);
-    if (result.done) folder_ = folder;
+    if (result.done) textFolder_ = QFileInfo(folder).absoluteFilePath();
     ShowOut(result);
     return result;
 }
 
 OutResult WorksheetWindow::PrintTo(QPrinter &printer) {
     UpdatePreviewNow();
-    const OutResult result = PrintSheet(printer, Options(), Key());
+    const OutResult result = PrintSheet(printer, Options(), Key(), PrintedSet());
+    if (result.done && !printer.outputFileName().isEmpty())
+        printFolder_ = QFileInfo(printer.outputFileName()).absolutePath();
     ShowOut(result);
     return result;
 }
@@ -88,14 +108,12 @@ OutResult WorksheetWindow::PrintTo(QPrinter &printer) {
 void WorksheetWindow::AskSavePdf() {
     UpdatePreviewNow();
     if (!savePdfButton_->isEnabled()) return;
-    const QString folder = folder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                             : folder_;
-    QString name = (titleEdit_->text().trimmed().isEmpty() ? titleEdit_->placeholderText()
-                                                           : titleEdit_->text().trimmed());
-    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral(" "));
+    const QString folder = pdfFolder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                                : pdfFolder_;
+    const QString name = FileNameOf(titleEdit_->text().trimmed().isEmpty() ? titleEdit_->placeholderText()
+                                                                           : titleEdit_->text().trimmed());
     QFileDialog dialog(this, QStringLiteral("Save the worksheet as a PDF"),
-                       QDir(folder).filePath(name.simplified() + QStringLiteral(".pdf")),
-                       QStringLiteral("PDF files (*.pdf)"));
+                       QDir(folder).filePath(name + QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setObjectName(QStringLiteral("savePdfDialog"));
@@ -122,7 +140,7 @@ void WorksheetWindow::AskSavePdf() {
 void WorksheetWindow::AskSaveTextFiles() {
     UpdatePreviewNow();
     if (!saveTextButton_->isEnabled()) return;
-    const QString start = folder_.isEmpty() ? QDir::homePath() : folder_;
+    const QString start = textFolder_.isEmpty() ? QDir::homePath() : textFolder_;
     const QString folder = QFileDialog::getExistingDirectory(
         this, QStringLiteral("Choose the folder for \"Quorvel Questions.txt\" and \"Quorvel Answers.txt\""), start);
     if (folder.isEmpty()) return;
@@ -154,7 +172,13 @@ void WorksheetWindow::AskPrint() {
     dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.setMinMax(1, std::max(1, PreviewPageCount()));
+    dialog.setMinMax(1, std::max(1, PrintedPageCount()));
+    // Print to a file proposes the folder it last wrote to (the dialog's own choice is the
+    // current folder).
+    if (auto *fileName = dialog.findChild<QLineEdit *>(QStringLiteral("filename"));
+        fileName && !printFolder_.isEmpty()) {
+        fileName->setText(QDir(printFolder_).filePath(FileNameOf(printer.docName()) + QStringLiteral(".pdf")));
+    }
     if (dialog.exec() != QDialog::Accepted) return;
     PrintTo(printer);
 }

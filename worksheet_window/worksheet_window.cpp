@@ -9,6 +9,7 @@
 #include "worksheet_window/preview_layout_worker.h"
 #include "worksheet_window/sheet_preview.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,6 +23,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -44,13 +47,36 @@
 #include <cmath>
 #include <new>
 
+// The icons are compiled into the window's library; a static library's resources are registered
+// by name, from outside any namespace.
+static void RegisterWindowResources() { Q_INIT_RESOURCE(worksheet_window); }
+
 namespace quorvel {
 
-WorksheetWindow::WorksheetWindow(const WindowSettings &start, QWidget *parent) : QWidget(parent) {
+namespace {
+
+// The window's icon in every size the window manager may ask for (_NET_WM_ICON on X11).
+QIcon WorksheetIcon() {
+    static const bool registered = [] {
+        RegisterWindowResources();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/worksheet_window/worksheet_icon_%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+WorksheetWindow::WorksheetWindow(const WindowSettings &start, QWidget *parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Quorvel Worksheets"));
     setObjectName(QStringLiteral("worksheetWindow"));
+    setWindowIcon(WorksheetIcon());
 
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    auto *central = new QWidget(this);
+    auto *splitter = new QSplitter(Qt::Horizontal, central);
     splitter->setChildrenCollapsible(false);
     auto *formArea = new QScrollArea(splitter);
     formArea->setObjectName(QStringLiteral("formArea"));
@@ -59,16 +85,29 @@ WorksheetWindow::WorksheetWindow(const WindowSettings &start, QWidget *parent) :
     formArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     formArea->setFocusPolicy(Qt::NoFocus);
     auto *form = new QWidget(formArea);
+    // The ways out stand under the preview, across its width: the form keeps its height for the
+    // options on a small screen.
+    QWidget *out = BuildOutGroup();
     BuildForm(form);
     formArea->setWidget(form);
     formArea->setMinimumWidth(form->sizeHint().width() + formArea->verticalScrollBar()->sizeHint().width());
     splitter->addWidget(formArea);
-    splitter->addWidget(BuildPreview());
+    auto *previewAndOut = new QWidget(splitter);
+    auto *previewLayout = new QVBoxLayout(previewAndOut);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    previewLayout->addWidget(BuildPreview(), 1);
+    auto *outRow = new QHBoxLayout;
+    outRow->setContentsMargins(6, 0, 0, 0); // in line with the preview's own margin
+    outRow->addWidget(out);
+    previewLayout->addLayout(outRow);
+    splitter->addWidget(previewAndOut);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    auto *layout = new QHBoxLayout(this);
+    auto *layout = new QHBoxLayout(central);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(splitter);
+    setCentralWidget(central);
+    BuildMenus();
 
     previewTimer_ = new QTimer(this);
     previewTimer_->setSingleShot(true);
@@ -81,6 +120,47 @@ WorksheetWindow::WorksheetWindow(const WindowSettings &start, QWidget *parent) :
 }
 
 WorksheetWindow::~WorksheetWindow() = default;
+
+// The menu bar holds the ways out and the zoom, with their keys; the buttons beside the form do
+// the same. A menu item is enabled when its button is.
+void WorksheetWindow::BuildMenus() {
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    savePdfAction_ = file->addAction(QStringLiteral("&Save PDF\u2026"), this, &WorksheetWindow::AskSavePdf);
+    savePdfAction_->setShortcut(QKeySequence::Save);
+    saveTextAction_ = file->addAction(QStringLiteral("Save &text files\u2026"), this,
+                                      &WorksheetWindow::AskSaveTextFiles);
+    printAction_ = file->addAction(QStringLiteral("&Print\u2026"), this, &WorksheetWindow::AskPrint);
+    printAction_->setShortcut(QKeySequence::Print);
+    file->addSeparator();
+    QAction *quit = file->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(this, &WorksheetWindow::previewUpdated, this, [this] {
+        savePdfAction_->setEnabled(savePdfButton_->isEnabled());
+        saveTextAction_->setEnabled(saveTextButton_->isEnabled());
+        printAction_->setEnabled(printButton_->isEnabled());
+    });
+
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction *zoomIn = view->addAction(QStringLiteral("Zoom &in"), this, [this] { ZoomBy(1); });
+    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction *zoomOut = view->addAction(QStringLiteral("Zoom &out"), this, [this] { ZoomBy(-1); });
+    zoomOut->setShortcut(QKeySequence::ZoomOut);
+    view->addSeparator();
+    // The zoom box's choices, checked as the box changes, whichever of the two was used.
+    zoomActions_ = new QActionGroup(this);
+    for (int index = 0; index < zoomBox_->count(); ++index) {
+        QAction *zoom = view->addAction(index == 0 ? QStringLiteral("&Whole page") : zoomBox_->itemText(index));
+        zoom->setCheckable(true);
+        zoomActions_->addAction(zoom);
+        connect(zoom, &QAction::triggered, this, [this, index] { zoomBox_->setCurrentIndex(index); });
+    }
+    zoomActions_->actions().constFirst()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    const auto checkZoom = [this](int index) {
+        if (index >= 0 && index < zoomActions_->actions().size()) zoomActions_->actions().at(index)->setChecked(true);
+    };
+    connect(zoomBox_, &QComboBox::currentIndexChanged, this, checkZoom);
+    checkZoom(zoomBox_->currentIndex());
+}
 
 void WorksheetWindow::NewProblems() { seedEdit_->setText(QString::number(QRandomGenerator::system()->generate64())); }
 
@@ -112,11 +192,11 @@ bool WorksheetWindow::eventFilter(QObject *watched, QEvent *event) {
                 ShowPages();
             }
         });
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void WorksheetWindow::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
     // Moved to a screen of another density, the pages are drawn again for its pixels.
     if (windowHandle() && !followsScreen_) {
         followsScreen_ = true;
@@ -125,7 +205,7 @@ void WorksheetWindow::showEvent(QShowEvent *event) {
 }
 
 void WorksheetWindow::changeEvent(QEvent *event) {
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && outStatus_) ColourSentences();
 }
 
@@ -139,10 +219,7 @@ QSize StartSize(const QSize &room) { return QSize(1240, 740).boundedTo(room - QS
 int RunWorksheetWindow(const ParsedCommandLine &command, bool optionsGiven) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvel Worksheets"));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_WORKSHEETS_APP_ID));
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/worksheet_window/worksheet_icon_%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(WorksheetIcon());
 
     WindowSettings defaults;
     defaults.options.paper = PaperOfLocale();

@@ -11,14 +11,16 @@
 #include "worksheet_window/window_settings.h"
 
 #include <QImage>
+#include <QMainWindow>
 #include <QSize>
 #include <QStringList>
-#include <QWidget>
 
 #include <map>
 #include <memory>
 #include <vector>
 
+class QAction;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -39,7 +41,7 @@ class PreviewLayoutWorker;
 class PreviewPages;
 struct PreviewLayout;
 
-class WorksheetWindow : public QWidget {
+class WorksheetWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -50,6 +52,7 @@ public:
     // line's refusals, each by its option).
     SheetOptions Options() const;
     KeyPlacement Key() const;
+    ClassSet PrintedSet() const; // the copies of each version, and the keys or not
     WindowSettings Settings() const;
     OptionRefusals Refusals() const;
     // The command that makes the sheet the window saves, for a PDF named `file`.
@@ -63,8 +66,9 @@ public:
     // Brings the preview up to date at once (it otherwise follows the form when the events of a
     // change are handled, laid out on another thread).
     void UpdatePreviewNow();
-    bool LayingOut() const;       // a layout of the preview is running; the last good pages are shown meanwhile
-    int PreviewPageCount() const; // 0 while the options cannot make a sheet
+    bool LayingOut() const;                // a layout of the preview is running; the last good pages are shown meanwhile
+    int PreviewPageCount() const;          // 0 while the options cannot make a sheet
+    int PrintedPageCount() const;          // the pages Print sends for the class set
     QImage PreviewPicture(bool key) const; // the shown problem page or key page
 
 signals:
@@ -78,6 +82,7 @@ protected:
 
 private:
     // The form (window_form.cpp).
+    void BuildMenus();
     void BuildForm(QWidget *form);
     QFormLayout *FormGroup(QVBoxLayout *column, const QString &title);
     void FormRow(QFormLayout *rows, const char *option, QWidget *control, QWidget *field = nullptr);
@@ -87,6 +92,7 @@ private:
     void BuildHowManyGroup(QFormLayout *howMany);
     void BuildPageGroup(QFormLayout *page);
     QWidget *BuildOutGroup();
+    QLayout *BuildClassSetRows();
     void ConnectForm();
     // The preview (window_preview.cpp).
     QWidget *BuildPreview();
@@ -127,6 +133,9 @@ private:
     std::map<QString, QWidget *> controls_; // by option: the control a refusal is shown beside
     QPushButton *savePdfButton_ = nullptr, *saveTextButton_ = nullptr, *printButton_ = nullptr;
     QLabel *outStatus_ = nullptr;
+    QSpinBox *copiesBox_ = nullptr;
+    QCheckBox *printKeysBox_ = nullptr;
+    bool keysChosen_ = false;         // the teacher set "Print the keys"; it no longer follows the copies
     std::vector<QLabel *> rowLabels_; // the labels of the form's rows, one width for all
 
     // The preview.
@@ -140,11 +149,13 @@ private:
     QTimer *previewTimer_ = nullptr;
     std::unique_ptr<PreviewPages> pages_;
     std::unique_ptr<PreviewLayoutWorker> layout_; // after pages_: stopped before the pages go
+    QAction *savePdfAction_ = nullptr, *saveTextAction_ = nullptr, *printAction_ = nullptr;
+    QActionGroup *zoomActions_ = nullptr;
     QImage shownPage_, shownKey_;
     QSize fittedTo_;
     bool followsScreen_ = false;
 
-    QString folder_;
+    QString pdfFolder_, textFolder_, printFolder_;
     QString lastFile_, lastKeyFile_;
     bool filling_ = false; // the form is being filled in: one update after, not one per control
 };

@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The worksheets' window from the keyboard alone, as a teacher who uses no mouse works, under a
-window manager: started with --title, which titles the sheet and leaves the title bar alone, set
-a fraction sheet of 3 numbers and 12 problems in two versions, see the preview change, save the PDF
-through the file dialog, and compare it with the file of the command the window shows (the same
+window manager: a frame on the accessibility bus with a menu bar, its icon given to the window
+manager, started with --title, which titles the sheet and leaves the title bar alone, set a
+fraction sheet of 3 numbers and 12 problems in two versions, see the preview change, save the PDF
+through the File menu and the file dialog, and compare it with the file of the command the window shows (the same
 bytes, and the same words read back with pdftotext). Ctrl+Q closes it.
 
 Usage (inside an X display with a session bus): worksheet_window_by_keyboard.py PROGRAM
 Exit status 0 when everything held, 1 otherwise."""
 
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -81,6 +83,20 @@ def run(program):
         names = [subprocess.run(["xdotool", "getwindowname", w], env=env, capture_output=True,
                                 text=True).stdout.strip() for w in shown]
         check(names == ["Quorvel Worksheets"], f"the title bar reads {names!r}")
+        # A screen reader announces a frame as a window; a filler is not announced at all.
+        windows = [w for w in (session.app.getChildAtIndex(i) for i in range(session.app.childCount)) if w is not None]
+        frames = [w for w in windows if w.getRoleName() == "frame"]
+        check(len(frames) == 1 and frames[0].name == "Quorvel Worksheets",
+              f"the window reaches the accessibility bus as {[w.getRoleName() for w in windows]!r}")
+        check(any(n is not None and n.getRoleName() == "menu bar" for n in descendants(frames[0])),
+              "the window has no menu bar")
+        print("ok   a frame with a menu bar on the accessibility bus")
+        # The icon, given to the window manager as _NET_WM_ICON, which xprop draws size by size.
+        icon = subprocess.run(["xprop", "-id", shown[0], "_NET_WM_ICON"], env=env, capture_output=True,
+                              text=True).stdout
+        sizes = sorted({int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", icon) if w == h})
+        check(16 in sizes and sizes[-1] >= 48, f"no icon for the window manager: {icon[:200]!r}")
+        print(f"ok   _NET_WM_ICON holds the icon at {sizes}")
         check(text_of(session.named("text", "Title")) == "Week 3 quiz", "the form's title is not --title's")
         print("ok   --title beside --window titles the sheet, not the window")
         before_command, before_count = session.command(), session.page_count()
@@ -95,16 +111,19 @@ def run(program):
         wait_for(lambda: "--numbers 3" in session.command(), "3 numbers in the command")
         session.set_number("r", "Problems", 12)
         wait_for(lambda: "--problems 12" in session.command(), "12 problems in the command")
-        session.set_number("v", "Versions (A, B, ...)", 2)
+        session.set_number("s", "Versions (A, B, ...)", 2)
         wait_for(lambda: "--versions 2" in session.command(), "2 versions in the command")
         check(session.command() != before_command, "the command did not change")
         wait_for(lambda: session.page_count() not in ("", before_count), "the preview's page count to change")
         print(f"ok   set from the keyboard: {session.command()}")
         print(f"ok   the preview changed: {before_count!r} -> {session.page_count()!r}")
 
-        # Save PDF... (Alt+S), the file's name typed into the dialog's name field, Return.
+        # File, then Save PDF... (Alt+F, S), the file's name typed into the dialog's name field, Return.
         saved = os.path.join(home, "fractions quiz.pdf")
-        session.key("alt+s")
+        session.key("alt+f")
+        wait_for(lambda: any(n is not None and n.getRoleName() == "menu item" and n.name == "Save PDF…"
+                             and showing(n) for n in descendants(session.app)), "the File menu to open")
+        session.key("s")
         dialog = wait_for(lambda: next((n for n in descendants(session.app) if n is not None
                                         and n.getRoleName() == "dialog" and showing(n)), None),
                           "the file dialog to open")

@@ -465,6 +465,51 @@ private slots:
         QCOMPARE(FilesIn(folder.path()), QStringList());
     }
 
+    // Letters that no installed font has would print as empty boxes: they are refused with the
+    // Debian package that has them, and nothing is written. With such a font installed (as
+    // fontconfig says) the sheet is made, and its text reads back.
+    void lettersNoFontHasAreRefused_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("language"); // fontconfig's name, for a font that has the letters
+        QTest::addColumn<QString>("package");
+        QTest::newRow("Chinese title") << "--title" << QString::fromUtf8("第三周测验") << "zh"
+                                       << "fonts-noto-cjk";
+        QTest::newRow("Korean instructions") << "--instructions" << QString::fromUtf8("답을 쓰세요") << "ko"
+                                             << "fonts-noto-cjk";
+        // DejaVu, which the package depends on, has Armenian: the usual case of a script drawn.
+        QTest::newRow("Armenian title") << "--title" << QString::fromUtf8("Հայերեն թեստ") << "hy"
+                                        << "fonts-noto-core";
+    }
+    void lettersNoFontHasAreRefused() {
+        QFETCH(QString, option);
+        QFETCH(QString, text);
+        QFETCH(QString, language);
+        QFETCH(QString, package);
+        if (QStandardPaths::findExecutable(QStringLiteral("fc-list")).isEmpty()) QSKIP("fc-list is not installed");
+        QProcess fonts;
+        fonts.start(QStringLiteral("fc-list"), {QStringLiteral(":lang=") + language, QStringLiteral("family")});
+        QVERIFY(fonts.waitForFinished(120000));
+        const bool installed = !fonts.readAllStandardOutput().trimmed().isEmpty();
+        QTemporaryDir folder;
+        const Run run = RunProgram({option, text, "--seed", "4", "-o", "sheet.pdf"}, folder.path());
+        if (!installed) {
+            QCOMPARE(run.status, 2);
+            QVERIFY2(run.err.contains(option + QStringLiteral(": no installed font has the letters \"")),
+                     qPrintable(run.err));
+            QVERIFY2(run.err.contains(QStringLiteral("sudo apt install ") + package), qPrintable(run.err));
+            QCOMPARE(FilesIn(folder.path()), QStringList());
+            return;
+        }
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext is not installed");
+        QProcess reader;
+        reader.start(QStringLiteral("pdftotext"), {folder.filePath(QStringLiteral("sheet.pdf")), QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(120000));
+        const QString read = QString::fromUtf8(reader.readAllStandardOutput());
+        QVERIFY2(read.simplified().contains(text), qPrintable(read));
+    }
+
     // The teacher's instructions take the place of the rule of the answers, which they would repeat.
     void instructionsReplaceTheRule() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext is not installed");

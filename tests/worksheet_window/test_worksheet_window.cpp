@@ -15,6 +15,8 @@
 #include "worksheet_window/worksheet_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,8 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -31,6 +35,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -141,6 +146,74 @@ std::vector<QImage> Pictures(const QString &pdf) {
     for (const QString &name : QDir(folder.path()).entryList({QStringLiteral("page*.pgm")}, QDir::Files, QDir::Name))
         pages.emplace_back(folder.filePath(name));
     return pages;
+}
+
+// Whether the PDFs' pages are the same pictures. cups-pdf sets the text again in fonts of its own,
+// which read back as other letters, and the rasterisers draw the same strokes a little bolder or
+// thinner: compared in cells of 4 x 4 pixels (2 mm), at most 1% of the cells differ by more than an
+// eighth of the grey scale. A page moved by its margins, or a problem left out, differs in far more.
+bool SamePictures(const QString &gotPdf, const QString &wantPdf) {
+    const std::vector<QImage> got = Pictures(gotPdf), want = Pictures(wantPdf);
+    if (got.size() != want.size() || got.empty()) {
+        qWarning("%zu pages against %zu", got.size(), want.size());
+        return false;
+    }
+    for (std::size_t page = 0; page < got.size(); ++page) {
+        if (got[page].size() != want[page].size()) return false;
+        const QSize cells = got[page].size() / 4;
+        const QImage a = got[page].scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage b = want[page].scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        qsizetype differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32) ++differing;
+        const double share = static_cast<double>(differing) / (a.width() * a.height());
+        qInfo("page %zu: %.2f%% of the cells differ", page + 1, share * 100);
+        if (share >= 0.01) return false;
+    }
+    return true;
+}
+
+// What a page is in a printed pile: "A" to "Z" for a version's sheet, "key" for a key's page.
+QStringList PileOf(const QString &pdf) {
+    QString error;
+    QStringList pile;
+    for (const auto &page : quorvel::testing::ReadPdfWords(pdf, error)) {
+        if (page.IsAnswerKey()) {
+            pile << QStringLiteral("key");
+            continue;
+        }
+        QString version = QStringLiteral("?");
+        for (std::size_t i = 0; i + 1 < page.words.size(); ++i)
+            if (page.words[i].text == QLatin1String("Version")) version = page.words[i + 1].text.left(1);
+        pile << version;
+    }
+    return pile;
+}
+
+// Whether cups-pdf has written the job `job` into `landing` whole, with its `pages` pages; `file`
+// is then its path. cups-pdf writes the file in place: it is whole when pdftotext reads it.
+bool Landed(const QDir &landing, const QString &job, int pages, QString &file) {
+    const QStringList found = landing.entryList({job + QStringLiteral("*.pdf")}, QDir::Files);
+    if (found.isEmpty()) return false;
+    file = landing.filePath(found.constFirst());
+    return WordsOf(file).size() == static_cast<std::size_t>(pages);
+}
+
+// A printer that writes a PDF file.
+std::unique_ptr<QPrinter> PrinterTo(const QString &file) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    return printer;
+}
+
+// A window set for a class set: three versions of ten problems, each on one page.
+void SetForAClass(WorksheetWindow &window, int copies) {
+    Find<QSpinBox>(window, "problemsBox")->setValue(10);
+    Find<QSpinBox>(window, "versionsBox")->setValue(3);
+    Find<QSpinBox>(window, "copiesBox")->setValue(copies);
+    window.UpdatePreviewNow();
 }
 
 using quorvel::testing::Contrast;
@@ -299,6 +372,17 @@ private slots:
             << "integer"
             << "add"
             << "instructionsEdit" << twoLines << QStringList{"--instructions", twoLines} << "instructionsSentence";
+        // Refused while fontconfig knows no Chinese font (fonts-noto-cjk is not one of the program's).
+        QProcess fonts;
+        fonts.start(QStringLiteral("fc-list"), {QStringLiteral(":lang=zh"), QStringLiteral("family")});
+        if (fonts.waitForFinished(120000) && fonts.exitCode() == 0 &&
+            fonts.readAllStandardOutput().trimmed().isEmpty()) {
+            const QString chinese = QString::fromUtf8("第三周测验");
+            QTest::newRow("title in letters no font has")
+                << "integer"
+                << "add"
+                << "titleEdit" << chinese << QStringList{"--title", chinese} << "titleSentence";
+        }
     }
     void typedValueGetsTheCommandLinesSentence() {
         QFETCH(QString, kind);
@@ -604,37 +688,188 @@ private slots:
         QVERIFY2(printed.sentence.contains(queue), qPrintable(printed.sentence));
 
         QString file;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                const QStringList found = landing.entryList({job + QStringLiteral("*.pdf")}, QDir::Files);
-                if (found.isEmpty()) return false;
-                file = landing.filePath(found.constFirst());
-                // cups-pdf writes the file in place: it is whole when pdftotext reads it.
-                return WordsOf(file).size() == static_cast<std::size_t>(window.PreviewPageCount());
-            }(),
-            kPatienceMs);
-        // cups-pdf sets the text again in fonts of its own, which read back as other letters; the
-        // pages are compared as pictures instead.
-        const std::vector<QImage> got = Pictures(file), want = Pictures(saved);
+        QTRY_VERIFY_WITH_TIMEOUT(Landed(landing, job, window.PreviewPageCount(), file), kPatienceMs);
+        // The pages are compared as pictures: cups-pdf's text reads back as other letters.
+        const bool same = SamePictures(file, saved);
         QFile::remove(file);
-        QCOMPARE(got.size(), want.size());
-        for (std::size_t page = 0; page < got.size(); ++page) {
-            QCOMPARE(got[page].size(), want[page].size());
-            // The rasterisers draw the same strokes a little bolder or thinner: compared in cells of
-            // 4 x 4 pixels (2 mm), at most 1% of the cells differ by more than an eighth of the grey
-            // scale. A page moved by its margins, or a problem left out, differs in far more.
-            const QSize cells = got[page].size() / 4;
-            const QImage a = got[page].scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const QImage b = want[page].scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            qsizetype differing = 0;
-            for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x)
-                    if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 32) ++differing;
-            const double share = static_cast<double>(differing) / (a.width() * a.height());
-            qInfo("page %zu: %.2f%% of the cells differ", page + 1, share * 100);
-            QVERIFY2(share < 0.01,
-                     qPrintable(QStringLiteral("page %1: %2% of the cells differ").arg(page + 1).arg(share * 100)));
+        QVERIFY(same);
+    }
+
+    // A class set through the same queue: three versions, two copies of each, in turn, and no key.
+    // The printed pages are pictures of the pages the window prints to a file, whose words tell
+    // their versions.
+    void printsAClassSetToACupsQueue() {
+        const QString queue = qEnvironmentVariable("QUORVEL_CUPS_QUEUE");
+        const QDir landing(qEnvironmentVariable("QUORVEL_CUPS_OUTPUT"));
+        if (queue.isEmpty()) QSKIP("no CUPS queue named (print_through_cups.sh starts one)");
+        WorksheetWindow window(Defaults());
+        SetForAClass(window, 2);
+        QVERIFY(!Find<QCheckBox>(window, "printKeysBox")->isChecked());
+        QTemporaryDir folder;
+        const QString reference = folder.filePath(QStringLiteral("class set.pdf"));
+        QVERIFY(window.PrintTo(*PrinterTo(reference)).done);
+        QCOMPARE(PileOf(reference), QStringList({"A", "B", "C", "A", "B", "C"}));
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(queue);
+        const QString job = QStringLiteral("quorvel-class-set-%1").arg(QCoreApplication::applicationPid());
+        printer.setDocName(job);
+        const quorvel::OutResult printed = window.PrintTo(printer);
+        QVERIFY2(printed.done, qPrintable(printed.sentence));
+        QCOMPARE(printed.sentence, QStringLiteral("Sent 6 pages: 6 sheets, no keys, to \"%1\".").arg(queue));
+        QString file;
+        QTRY_VERIFY_WITH_TIMEOUT(Landed(landing, job, 6, file), kPatienceMs);
+        const bool same = SamePictures(file, reference);
+        QFile::remove(file);
+        QVERIFY(same);
+    }
+
+    // A class set printed to a file: the versions in turn, as many times as asked; the keys once,
+    // after them, or not at all. "Print the keys" is off for more than one copy until the teacher
+    // sets it, and then stays as set.
+    void printsAClassSetInTurn() {
+        WorksheetWindow window(Defaults());
+        auto *keys = Find<QCheckBox>(window, "printKeysBox");
+        QVERIFY(keys->isChecked());
+        SetForAClass(window, 3);
+        QVERIFY(!keys->isChecked());
+        QCOMPARE(window.PrintedPageCount(), 9);
+        QTemporaryDir folder;
+        const QString pile = folder.filePath(QStringLiteral("pile.pdf"));
+        quorvel::OutResult printed = window.PrintTo(*PrinterTo(pile));
+        QVERIFY2(printed.done, qPrintable(printed.sentence));
+        QCOMPARE(PileOf(pile), QStringList({"A", "B", "C", "A", "B", "C", "A", "B", "C"}));
+        QVERIFY(printed.sentence.startsWith(QStringLiteral("Printed 9 pages: 9 sheets, no keys, to ")));
+        QCOMPARE(Find<QLabel>(window, "outStatus")->text(), printed.sentence);
+
+        keys->click();
+        QVERIFY(keys->isChecked());
+        Find<QSpinBox>(window, "copiesBox")->setValue(2);
+        QVERIFY(keys->isChecked());
+        printed = window.PrintTo(*PrinterTo(pile));
+        QVERIFY2(printed.done, qPrintable(printed.sentence));
+        QCOMPARE(PileOf(pile), QStringList({"A", "B", "C", "A", "B", "C", "key"}));
+        QVERIFY(printed.sentence.startsWith(QStringLiteral("Printed 7 pages: 6 sheets, 1 page of keys, to ")));
+
+        // A page range is a range of the pile.
+        const auto some = PrinterTo(pile);
+        some->setPrintRange(QPrinter::PageRange);
+        some->setFromTo(3, 5);
+        printed = window.PrintTo(*some);
+        QCOMPARE(PileOf(pile), QStringList({"C", "A", "B"}));
+        QVERIFY(printed.sentence.startsWith(QStringLiteral("Printed 3 pages: 3 sheets, no keys, to ")));
+
+        // With the key left out there are no keys to print.
+        Choose(Find<QComboBox>(window, "keyBox"), static_cast<int>(KeyPlacement::None));
+        window.UpdatePreviewNow();
+        QVERIFY(!keys->isEnabled());
+        QVERIFY(window.PrintTo(*PrinterTo(pile)).done);
+        QCOMPARE(PileOf(pile), QStringList({"A", "B", "C", "A", "B", "C"}));
+    }
+
+    // Each way out proposes the folder it last wrote to, after a restart too, and the command
+    // names only files the teacher chose.
+    void eachWayOutKeepsItsFolder() {
+        QTemporaryDir root;
+        for (const char *name : {"pdf", "text", "printed"}) QVERIFY(QDir(root.path()).mkdir(QLatin1String(name)));
+        {
+            WorksheetWindow window(Defaults());
+            Choose(Find<QComboBox>(window, "keyBox"), static_cast<int>(KeyPlacement::Separate));
+            window.UpdatePreviewNow();
+            const QString before = Find<QLineEdit>(window, "commandLine")->text();
+            QVERIFY2(!before.contains(QLatin1String(".pdf")) && !before.contains(QLatin1String(" -o ")) &&
+                         !before.contains(QLatin1String("--key")),
+                     qPrintable(before));
+            QVERIFY(window
+                        .SavePdfTo(root.filePath(QStringLiteral("pdf/quiz.pdf")),
+                                   root.filePath(QStringLiteral("pdf/quiz key.pdf")))
+                        .done);
+            const QString after = Find<QLineEdit>(window, "commandLine")->text();
+            QVERIFY2(after.contains(QLatin1String("quiz.pdf")) && after.contains(QLatin1String("quiz key.pdf'")),
+                     qPrintable(after));
+            QVERIFY(window.SaveTextFilesTo(root.filePath(QStringLiteral("text")), false).done);
+            QVERIFY(window.PrintTo(*PrinterTo(root.filePath(QStringLiteral("printed/quiz.pdf")))).done);
+            window.close();
         }
+        const WindowSettings read = quorvel::ReadWindowSettings(Defaults());
+        QCOMPARE(read.pdfFolder, root.filePath(QStringLiteral("pdf")));
+        QCOMPARE(read.textFolder, root.filePath(QStringLiteral("text")));
+        QCOMPARE(read.printFolder, root.filePath(QStringLiteral("printed")));
+        WorksheetWindow again(read);
+        QCOMPARE(again.Settings().pdfFolder, read.pdfFolder);
+        QCOMPARE(again.Settings().printFolder, read.printFolder);
+    }
+
+    // Print's own dialog proposes, for a print to a file, the folder the last one went to.
+    void printToFileProposesItsFolder() {
+        QTemporaryDir root;
+        WorksheetWindow window(Defaults());
+        QVERIFY(window.PrintTo(*PrinterTo(root.filePath(QStringLiteral("earlier.pdf")))).done);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kPatienceMs));
+        QString proposed;
+        bool opened = false;
+        QTimer::singleShot(0, &window, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() != nullptr, kPatienceMs);
+            QWidget *dialog = QApplication::activeModalWidget();
+            opened = dialog->objectName() == QLatin1String("printDialog");
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) proposed = name->text();
+            dialog->close();
+        });
+        for (QAction *menu : window.menuBar()->actions())
+            for (QAction *item : menu->menu()->actions())
+                if (item->text().startsWith(QLatin1String("&Print"))) item->trigger();
+        QVERIFY(opened);
+        QVERIFY2(QFileInfo(proposed).absolutePath() == root.path(), qPrintable(proposed));
+    }
+
+    // A main window, which assistive technology announces as a window (a frame on the bus), with
+    // its icon compiled in and a menu bar that holds the ways out and the zoom.
+    void isAMainWindowWithMenusAndIcon() {
+        WorksheetWindow window(Defaults());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kPatienceMs));
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&window);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::Window);
+        const QIcon icon = window.windowIcon();
+        for (const int size : {16, 32, 48, 64, 128, 256})
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().pixelColor(24, 24).alpha() > 0, true);
+
+        QMap<QString, QStringList> menus;
+        QMap<QString, QAction *> actions;
+        for (QAction *menu : window.menuBar()->actions())
+            for (QAction *item : menu->menu()->actions())
+                if (!item->isSeparator()) {
+                    const QString text = QString(item->text()).remove(u'&').remove(QChar(0x2026));
+                    menus[QString(menu->text()).remove(u'&')] << text;
+                    actions[text] = item;
+                }
+        QCOMPARE(menus.keys(), QStringList({"File", "View"}));
+        QCOMPARE(menus[QStringLiteral("File")], QStringList({"Save PDF", "Save text files", "Print", "Quit"}));
+        QVERIFY(menus[QStringLiteral("View")].contains(QStringLiteral("Zoom in")));
+        QVERIFY(menus[QStringLiteral("View")].contains(QStringLiteral("Whole page")));
+        QCOMPARE(actions[QStringLiteral("Save PDF")]->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(actions[QStringLiteral("Print")]->shortcut(), QKeySequence(QKeySequence::Print));
+
+        // The menu's zoom and the box beside the preview are one choice.
+        auto *zoom = Find<QComboBox>(window, "zoomBox");
+        actions[QStringLiteral("150%")]->trigger();
+        QCOMPARE(zoom->currentData().toInt(), 150);
+        Choose(zoom, 75);
+        QVERIFY(actions[QStringLiteral("75%")]->isChecked());
+        actions[QStringLiteral("Zoom in")]->trigger();
+        QCOMPARE(zoom->currentData().toInt(), 100);
+
+        // The ways out are enabled as their buttons are.
+        QVERIFY(actions[QStringLiteral("Print")]->isEnabled());
+        Find<QSpinBox>(window, "problemsBox")->setValue(0);
+        window.UpdatePreviewNow();
+        QVERIFY(!Find<QPushButton>(window, "printButton")->isEnabled());
+        for (const char *way : {"Save PDF", "Save text files", "Print"})
+            QVERIFY2(!actions[QLatin1String(way)]->isEnabled(), way);
+        QVERIFY(actions[QStringLiteral("Quit")]->isEnabled());
     }
 
     void settingsComeBack() {
@@ -740,13 +975,14 @@ private slots:
             if (at->isVisibleTo(&window) && at->isEnabled() && (at->focusPolicy() & Qt::TabFocus)) reached << at;
             at = at->nextInFocusChain();
         } while (at != start);
-        // In the order they stand: down the form, its buttons, then the preview and the command.
-        const QStringList order = {"kindBox",           "operationBox", "numbersBox",       "largestBox",
-                                   "wholeQuotientsBox", "problemsBox",  "versionsBox",      "seedEdit",
-                                   "newProblemsButton", "titleEdit",    "instructionsEdit", "columnsBox",
-                                   "spaceBox",          "paperBox",     "keyBox",           "savePdfButton",
-                                   "saveTextButton",    "printButton",  "zoomBox",          "pageBox",
-                                   "keyPageBox",        "previewArea",  "commandLine",      "copyButton"};
+        // In the order they stand: down the form, then the preview, the command, and the ways out
+        // under them.
+        const QStringList order = {
+            "kindBox",        "operationBox", "numbersBox",        "largestBox",  "wholeQuotientsBox", "problemsBox",
+            "versionsBox",    "seedEdit",     "newProblemsButton", "titleEdit",   "instructionsEdit",  "columnsBox",
+            "spaceBox",       "paperBox",     "print-sizeBox",     "keyBox",      "key-styleBox",      "zoomBox",
+            "pageBox",        "keyPageBox",   "previewArea",       "commandLine", "copyButton",        "savePdfButton",
+            "saveTextButton", "printButton",  "copiesBox",         "printKeysBox"};
         QStringList expected;
         for (const QString &name : order) {
             auto *control = Find<QWidget>(window, qPrintable(name));
@@ -756,6 +992,18 @@ private slots:
                 expected << name;
             }
         }
+        // Qt's own buttons too: the clear buttons inside the title and the instructions, which show
+        // when they hold a text.
+        Find<QLineEdit>(window, "titleEdit")->setText(QStringLiteral("Week 3"));
+        Find<QLineEdit>(window, "instructionsEdit")->setText(QStringLiteral("Show your work."));
+        int clearButtons = 0;
+        for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+            if (!button->isVisibleTo(&window)) continue;
+            if (button->parentWidget()->inherits("QLineEdit")) ++clearButtons;
+            QVERIFY2(!button->accessibleName().isEmpty() || !QString(button->text()).remove(u'&').isEmpty(),
+                     qPrintable(button->objectName() + u' ' + button->metaObject()->className()));
+        }
+        QCOMPARE(clearButtons, 2);
         QStringList met;
         QWidget *first = Find<QWidget>(window, "kindBox");
         at = first;
@@ -787,7 +1035,14 @@ private slots:
             if (control->objectName().startsWith(QLatin1String("qt_"))) continue; // Qt's own parts
             // Inside the window, and inside every parent, so no scroll area's edge hides a part.
             const QRect box(control->mapTo(&window, QPoint(0, 0)), control->size());
-            QVERIFY2(inside.contains(box), qPrintable(control->objectName()));
+            QVERIFY2(inside.contains(box), qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5 in %6 x %7")
+                                                          .arg(control->objectName())
+                                                          .arg(box.x())
+                                                          .arg(box.y())
+                                                          .arg(box.width())
+                                                          .arg(box.height())
+                                                          .arg(inside.width())
+                                                          .arg(inside.height())));
             for (QWidget *parent = control->parentWidget(); parent != &window; parent = parent->parentWidget())
                 QVERIFY2(
                     QRect(parent->mapTo(&window, QPoint(0, 0)), parent->size()).contains(box),
@@ -821,6 +1076,8 @@ private slots:
         for (const QLabel *label : window.findChildren<QLabel *>())
             if (label->buddy()) texts << label->text();
         for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) texts << button->text();
+        // Alt and a letter opens a menu of the menu bar before it reaches the form.
+        for (const QAction *menu : window.menuBar()->actions()) texts << menu->text();
         QMap<QChar, QStringList> owners;
         for (const QString &text : std::as_const(texts)) {
             const qsizetype at = QString(text).replace(QLatin1String("&&"), QLatin1String("__")).indexOf(u'&');
