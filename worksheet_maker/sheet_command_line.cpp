@@ -39,7 +39,10 @@ const QString kDescription = QStringLiteral(
     "  Three versions of a fraction quiz, the keys in a file of their own:\n"
     "    quorvel-worksheet --kind fraction --operation mixed --numbers 3 --versions 3 --key keys.pdf -o quiz.pdf\n"
     "  Order of operations, one column with large room to work:\n"
-    "    quorvel-worksheet --kind order --numbers 5 --problems 10 --columns 1 --space large -o order.pdf");
+    "    quorvel-worksheet --kind order --numbers 5 --problems 10 --columns 1 --space large -o order.pdf\n"
+    "  A review sheet of three sections, each with its direction line (--mix deals them in turn):\n"
+    "    quorvel-worksheet --section --kind integer --operation mixed --problems 6 --section --kind fraction\n"
+    "      --operation mixed --problems 6 --section --kind order --numbers 4 --whole-answers -o review.pdf");
 
 QCommandLineOption ParserOption(const SheetOption &option) {
     QStringList names;
