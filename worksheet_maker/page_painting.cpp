@@ -136,8 +136,14 @@ void Painter::PaintRow(QPainter &painter, const Page &page, const PlacedRow &pla
     const PieceSetter &setter = key ? setters_->keys : setters_->problems;
     if (placed.heading) {
         painter.setFont(fonts_.heading);
-        painter.drawText(QPointF(area_.left(), placed.top - Mm(2) - QFontMetricsF(fonts_.heading, &device_).descent()),
-                         section.heading);
+        const QFontMetricsF metrics(fonts_.heading, &device_);
+        const QStringList lines = section.heading.split(u'\n');
+        double baseline = placed.top - Mm(2) - metrics.descent() -
+                          metrics.height() * static_cast<double>(lines.size() - 1);
+        for (const QString &line : lines) {
+            painter.drawText(QPointF(area_.left(), baseline), line);
+            baseline += metrics.height();
+        }
     }
     const double columnWidth = ColumnWidth(key), numberWidth = NumberWidth(key);
     for (std::size_t i = section.RowStart(placed.row); i < section.RowEnd(placed.row); ++i) {

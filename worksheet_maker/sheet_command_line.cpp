@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <memory>
 #include <vector>
 
 namespace quorvel {
@@ -38,7 +39,10 @@ const QString kDescription = QStringLiteral(
     "  Three versions of a fraction quiz, the keys in a file of their own:\n"
     "    quorvel-worksheet --kind fraction --operation mixed --numbers 3 --versions 3 --key keys.pdf -o quiz.pdf\n"
     "  Order of operations, one column with large room to work:\n"
-    "    quorvel-worksheet --kind order --numbers 5 --problems 10 --columns 1 --space large -o order.pdf");
+    "    quorvel-worksheet --kind order --numbers 5 --problems 10 --columns 1 --space large -o order.pdf\n"
+    "  A review sheet of three sections, each with its direction line (--mix deals them in turn):\n"
+    "    quorvel-worksheet --section --kind integer --operation mixed --problems 6 --section --kind fraction\n"
+    "      --operation mixed --problems 6 --section --kind order --numbers 4 --whole-answers -o review.pdf");
 
 QCommandLineOption ParserOption(const SheetOption &option) {
     QStringList names;
@@ -63,6 +67,65 @@ std::optional<std::pair<QString, QString>> OptionTakenForValue(const QStringList
         ++i; // its value
     }
     return std::nullopt;
+}
+
+// The option an argument names ("--kind", "-o", "--title=x"), or nullptr.
+const SheetOption *OptionOfArgument(const QString &argument) {
+    if (!argument.startsWith(u'-')) return nullptr;
+    QStringView word = QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    if (const qsizetype equals = word.indexOf(u'='); equals >= 0) word = word.left(equals);
+    return FindSheetOption(word);
+}
+
+// The arguments split where --section stands as an option of its own (not as another's value):
+// the words before the first, then each section's, each list after the program's name.
+std::vector<QStringList> SplitAtSections(const QStringList &arguments) {
+    std::vector<QStringList> parts{{arguments.value(0)}};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const SheetOption *option = OptionOfArgument(argument);
+        if (option && QLatin1String(option->word) == QLatin1String("section") && !argument.contains(u'=')) {
+            parts.push_back({arguments.value(0)});
+            continue;
+        }
+        parts.back() << argument;
+        if (option && option->value != OptionValue::Switch && !argument.contains(u'=') && i + 1 < arguments.size())
+            parts.back() << arguments.at(++i);
+    }
+    return parts;
+}
+
+std::unique_ptr<QCommandLineParser> TableParser() {
+    auto parser = std::make_unique<QCommandLineParser>();
+    parser->setApplicationDescription(kDescription);
+    parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const SheetOption &option : SheetOptionTable()) parser->addOption(ParserOption(option));
+    return parser;
+}
+
+// Reads the options of `scope` (all of them: nullopt) given to `parser` into `options`; the
+// refusal of the first value that cannot be read, or nothing.
+std::optional<OptionRefusal> ReadOptions(const QCommandLineParser &parser, std::optional<OptionScope> scope,
+                                         SheetOptions &options) {
+    OptionsGiven given;
+    for (const SheetOption &option : SheetOptionTable())
+        if (parser.isSet(QLatin1String(option.word))) given.words << QLatin1String(option.word);
+    for (const SheetOption &option : SheetOptionTable()) {
+        if (scope && (option.scope == OptionScope::Section) != (*scope == OptionScope::Section)) continue;
+        const QString word = QLatin1String(option.word);
+        const std::optional<QString> value = given.Has(option.word) ? std::optional<QString>(parser.value(word))
+                                                                    : std::nullopt;
+        if (const QString refused = option.read(options, value, given); !refused.isEmpty())
+            return OptionRefusal{word, refused};
+    }
+    return std::nullopt;
+}
+
+// Whether the parser was given any problem option.
+bool GivesSectionOptions(const QCommandLineParser &parser) {
+    for (const SheetOption &option : SheetOptionTable())
+        if (option.scope == OptionScope::Section && parser.isSet(QLatin1String(option.word))) return true;
+    return false;
 }
 
 } // namespace
@@ -108,14 +171,8 @@ QString LanguageAsked(const QStringList &arguments) {
 }
 
 ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(kDescription);
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    std::vector<QCommandLineOption> options;
-    for (const SheetOption &option : SheetOptionTable()) {
-        options.push_back(ParserOption(option));
-        parser.addOption(options.back());
-    }
+    const auto made = TableParser();
+    QCommandLineParser &parser = *made;
 
     ParsedCommandLine result;
     const auto refuse = [&result](const QString &option, const QString &sentence) {
@@ -144,15 +201,28 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
                               .arg(parser.positionalArguments().constFirst()));
 
     result.window = parser.isSet(QStringLiteral("window"));
-    OptionsGiven given;
-    for (const SheetOption &option : SheetOptionTable())
-        if (parser.isSet(QLatin1String(option.word))) given.words << QLatin1String(option.word);
-    for (const SheetOption &option : SheetOptionTable()) {
-        const QString word = QLatin1String(option.word);
-        const std::optional<QString> value = given.Has(option.word) ? std::optional<QString>(parser.value(word))
-                                                                    : std::nullopt;
-        if (const QString refused = option.read(result.options, value, given); !refused.isEmpty())
-            return refuse(word, refused);
+    const std::vector<QStringList> parts = SplitAtSections(arguments);
+    if (parts.size() == 1) {
+        if (const auto refused = ReadOptions(parser, std::nullopt, result.options))
+            return refuse(refused->option, refused->sentence);
+    } else {
+        if (const auto refused = ReadOptions(parser, OptionScope::Page, result.options))
+            return refuse(refused->option, refused->sentence);
+        std::vector<SheetOptions> sections;
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const auto sectionParser = TableParser();
+            sectionParser->parse(parts[p]); // as the whole command line was, without fault
+            // The words before the first --section are a section only when they give a problem option.
+            if (p == 0 && !GivesSectionOptions(*sectionParser)) continue;
+            SheetOptions section;
+            if (auto refused = ReadOptions(*sectionParser, OptionScope::Section, section)) {
+                refused->sentence = InSection(*refused, static_cast<int>(sections.size()) + 1);
+                return refuse(refused->option, refused->sentence);
+            }
+            sections.push_back(std::move(section));
+        }
+        TakeSectionOptions(result.options, sections.front());
+        result.options.laterSections.assign(sections.begin() + 1, sections.end());
     }
     result.refusals = RefuseSheetOptions(result.options);
     if (!result.refusals.empty()) {

@@ -41,6 +41,10 @@ int InstructionLines(const QString &instructions, QPageSize::PageSizeId paper, P
     return LinesOf(instructions, SheetFonts(1, size).note, PaintRectOf(paper, 96 / 25.4).width() * 0.97);
 }
 
+int DirectionLines(const QString &directions, QPageSize::PageSizeId paper, PrintSize size) {
+    return LinesOf(directions, SheetFonts(1, size).heading, PaintRectOf(paper, 96 / 25.4).width() * 0.97);
+}
+
 SheetPages::SheetPages(QPagedPaintDevice &device, SheetContent content, SheetPart part, const LayoutProgress &progress)
     : content_(std::move(content)) {
     SetPaper(device, content_.paper);

@@ -25,9 +25,16 @@ class QPainter;
 
 namespace quorvel {
 
+// A section's direction line ("Find each sum.") over the problem it is printed before.
+struct DirectionLine {
+    std::size_t before = 0; // the index of that problem in the version
+    QString text;
+};
+
 struct SheetVersion {
     QString label; // "Version A", or empty for a sheet of one version
     std::vector<SheetProblem> problems;
+    std::vector<DirectionLine> directions; // in the order of `before`; lines before the same problem stack
 };
 
 struct SheetContent {
@@ -85,9 +92,10 @@ private:
     std::unique_ptr<Painter> painter_;
 };
 
-// How many lines the title and the instructions take across the page.
+// How many lines the title, the instructions and a direction line take across the page.
 int TitleLines(const QString &title, QPageSize::PageSizeId paper, PrintSize size = PrintSize::Normal);
 int InstructionLines(const QString &instructions, QPageSize::PageSizeId paper, PrintSize size = PrintSize::Normal);
+int DirectionLines(const QString &directions, QPageSize::PageSizeId paper, PrintSize size = PrintSize::Normal);
 
 // The rule for the answers that the sheet states: "Round decimal answers to the nearest thousandth."
 // The rule of fractions says mixed or improper as the notation writes them.

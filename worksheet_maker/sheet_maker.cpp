@@ -3,6 +3,7 @@
 
 #include "worksheet_maker/sheet_maker.h"
 
+#include "engine/number_rules.h"
 #include "fonts/fonts.h"
 #include "worksheet_maker/sheet_files.h"
 #include "worksheet_maker/sheet_pdf.h"
@@ -13,9 +14,43 @@
 #include <QFontInfo>
 #include <QRawFont>
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 namespace quorvel {
+
+SheetVersion VersionOf(const SheetOptions &options, int version) {
+    SheetVersion made;
+    const int count = SectionCount(options);
+    std::vector<std::vector<SheetProblem>> sections;
+    for (int s = 0; s < count; ++s) {
+        const SheetOptions section = SectionOf(options, s);
+        sections.push_back(MakeSheetProblems(RequestOf(section, version, s)));
+        const QString directions = DirectionsOf(section);
+        // Dealt problems share one set of direction lines, over the first problem.
+        const bool shown = std::any_of(made.directions.begin(), made.directions.end(),
+                                       [&](const DirectionLine &line) { return line.text == directions; });
+        if ((count > 1 || !section.directions.isEmpty()) && !(options.mix && shown))
+            made.directions.push_back({options.mix ? 0 : made.problems.size(), directions});
+        if (!options.mix) std::move(sections.back().begin(), sections.back().end(), std::back_inserter(made.problems));
+    }
+    if (options.mix) {
+        // In turn: one of each section's, while any has problems left.
+        for (std::size_t i = 0;; ++i) {
+            bool dealt = false;
+            for (auto &section : sections)
+                if (i < section.size()) {
+                    made.problems.push_back(std::move(section[i]));
+                    dealt = true;
+                }
+            if (!dealt) break;
+        }
+    }
+    for (std::size_t i = 0; i < made.problems.size(); ++i)
+        made.problems[i].state.QuestionNumber = CheckedInteger(static_cast<long long>(i) + 1);
+    return made;
+}
 
 SheetContent ContentOf(const SheetOptions &options) {
     SheetContent content;
@@ -33,9 +68,8 @@ SheetContent ContentOf(const SheetOptions &options) {
     content.keyStyle = options.keyStyle;
     content.notation = options.notation;
     for (int v = 0; v < options.versions; ++v) {
-        SheetVersion version;
+        SheetVersion version = VersionOf(options, v);
         if (options.versions > 1) version.label = VersionLabel(QChar(u'A' + v));
-        version.problems = MakeSheetProblems(RequestOf(options, v));
         content.versions.push_back(std::move(version));
     }
     // The teacher's own instructions replace the rules of the answers, which they would only repeat.
@@ -74,7 +108,7 @@ SheetRun MakeSheet(const SheetOptions &options) {
     std::vector<std::pair<QString, QByteArray>> files;
     try {
         if (options.format == SheetFormat::Text) {
-            const TextSheet sheet = MakeTextSheet(MakeSheetProblems(RequestOf(options)));
+            const TextSheet sheet = MakeTextSheet(VersionOf(options, 0).problems);
             files.emplace_back(options.output, QByteArray::fromStdString(sheet.questions));
             files.emplace_back(options.answers, QByteArray::fromStdString(sheet.answers));
         } else {

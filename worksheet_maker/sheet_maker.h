@@ -17,6 +17,11 @@ struct SheetRun {
     QString message;  // for standard error; empty when made
 };
 
+// The problems of version `version` (from 0) of every section, numbered through the sheet: one
+// section after another, or dealt in turn with --mix; with the sections' direction lines when
+// there are several sections or the teacher gave one.
+SheetVersion VersionOf(const SheetOptions &options, int version);
+
 // The versions' problems and everything the page painter needs, from valid options.
 SheetContent ContentOf(const SheetOptions &options);
 

@@ -293,6 +293,28 @@ const std::array kTable = {
                 .written = [](const SheetOptions &o) -> std::optional<QString> {
                     if (!o.drillDraws) return std::nullopt;
                     return WordOf(o.drillDraws, kDrawsWords); }},
+    SheetOption{.word = "directions", .value = OptionValue::Text, .valueName = "text",
+                .help = "The direction line over the section's problems, one line. Default: none on a sheet of one "
+                        "section; on a sheet of several, one for the kind and operation, such as \"Find each sum.\" "
+                        "or \"Find the value of each expression.\"",
+                .scope = OptionScope::Section,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    o.directions = value.value_or(QString()).trimmed();
+                    return QString(); },
+                .written = [](const SheetOptions &o) { return TextUnlessEmpty(o.directions); }},
+    // Read by the command line itself, which gives each section the problem options after it.
+    SheetOption{.word = "section",
+                .help = "Start a new section of the sheet: the problem options after it (--kind to --draws, and "
+                        "--directions) are the section's own, and the page options are the sheet's wherever they "
+                        "stand. The options before the first --section make a section of their own when they "
+                        "include a problem option. Problems are numbered through the sheet.",
+                .scope = OptionScope::Program, .read = ReadNothing},
+    SheetOption{.word = "mix", .help = "Deal the sections' problems in turn instead of one section after another.",
+                .scope = OptionScope::Page,
+                .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
+                    o.mix = value.has_value();
+                    return QString(); },
+                .written = [](const SheetOptions &o) { return Switch(o.mix); }},
     SheetOption{.word = "versions", .value = OptionValue::Whole, .valueName = "N",
                 .help = "How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.",
                 .label = "Version&s (A, B, ...):", .settingsKey = "Versions", .scope = OptionScope::Page,
@@ -302,7 +324,7 @@ const std::array kTable = {
     SheetOption{.word = "seed", .value = OptionValue::Seed, .valueName = "S",
                 .help = "The seed of the draws: the same options and seed make the same file. Default: a fresh "
                         "seed, printed.",
-                .label = "See&d:", .settingsKey = "Seed", .scope = OptionScope::Section, .read = ReadSeed,
+                .label = "See&d:", .settingsKey = "Seed", .scope = OptionScope::Page, .read = ReadSeed,
                 .written = [](const SheetOptions &o) -> std::optional<QString> { return QString::number(o.seed); },
                 .writtenLast = true},
     SheetOption{.word = "title", .value = OptionValue::Text, .valueName = "text",
@@ -474,11 +496,13 @@ QString CommandWords(const QString &word, const QString &value) {
     return Joined(word, value, plain.match(value).hasMatch() ? value : Quoted(value));
 }
 
-QString CommandOf(const SheetOptions &options) {
-    QStringList words{QStringLiteral("quorvel-worksheet")};
-    QStringList last;
+namespace {
+
+// The options of the Section scope (or of any other) that the command writes for `options`, in the table's order; those
+// written last go to `last`.
+void WriteOptions(const SheetOptions &options, bool sectionScope, QStringList &words, QStringList &last) {
     for (const SheetOption &option : kTable) {
-        if (!option.written) continue;
+        if (!option.written || (option.scope == OptionScope::Section) != sectionScope) continue;
         const std::optional<QString> value = option.written(options);
         if (!value) continue;
         QStringList &into = option.writtenLast ? last : words;
@@ -490,6 +514,26 @@ QString CommandOf(const SheetOptions &options) {
             into << Joined(word, *value, Quoted(*value));
         else
             into << CommandWords(word, *value);
+    }
+}
+
+} // namespace
+
+QString CommandOf(const SheetOptions &options) {
+    QStringList words{QStringLiteral("quorvel-worksheet")};
+    QStringList last;
+    if (SectionCount(options) == 1) {
+        // The table's order, as sheets of one section have always been written: its problem
+        // options come first.
+        WriteOptions(options, true, words, last);
+        WriteOptions(options, false, words, last);
+        return (words + last).join(u' ');
+    }
+    // The sheet's options first, then each section after its --section.
+    WriteOptions(options, false, words, last);
+    for (int s = 0; s < SectionCount(options); ++s) {
+        words << QStringLiteral("--section");
+        WriteOptions(SectionOf(options, s), true, words, last);
     }
     return (words + last).join(u' ');
 }
@@ -621,7 +665,7 @@ void RefuseFiles(const SheetOptions &o, OptionRefusals &wrong) {
               std::pair{o.noKey, "no-key"}, std::pair{!o.title.isEmpty(), "title"},
               std::pair{!o.instructions.isEmpty(), "instructions"}, std::pair{o.columns != usual.columns, "columns"},
               std::pair{o.space != usual.space, "space"}, std::pair{o.printSize != usual.printSize, "print-size"},
-              std::pair{o.keyStyle != usual.keyStyle, "key-style"}})
+              std::pair{o.keyStyle != usual.keyStyle, "key-style"}, std::pair{!o.directions.isEmpty(), "directions"}})
             if (set)
                 wrong.push_back(
                     {QLatin1String(option),
@@ -672,11 +716,18 @@ void RefuseTexts(const SheetOptions &o, OptionRefusals &wrong) {
     RefuseControls("instructions", o.instructions, wrong);
     RefuseUndrawable("title", o.title, wrong);
     RefuseUndrawable("instructions", o.instructions, wrong);
+    if (o.directions.contains(u'\n'))
+        wrong.push_back({QStringLiteral("directions"),
+                         QStringLiteral("--directions: give them without line breaks, as one line.")});
+    else if (!o.directions.isEmpty() && DirectionLines(o.directions, o.paper, o.printSize) > 1)
+        wrong.push_back({QStringLiteral("directions"),
+                         QStringLiteral("--directions: the direction line is longer than the page is wide; give a "
+                                        "shorter one.")});
+    RefuseControls("directions", o.directions, wrong);
+    RefuseUndrawable("directions", o.directions, wrong);
 }
 
-} // namespace
-
-OptionRefusals RefuseSheetOptions(const SheetOptions &o) {
+OptionRefusals RefuseSection(const SheetOptions &o) {
     OptionRefusals wrong;
     const bool order = o.kind == ProblemKind::OrderOfOperations;
     if (order != (o.operation == QLatin1String("order")))
@@ -687,6 +738,54 @@ OptionRefusals RefuseSheetOptions(const SheetOptions &o) {
     RefuseRanges(o, wrong);
     RefuseFiles(o, wrong);
     if (o.format != SheetFormat::Text) RefuseTexts(o, wrong);
+    return wrong;
+}
+
+} // namespace
+
+QString InSection(const OptionRefusal &refusal, int section) {
+    const QString start = QStringLiteral("--%1:").arg(refusal.option);
+    if (refusal.sentence.startsWith(start))
+        return QStringLiteral("--%1 in section %2:").arg(refusal.option).arg(section) +
+               refusal.sentence.mid(start.size());
+    return QStringLiteral("Section %1: %2").arg(section).arg(refusal.sentence);
+}
+
+OptionRefusals RefuseSheetOptions(const SheetOptions &o) {
+    const int count = SectionCount(o);
+    if (count == 1) {
+        OptionRefusals wrong = RefuseSection(o);
+        if (o.mix)
+            wrong.push_back({QStringLiteral("mix"), QStringLiteral("--mix: deals the problems of several sections in "
+                                                                   "turn; start each section with --section.")});
+        return wrong;
+    }
+    OptionRefusals wrong;
+    int problems = 0;
+    for (int s = 0; s < count; ++s) {
+        SheetOptions section = SectionOf(o, s);
+        // The page's checks see the sheet's own title.
+        if (section.title.isEmpty()) section.title = DefaultTitle(o);
+        problems += section.problems;
+        for (OptionRefusal &refusal : RefuseSection(section)) {
+            const SheetOption *option = FindSheetOption(refusal.option);
+            if (!option || option->scope != OptionScope::Section) {
+                if (s == 0) wrong.push_back(std::move(refusal)); // the sheet's, the same in every section
+                continue;
+            }
+            refusal.sentence = InSection(refusal, s + 1);
+            wrong.push_back(std::move(refusal));
+        }
+    }
+    if (o.format == SheetFormat::Text)
+        wrong.push_back({QStringLiteral("section"),
+                         QStringLiteral("--section: goes with a PDF only; the text files are the drill's own format, "
+                                        "one run of problems.")});
+    if (problems > 1000)
+        wrong.push_back({QStringLiteral("problems"),
+                         QStringLiteral("--problems: the sections have %1 problems together; give at most 1000 in "
+                                        "all.")
+                             .arg(problems)});
     return wrong;
 }
 

@@ -59,6 +59,10 @@ std::span<const SheetOption> SheetOptionTable();
 // The option named `word` (without dashes, long or short), or nullptr.
 const SheetOption *FindSheetOption(QStringView word);
 
+// The refusal of a section's option on a sheet of several sections, naming the section (from 1):
+// "--numbers in section 2: ...".
+QString InSection(const OptionRefusal &refusal, int section);
+
 // The label of the option in the window's form ("&Kind:"), empty when it has none.
 QString OptionLabel(const char *word);
 

@@ -105,12 +105,66 @@ QStringList OperationsAllowed(ProblemKind kind) {
     return names;
 }
 
-QString DefaultTitle(const SheetOptions &options) {
+namespace {
+
+QString SingleSectionTitle(const SheetOptions &options) {
     const QString kind = WordOf(options.kind, kKindWords);
     return DefaultTitleWords(options.kind == ProblemKind::OrderOfOperations ? kind : options.operation, kind);
 }
 
-SheetRequest RequestOf(const SheetOptions &options, int version) {
+} // namespace
+
+QString DefaultTitle(const SheetOptions &options) {
+    const QString first = SingleSectionTitle(options);
+    QStringList kinds{KindWords(options.kind)};
+    bool same = true;
+    for (const SheetOptions &section : options.laterSections) {
+        same = same && SingleSectionTitle(section) == first;
+        if (!kinds.contains(KindWords(section.kind))) kinds << KindWords(section.kind);
+    }
+    if (same) return first;
+    if (kinds.size() == 1) return QStringLiteral("Review: ") + kinds.front();
+    const QString last = kinds.takeLast();
+    return QStringLiteral("Review: %1 and %2").arg(kinds.join(QLatin1String(", ")), last);
+}
+
+QString DirectionsOf(const SheetOptions &section) {
+    if (!section.directions.isEmpty()) return section.directions;
+    if (section.kind == ProblemKind::OrderOfOperations || section.operation == QLatin1String("any"))
+        return QStringLiteral("Find the value of each expression.");
+    if (section.operation == QLatin1String("subtract")) return QStringLiteral("Find each difference.");
+    if (section.operation == QLatin1String("mixed")) return QStringLiteral("Add or subtract.");
+    if (section.operation == QLatin1String("multiply")) return QStringLiteral("Find each product.");
+    if (section.operation == QLatin1String("divide")) return QStringLiteral("Find each quotient.");
+    return QStringLiteral("Find each sum.");
+}
+
+int SectionCount(const SheetOptions &options) { return 1 + static_cast<int>(options.laterSections.size()); }
+
+void TakeSectionOptions(SheetOptions &to, const SheetOptions &from) {
+    // Every option of the table's Section scope but the seed, which is the sheet's.
+    to.kind = from.kind;
+    to.operation = from.operation;
+    to.numbers = from.numbers;
+    to.problems = from.problems;
+    to.largest = from.largest;
+    to.wholeAnswers = from.wholeAnswers;
+    to.drillDraws = from.drillDraws;
+    to.level = from.level;
+    to.smallest = from.smallest;
+    to.noZero = from.noZero;
+    to.signs = from.signs;
+    to.directions = from.directions;
+}
+
+SheetOptions SectionOf(const SheetOptions &options, int index) {
+    SheetOptions section = options;
+    section.laterSections.clear();
+    if (index > 0) TakeSectionOptions(section, options.laterSections.at(static_cast<std::size_t>(index - 1)));
+    return section;
+}
+
+SheetRequest RequestOf(const SheetOptions &options, int version, int section) {
     SheetRequest request;
     request.kind = options.kind;
     request.anyOperation = options.operation == QLatin1String("any");
@@ -118,7 +172,11 @@ SheetRequest RequestOf(const SheetOptions &options, int version) {
     const NumberRange range = NumbersAllowed(options.kind, options.operation);
     request.termCount = options.numbers.value_or(range.fewest);
     request.problems = options.problems;
-    request.seed = version == 0 ? options.seed : Mixed(options.seed + static_cast<std::uint64_t>(version));
+    // The first section keeps the sheet's seed, so that a sheet of one section is drawn as before;
+    // the others are apart from it and from the versions' (seed + 1 to 25).
+    const std::uint64_t seed = section == 0 ? options.seed
+                                            : Mixed(options.seed + 256 * static_cast<std::uint64_t>(section));
+    request.seed = version == 0 ? seed : Mixed(seed + static_cast<std::uint64_t>(version));
     request.limits.largest = options.largest.value_or(0);
     request.limits.wholeQuotients = options.wholeAnswers;
     if (!options.drillDraws) request.lesson = LessonRequestOfOptions(options);

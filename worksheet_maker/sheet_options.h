@@ -56,6 +56,13 @@ struct SheetOptions {
     QString keyFile; // the key's own PDF; empty: the key follows the sheets
     bool noKey = false;
     bool force = false; // text: replace existing files
+    // The direction line over the section's problems ("Find each sum."); empty: the default of its
+    // kind and operation on a sheet of several sections, and none on a sheet of one.
+    QString directions;
+    bool mix = false; // the sections' problems dealt in turn instead of one section after another
+    // The sections after the first, each with its own problem options (the option table's Section
+    // scope) and nothing else read from it; the first section is these options themselves.
+    std::vector<SheetOptions> laterSections;
 };
 
 // What is wrong with one option, and what it accepts.
@@ -73,8 +80,24 @@ OptionRefusals RefuseSheetOptions(const SheetOptions &options);
 QStringList ValidateSheetOptions(const SheetOptions &options);
 QStringList SentencesOf(const OptionRefusals &refusals);
 
-// What the engine is asked for, from valid options (the seed of version 0, A).
-SheetRequest RequestOf(const SheetOptions &options, int version = 0);
+// What the engine is asked for, from valid options (the seed of version 0, A), for the section
+// `section` (from 0) of SectionOf.
+SheetRequest RequestOf(const SheetOptions &options, int version = 0, int section = 0);
+
+// How many sections the sheet has (1 without --section).
+int SectionCount(const SheetOptions &options);
+
+// The options of section `index` (from 0): the sheet's page options with the section's own problem
+// options, and no later sections.
+SheetOptions SectionOf(const SheetOptions &options, int index);
+
+// Copies the problem options of a section (kind, operation, numbers, problems, limits, draws,
+// directions) from `from` to `to`; the page options of `to` stay.
+void TakeSectionOptions(SheetOptions &to, const SheetOptions &from);
+
+// The section's direction line: the teacher's, or "Find each sum." and the like for its kind and
+// operation.
+QString DirectionsOf(const SheetOptions &section);
 
 // What the lesson draws are asked for, from valid options with lesson draws: the level's table
 // first, then every option given over it.
@@ -84,7 +107,8 @@ LessonRequest LessonRequestOfOptions(const SheetOptions &options);
 // decimals and order of operations (integer division alone with the drill's draws).
 bool WholeAnswersFit(const SheetOptions &options);
 
-// The default title: "Adding integers", "Adding and subtracting fractions", "Order of operations".
+// The default title: "Adding integers", "Adding and subtracting fractions", "Order of operations";
+// for several sections of different problems, "Review: integers, fractions and order of operations".
 QString DefaultTitle(const SheetOptions &options);
 
 // The command that makes the same sheet again: the kind, operation, number of problems, paper and

@@ -172,7 +172,10 @@ double Painter::HeaderHeight(PageKind kind, bool first) const {
     return height + Mm(5);
 }
 
-double Painter::HeadingHeight() const { return QFontMetricsF(fonts_.heading, &device_).height() + Mm(2); }
+double Painter::HeadingHeight(const QString &heading) const {
+    const auto lines = static_cast<double>(std::max<qsizetype>(1, heading.count(u'\n') + 1));
+    return QFontMetricsF(fonts_.heading, &device_).height() * lines + Mm(2);
+}
 
 namespace {
 
@@ -244,22 +247,30 @@ void Painter::PlacePages(std::vector<Page> &&pages) {
     }
 }
 
-// A version's problems over balanced pages, each row with the room to work under it; the key in
-// place is the same pages again.
-void Painter::PlanProblemPages(const Section &section, PageKind kind) {
+// A version's problems over balanced pages, each row with the room to work under it and each
+// section's direction lines kept with its first row; the key in place is the same pages again.
+void Painter::PlanProblemPages(std::span<const Section> sections, PageKind kind) {
     const double room = Mm(WorkSpaceMm(content_.space));
+    std::vector<PlacedRow> rows;
     std::vector<double> heights;
-    for (const double height : section.rowHeights) heights.push_back(height + room);
+    for (const Section &section : sections)
+        for (std::size_t row = 0; row < section.Rows(); ++row) {
+            const bool heading = row == 0 && !section.heading.isEmpty();
+            rows.push_back({&section, row, 0, heading});
+            heights.push_back(section.rowHeights[row] + room + (heading ? HeadingHeight(section.heading) : 0));
+        }
     const double firstTop = HeaderHeight(kind, true), otherTop = HeaderHeight(kind, false);
     const auto counts = BalancedRowCounts(heights, areaBottom_ - firstTop, areaBottom_ - otherTop);
     std::vector<Page> pages;
-    std::size_t row = 0;
+    std::size_t at = 0;
     for (const std::size_t count : counts) {
-        Page page{kind, section.version, pages.empty(), 0, 0, {}, {}};
+        Page page{kind, sections.front().version, pages.empty(), 0, 0, {}, {}};
         double y = page.first ? firstTop : otherTop;
-        for (std::size_t i = 0; i < count; ++i, ++row) {
-            page.rows.push_back({&section, row, y, false});
-            y += heights[row];
+        for (std::size_t i = 0; i < count; ++i, ++at) {
+            PlacedRow placed = rows[at];
+            placed.top = y + (placed.heading ? HeadingHeight(placed.section->heading) : 0);
+            page.rows.push_back(placed);
+            y += heights[at];
         }
         pages.push_back(std::move(page));
     }
@@ -308,16 +319,25 @@ void Painter::LayOut(SheetPart part, const LayoutProgress &progress) {
     int total = 0, done = 0;
     for (const auto &version : content_.versions) total += static_cast<int>(version.problems.size());
     for (const auto &version : content_.versions) {
-        Section problems{&version, false, {}, columns_, {}, {}, {}};
-        for (const auto &problem : version.problems) {
-            problems.blocks.push_back(ProblemBlock(problem, blank));
+        // A section of rows for each run of problems under its direction lines.
+        versionSections_.push_back(problemSections_.size());
+        std::size_t direction = 0;
+        for (std::size_t i = 0; i < version.problems.size(); ++i) {
+            QStringList heading;
+            for (; direction < version.directions.size() && version.directions[direction].before == i; ++direction)
+                heading << version.directions[direction].text;
+            if (i == 0 || !heading.isEmpty())
+                problemSections_.push_back({&version, false, heading.join(u'\n'), columns_, {}, {}, {}});
+            problemSections_.back().blocks.push_back(ProblemBlock(version.problems[i], blank));
             if (progress) progress(done, total);
         }
-        MeasureRows(problems);
-        for (const double height : problems.rowHeights)
-            if (height > tallest)
-                throw SheetError("A problem with this many numbers is longer than a page; choose fewer numbers.");
-        problemSections_.push_back(std::move(problems));
+        for (std::size_t s = versionSections_.back(); s < problemSections_.size(); ++s) {
+            Section &problems = problemSections_[s];
+            MeasureRows(problems);
+            for (const double height : problems.rowHeights)
+                if (height + (problems.heading.isEmpty() ? 0 : HeadingHeight(problems.heading)) > tallest)
+                    throw SheetError("A problem with this many numbers is longer than a page; choose fewer numbers.");
+        }
         Section key{&version, true, content_.versions.size() > 1 ? version.label : QString(), keyColumns_, {}, {}, {}};
         for (const auto &problem : version.problems) {
             key.blocks.push_back(KeyBlock(problem));
@@ -326,13 +346,19 @@ void Painter::LayOut(SheetPart part, const LayoutProgress &progress) {
         MeasureRows(key);
         keySections_.push_back(std::move(key));
     }
-    if (part != SheetPart::Key)
-        for (const auto &section : problemSections_) PlanProblemPages(section, PageKind::Problems);
+    versionSections_.push_back(problemSections_.size());
+    const auto planVersions = [this](PageKind kind) {
+        for (std::size_t v = 0; v + 1 < versionSections_.size(); ++v)
+            PlanProblemPages(std::span<const Section>(problemSections_)
+                                 .subspan(versionSections_[v], versionSections_[v + 1] - versionSections_[v]),
+                             kind);
+    };
+    if (part != SheetPart::Key) planVersions(PageKind::Problems);
     if (part == SheetPart::Problems) return;
     if (content_.keyStyle == KeyStyle::Worked)
         PlanWorkedKeyPages();
     else if (content_.keyStyle == KeyStyle::InPlace)
-        for (const auto &section : problemSections_) PlanProblemPages(section, PageKind::InPlaceKey);
+        planVersions(PageKind::InPlaceKey);
     else
         PlanListKeyPages();
 }

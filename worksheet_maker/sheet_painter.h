@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 
 namespace quorvel {
 
@@ -28,7 +29,7 @@ struct Block {
 struct Section {
     const SheetVersion *version = nullptr;
     bool key = false;
-    QString heading; // over the first row on the list key of several versions: "Version B"
+    QString heading; // over the first row: "Version B" on the list key, direction lines (one a line) on a sheet
     std::size_t columns = 1;
     std::vector<Block> blocks;
     std::vector<double> rowAscents, rowHeights; // the first lines of a row share their baseline
@@ -105,9 +106,9 @@ private:
     Block KeyBlock(const SheetProblem &problem) const;
     void MeasureRows(Section &section) const;
     double HeaderHeight(PageKind kind, bool first) const;
-    double HeadingHeight() const;
+    double HeadingHeight(const QString &heading = {}) const;
     QStringList FootLines() const;
-    void PlanProblemPages(const Section &section, PageKind kind);
+    void PlanProblemPages(std::span<const Section> sections, PageKind kind);
     void PlanListKeyPages();
     std::size_t WorkedColumns(double widestUnit) const;
     void PlanWorkedKeyPages();
@@ -141,6 +142,7 @@ private:
     QStringList footLines_;
     double areaBottom_ = 0; // the rows' room ends here, above the foot
     std::vector<Section> problemSections_, keySections_;
+    std::vector<std::size_t> versionSections_; // where each version's problem sections begin
     std::vector<Page> pages_;
 };
 
