@@ -28,7 +28,7 @@ void MakeAndCheck(benchmark::State &bench, const char *operation) {
         // A wrong answer in whichever boxes the problem uses, so the check goes all the way.
         view.solution = view.wholePart = view.numerator = view.denominator = "1";
         quorvel::CheckAnswer(state, view);
-        benchmark::DoNotOptimize(state.Answer);
+        benchmark::DoNotOptimize(state.answer);
     }
 }
 

@@ -90,16 +90,16 @@ bool IsSingleBoxAnswerRight(const DrillState &state, const std::string &text) {
     const double typed = ReadAnswerBox(text);
     const auto typedDigits = LeadingDigits(text);
     if (!typedDigits) return false;
-    const std::string shown = NumberText(state.Answer);
+    const std::string shown = NumberText(state.answer);
     const SignificantDigits shownDigits = *LeadingDigits(shown);
     if (NumberText(typed) == shown) {
-        const bool shownWhole = shownDigits.digits.size() < 15 && std::fabs(state.Answer) < 0x1p53;
+        const bool shownWhole = shownDigits.digits.size() < 15 && std::fabs(state.answer) < 0x1p53;
         return typedDigits->digits.size() <= 15 || !shownWhole || typedDigits->digits == shownDigits.digits;
     }
     const auto thousandths = TypedThousandths(typed);
     if (!thousandths) return false;
-    if (state.QuotientDivisor != 0)
-        return WithinHalfAThousandthOf(*thousandths, state.QuotientDividend, state.QuotientDivisor);
+    if (state.quotientDivisor != 0)
+        return WithinHalfAThousandthOf(*thousandths, state.quotientDividend, state.quotientDivisor);
     return WithinHalfAThousandthOf(*thousandths, WholeDigits(shownDigits));
 }
 
@@ -127,15 +127,15 @@ bool IsFractionAnswerRight(const DrillState &state, const TypedAnswer &typed) {
     // same mixed number typed in can lie a hair apart on either side of a half at the thirteenth
     // place (-47 32/63 gives -47.5079365079365 and -47.507936507936506), so values within half a
     // unit of the twelfth place count as equal too.
-    return RoundTo(value, 12) == RoundTo(state.Answer, 12) || std::fabs(value - state.Answer) < 5e-13;
+    return RoundTo(value, 12) == RoundTo(state.answer, 12) || std::fabs(value - state.answer) < 5e-13;
 }
 
 std::string SingleBoxAnswerSentence(const DrillState &state) {
-    return "The correct answer is " + NumberText(state.Answer) + "  Check the rules again.";
+    return "The correct answer is " + NumberText(state.answer) + "  Check the rules again.";
 }
 
 std::string FractionAnswerSentence(const DrillState &state) {
-    const MixedNumber &answer = state.FractionAnswer;
+    const MixedNumber &answer = state.fractionAnswer;
     const std::string fraction = answer.numerator != 0
                                      ? NumberText(answer.numerator) + "/" + NumberText(answer.denominator)
                                      : "";
@@ -145,19 +145,19 @@ std::string FractionAnswerSentence(const DrillState &state) {
     if (answer.whole != 0 || answer.numerator == 0)
         whole = NumberText(answer.whole);
     else
-        whole = state.Answer < 0 ? "-" : "";
+        whole = state.answer < 0 ? "-" : "";
     return "The correct answer is   " + whole + "  " + fraction + "  Check the rules again.";
 }
 
 } // namespace
 
 bool IsAnswerRight(const DrillState &state, const TypedAnswer &typed) {
-    return state.FractionMode ? IsFractionAnswerRight(state, typed) : IsSingleBoxAnswerRight(state, typed.single);
+    return state.fractionMode ? IsFractionAnswerRight(state, typed) : IsSingleBoxAnswerRight(state, typed.single);
 }
 
 TypedAnswer TypedAnswerOf(const DrillState &state, const DrillView &view) {
     TypedAnswer typed;
-    if (state.FractionMode) {
+    if (state.fractionMode) {
         typed.wholePart = view.WholePartText();
         typed.numerator = view.NumeratorText();
         typed.denominator = view.DenominatorText();
@@ -171,12 +171,12 @@ void CheckAnswer(DrillState &state, DrillView &view) {
     const bool right = IsAnswerRight(state, TypedAnswerOf(state, view));
     if (right) {
         view.SetFeedback("Correct");
-    } else if (state.Attempt == 1) {
+    } else if (state.attempt == 1) {
         view.SetFeedback("Try Again!");
-        state.Attempt = 2;
+        state.attempt = 2;
     } else {
-        view.SetFeedback(state.FractionMode ? FractionAnswerSentence(state) : SingleBoxAnswerSentence(state));
-        state.Attempt = 1;
+        view.SetFeedback(state.fractionMode ? FractionAnswerSentence(state) : SingleBoxAnswerSentence(state));
+        state.attempt = 1;
     }
 }
 

@@ -51,36 +51,36 @@ void GenerateDecimalProblem(const ProblemRequest &request, RandomSource &random,
     const std::optional<Operation> chosen = request.operation;
     SetTermCount(state, request, kDecimalTermCount);
     const int largest = LargestWholeNumber(request);
-    state.Problem = ProblemData{ProblemKind::Decimals, {}, {}, AnswerRounding::ToThousandths};
+    state.problem = ProblemData{ProblemKind::Decimals, {}, {}, AnswerRounding::ToThousandths};
 
     const DecimalDraw first = DrawDecimalTerm(random, largest);
-    AppendTerm(state.Problem, DecimalTerm(first.hundredths));
-    state.ProblemString = DrillProblemText(state.Problem);
-    state.Answer = first.value;
+    AppendTerm(state.problem, DecimalTerm(first.hundredths));
+    state.problemText = DrillProblemText(state.problem);
+    state.answer = first.value;
     Integer lastTerm = first.hundredths;
     // The Doubles round each step, so a long product can miss the exact one in its last digit.
     ExactProduct product(first.hundredths);
-    for (int termsJoined = 1; termsJoined != state.TermCount; ++termsJoined) {
+    for (int termsJoined = 1; termsJoined != state.termCount; ++termsJoined) {
         // Chosen afresh for every term, so that a mixed problem draws + or - for each.
-        if (chosen) state.CurrentOperation = chosen;
+        if (chosen) state.currentOperation = chosen;
         const DecimalDraw term = DrawDecimalTerm(random, largest);
         lastTerm = term.hundredths;
-        if (state.CurrentOperation == Operation::AddOrSubtract)
-            state.CurrentOperation = SignDraw(random, 10) == -1 ? Operation::Add : Operation::Subtract;
-        state.Answer = ApplyTerm(state.Answer, state.CurrentOperation, term.value, Quotient::RoundedToThousandths);
+        if (state.currentOperation == Operation::AddOrSubtract)
+            state.currentOperation = SignDraw(random, 10) == -1 ? Operation::Add : Operation::Subtract;
+        state.answer = ApplyTerm(state.answer, state.currentOperation, term.value, Quotient::RoundedToThousandths);
         // Terms of whole hundredths add up to whole hundredths, but the Double sum can miss them by
         // a hair, which 15 digits show once the sum cancels: 20.99 - 20.11 as .879999999999999.
-        if (state.CurrentOperation == Operation::Add || state.CurrentOperation == Operation::Subtract)
-            state.Answer = RoundTo(state.Answer, 2);
-        product.ApplyTerm(state.CurrentOperation, lastTerm);
-        const std::size_t firstToken = state.Problem.tokens.size();
-        AppendOperator(state.Problem, state.CurrentOperation);
-        AppendTerm(state.Problem, DecimalTerm(lastTerm));
-        state.ProblemString += DrillProblemText(state.Problem, firstToken);
+        if (state.currentOperation == Operation::Add || state.currentOperation == Operation::Subtract)
+            state.answer = RoundTo(state.answer, 2);
+        product.ApplyTerm(state.currentOperation, lastTerm);
+        const std::size_t firstToken = state.problem.tokens.size();
+        AppendOperator(state.problem, state.currentOperation);
+        AppendTerm(state.problem, DecimalTerm(lastTerm));
+        state.problemText += DrillProblemText(state.problem, firstToken);
     }
-    if (state.TermCount > 1) product.KeepNearestDouble(state.Answer, 2 * static_cast<int>(state.TermCount));
+    if (state.termCount > 1) product.KeepNearestDouble(state.answer, 2 * static_cast<int>(state.termCount));
     KeepExactQuotient(state, first.hundredths, lastTerm);
-    state.Problem.answer = ExactValue(state.Problem.tokens);
+    state.problem.answer = ExactValue(state.problem.tokens);
 }
 
 } // namespace quorvel

@@ -15,7 +15,7 @@
 namespace quorvel {
 
 // A fraction problem's answer as the three boxes take it: the whole part truncated toward zero (so
-// the sign of an answer between -1 and 0 is in Answer alone) and a proper fraction in lowest terms,
+// the sign of an answer between -1 and 0 is in answer alone) and a proper fraction in lowest terms,
 // 0 over 1 when there is none.
 struct MixedNumber {
     Integer whole = 0;
@@ -30,34 +30,34 @@ struct MixedNumber {
 // problem yet.
 struct DrillState {
     // The problem on screen as data (its terms, operators, groups and squares, and its exact
-    // answer), and as the drill shows it: ProblemString is DrillProblemText(Problem).
-    ProblemData Problem;
-    std::string ProblemString;
+    // answer), and as the drill shows it: problemText is DrillProblemText(problem).
+    ProblemData problem;
+    std::string problemText;
     // The answer as the drill shows and judges it, rounded to thousandths where the problem's kind
     // says so; for a fraction problem the Double nearest to the exact answer.
-    double Answer = 0;
+    double answer = 0;
     // When the answer is the rounded quotient of the problem's two terms, that quotient exactly:
-    // QuotientDividend / QuotientDivisor, whole numbers (integer terms, or decimal terms counted in
-    // hundredths), so that the checker can tell an exact half from its Double. QuotientDivisor is
+    // quotientDividend / quotientDivisor, whole numbers (integer terms, or decimal terms counted in
+    // hundredths), so that the checker can tell an exact half from its Double. quotientDivisor is
     // 0 for every other answer; each new problem starts with it 0.
-    Integer QuotientDividend = 0;
-    Integer QuotientDivisor = 0;
-    // Whether the answer is typed into the three fraction boxes; then FractionAnswer is the answer
+    Integer quotientDividend = 0;
+    Integer quotientDivisor = 0;
+    // Whether the answer is typed into the three fraction boxes; then fractionAnswer is the answer
     // they should hold.
-    bool FractionMode = false;
-    MixedNumber FractionAnswer;
+    bool fractionMode = false;
+    MixedNumber fractionAnswer;
     // The number of terms of the problem on screen.
-    Integer TermCount = 10;
+    Integer termCount = 10;
     // The operation that joins the next term. Under AddOrSubtract it becomes the + or - drawn for
     // each term, and a choice text that names no operation goes on with whatever it last was, in
     // this problem and the next; before any choice named one it is none, and the terms are
     // listed with no operation between them.
-    std::optional<Operation> CurrentOperation;
+    std::optional<Operation> currentOperation;
     // 1 on a first try at the problem on screen, 2 after a miss; a second miss shows the answer and
     // starts the tries over at 1. 0 before the first problem.
-    Integer Attempt = 0;
+    Integer attempt = 0;
     // The number the next worksheet entry is written under.
-    Integer QuestionNumber = 1;
+    Integer questionNumber = 1;
 
     bool operator==(const DrillState &) const = default;
 };

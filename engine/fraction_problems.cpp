@@ -75,27 +75,27 @@ void JoinDrawnTerm(DrillState &state, RandomSource &random, ExactFraction &answe
                    int largest) {
     const FractionDraw drawn = DrawFractionTerm(random, largest);
     const ExactFraction term = ValueOf(drawn);
-    if (state.CurrentOperation == Operation::AddOrSubtract)
-        state.CurrentOperation = SignDraw(random, 10) == -1 ? Operation::Add : Operation::Subtract;
+    if (state.currentOperation == Operation::AddOrSubtract)
+        state.currentOperation = SignDraw(random, 10) == -1 ? Operation::Add : Operation::Subtract;
 
-    answer = ApplyTerm(answer, state.CurrentOperation, term);
+    answer = ApplyTerm(answer, state.currentOperation, term);
 
-    const std::size_t first = state.Problem.tokens.size();
-    AppendOperator(state.Problem, state.CurrentOperation);
-    AppendTerm(state.Problem, FractionTerm(drawn));
-    state.ProblemString += DrillProblemText(state.Problem, first);
-    const int factor = state.CurrentOperation == Operation::Divide
+    const std::size_t first = state.problem.tokens.size();
+    AppendOperator(state.problem, state.currentOperation);
+    AppendTerm(state.problem, FractionTerm(drawn));
+    state.problemText += DrillProblemText(state.problem, first);
+    const int factor = state.currentOperation == Operation::Divide
                            ? drawn.denominator * std::abs(int{drawn.whole}) + drawn.numerator
                            : int{drawn.denominator};
-    WidenLeastDenominator(leastDenominator, state.CurrentOperation, factor);
+    WidenLeastDenominator(leastDenominator, state.currentOperation, factor);
 }
 
 // The answer as the three boxes take it, worked from the exact answer, so a whole number is never
 // held as one less and 1/1, and a common factor of 13 or more is gone too. Answer becomes the
 // Double nearest to the exact answer.
 void HoldAnswerAsMixedNumber(DrillState &state, const ExactFraction &answer) {
-    state.Answer = answer.NearestDouble();
-    MixedNumber &held = state.FractionAnswer;
+    state.answer = answer.NearestDouble();
+    MixedNumber &held = state.fractionAnswer;
     held.whole = CheckedInteger(answer.numerator() / answer.denominator());
     held.numerator = CheckedInteger(std::llabs(answer.numerator() % answer.denominator()));
     held.denominator = held.numerator == 0 ? Integer{1} : CheckedInteger(answer.denominator());
@@ -112,19 +112,19 @@ void GenerateFractionProblem(const ProblemRequest &request, RandomSource &random
     const std::optional<Operation> chosen = request.operation;
     SetTermCount(state, request, kFractionTermCount);
     const int largest = LargestWholeNumber(request);
-    state.Problem = ProblemData{ProblemKind::Fractions, {}, {}, AnswerRounding::Exact};
+    state.problem = ProblemData{ProblemKind::Fractions, {}, {}, AnswerRounding::Exact};
 
     const FractionDraw first = DrawFractionTerm(random, largest);
     ExactFraction answer = ValueOf(first);
     Integer leastDenominator = first.denominator;
-    AppendTerm(state.Problem, FractionTerm(first));
-    state.ProblemString = DrillProblemText(state.Problem);
-    for (int termsJoined = 1; termsJoined != state.TermCount; ++termsJoined) {
+    AppendTerm(state.problem, FractionTerm(first));
+    state.problemText = DrillProblemText(state.problem);
+    for (int termsJoined = 1; termsJoined != state.termCount; ++termsJoined) {
         // Chosen afresh for every term, so that a mixed problem draws + or - for each.
-        if (chosen) state.CurrentOperation = chosen;
+        if (chosen) state.currentOperation = chosen;
         JoinDrawnTerm(state, random, answer, leastDenominator, largest);
     }
-    state.Problem.answer = ExactValue(state.Problem.tokens);
+    state.problem.answer = ExactValue(state.problem.tokens);
     HoldAnswerAsMixedNumber(state, answer);
 }
 

@@ -32,13 +32,13 @@ ProblemTerm WholeTerm(Integer n) {
 // Returns the term.
 Integer JoinDrawnTerm(DrillState &state, RandomSource &random, int largest) {
     const Integer term = DrawWholeTerm(random, largest);
-    if (state.CurrentOperation == Operation::AddOrSubtract)
-        state.CurrentOperation = SignDraw(random, 100) == -1 ? Operation::Add : Operation::Subtract;
-    state.Answer = ApplyTerm(state.Answer, state.CurrentOperation, term, Quotient::RoundedToThousandths);
-    const std::size_t first = state.Problem.tokens.size();
-    AppendOperator(state.Problem, state.CurrentOperation);
-    AppendTerm(state.Problem, WholeTerm(term));
-    state.ProblemString += DrillProblemText(state.Problem, first);
+    if (state.currentOperation == Operation::AddOrSubtract)
+        state.currentOperation = SignDraw(random, 100) == -1 ? Operation::Add : Operation::Subtract;
+    state.answer = ApplyTerm(state.answer, state.currentOperation, term, Quotient::RoundedToThousandths);
+    const std::size_t first = state.problem.tokens.size();
+    AppendOperator(state.problem, state.currentOperation);
+    AppendTerm(state.problem, WholeTerm(term));
+    state.problemText += DrillProblemText(state.problem, first);
     return term;
 }
 
@@ -53,7 +53,7 @@ void GenerateIntegerProblem(const ProblemRequest &request, RandomSource &random,
     const std::optional<Operation> chosen = request.operation;
     SetTermCount(state, request, kIntegerTermCount);
     const int largest = LargestWholeNumber(request);
-    state.Problem = ProblemData{ProblemKind::Integers, {}, {}, AnswerRounding::ToThousandths};
+    state.problem = ProblemData{ProblemKind::Integers, {}, {}, AnswerRounding::ToThousandths};
 
     Integer firstTerm = 0;
     Integer divisor = 0;
@@ -66,31 +66,31 @@ void GenerateIntegerProblem(const ProblemRequest &request, RandomSource &random,
     } else {
         firstTerm = DrawWholeTerm(random, largest);
     }
-    if (chosen) state.CurrentOperation = chosen;
-    AppendTerm(state.Problem, WholeTerm(firstTerm));
-    state.ProblemString = DrillProblemText(state.Problem);
-    state.Answer = firstTerm;
+    if (chosen) state.currentOperation = chosen;
+    AppendTerm(state.problem, WholeTerm(firstTerm));
+    state.problemText = DrillProblemText(state.problem);
+    state.answer = firstTerm;
     Integer lastTerm = firstTerm;
     // The Doubles round each step, so a long product can miss the exact one in its last digit.
     ExactProduct product(firstTerm);
-    for (int termsJoined = 1; termsJoined != state.TermCount; ++termsJoined) {
+    for (int termsJoined = 1; termsJoined != state.termCount; ++termsJoined) {
         // A mixed problem draws + or - afresh for every term.
-        if (chosen == Operation::AddOrSubtract) state.CurrentOperation = Operation::AddOrSubtract;
+        if (chosen == Operation::AddOrSubtract) state.currentOperation = Operation::AddOrSubtract;
         if (wholeQuotient) {
             lastTerm = divisor;
-            state.Answer = ApplyTerm(state.Answer, state.CurrentOperation, divisor, Quotient::RoundedToThousandths);
-            AppendOperator(state.Problem, state.CurrentOperation);
-            AppendTerm(state.Problem, WholeTerm(divisor));
-            state.ProblemString = DrillProblemText(state.Problem);
+            state.answer = ApplyTerm(state.answer, state.currentOperation, divisor, Quotient::RoundedToThousandths);
+            AppendOperator(state.problem, state.currentOperation);
+            AppendTerm(state.problem, WholeTerm(divisor));
+            state.problemText = DrillProblemText(state.problem);
         } else {
             lastTerm = JoinDrawnTerm(state, random, largest);
         }
-        product.ApplyTerm(state.CurrentOperation, lastTerm);
+        product.ApplyTerm(state.currentOperation, lastTerm);
     }
-    state.Answer = RoundTo(state.Answer, 3);
-    if (state.TermCount > 1) product.KeepNearestDouble(state.Answer, 0);
+    state.answer = RoundTo(state.answer, 3);
+    if (state.termCount > 1) product.KeepNearestDouble(state.answer, 0);
     KeepExactQuotient(state, firstTerm, lastTerm);
-    state.Problem.answer = ExactValue(state.Problem.tokens);
+    state.problem.answer = ExactValue(state.problem.tokens);
 }
 
 } // namespace quorvel

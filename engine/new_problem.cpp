@@ -36,7 +36,7 @@ void PressProblemButton(ProblemKind kind, DrillState &state, DrillView &view, Ra
         view.ShowSingleAnswerLayout();
     random.Reseed();
     GenerateProblem(DrillRequest(kind, view), random, state);
-    view.SetProblem(state.ProblemString);
+    view.SetProblem(state.problemText);
 }
 
 ProblemRequest DrillRequest(ProblemKind kind, const DrillView &view) {
@@ -48,22 +48,22 @@ ProblemRequest DrillRequest(ProblemKind kind, const DrillView &view) {
 }
 
 void StartNewProblem(DrillState &state, bool fractionAnswer) {
-    state.FractionMode = fractionAnswer;
-    state.Attempt = 1;
-    state.QuotientDividend = state.QuotientDivisor = 0;
-    state.FractionAnswer = MixedNumber{};
+    state.fractionMode = fractionAnswer;
+    state.attempt = 1;
+    state.quotientDividend = state.quotientDivisor = 0;
+    state.fractionAnswer = MixedNumber{};
 }
 
 void SetTermCount(DrillState &state, const ProblemRequest &request, const TermCountRule &rule) {
     const std::optional<Operation> chosen = request.operation;
-    state.TermCount = CountAsked(request);
-    if (state.TermCount == 0) state.TermCount = rule.ifZero;
-    if (state.TermCount < rule.fewest) state.TermCount = rule.fewest;
-    if (state.TermCount > rule.most) state.TermCount = rule.most;
+    state.termCount = CountAsked(request);
+    if (state.termCount == 0) state.termCount = rule.ifZero;
+    if (state.termCount < rule.fewest) state.termCount = rule.fewest;
+    if (state.termCount > rule.most) state.termCount = rule.most;
     if ((rule.twoForDivision && chosen == Operation::Divide) ||
         (rule.twoForMultiplication && chosen == Operation::Multiply))
-        state.TermCount = 2;
-    if (state.TermCount < 0)
+        state.termCount = 2;
+    if (state.termCount < 0)
         throw DrillError(DrillError::Kind::Overflow,
                          "The number of numbers cannot be negative; pick a number from the list.");
 }

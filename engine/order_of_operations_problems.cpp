@@ -55,7 +55,7 @@ void DrawTerm(RandomSource &random, TermTable &terms, std::size_t t, int largest
 // Positions before this one form the core. Lies from 2 up to TermCount / 2 rounded up, always
 // below TermCount; the draw is scaled by a real half of the count.
 Integer DrawSplitPoint(const DrillState &state, RandomSource &random) {
-    const double spread = state.TermCount / 2.0 - 1.0;
+    const double spread = state.termCount / 2.0 - 1.0;
     return CheckedInteger(static_cast<long long>(std::floor(spread * static_cast<double>(random.DrawUniform()) + 2.0)));
 }
 
@@ -137,24 +137,24 @@ void GenerateOrderOfOperationsProblem(const ProblemRequest &request, RandomSourc
     StartNewProblem(state, false);
     SetTermCount(state, request, kOrderOfOperationsTermCount);
     const int largest = LargestWholeNumber(request);
-    state.Problem = ProblemData{ProblemKind::OrderOfOperations, {}, {}, AnswerRounding::ToThousandths};
+    state.problem = ProblemData{ProblemKind::OrderOfOperations, {}, {}, AnswerRounding::ToThousandths};
 
-    const auto termCount = static_cast<std::size_t>(state.TermCount);
+    const auto termCount = static_cast<std::size_t>(state.termCount);
     TermTable terms;
     for (std::size_t t = 0; t < termCount; ++t) DrawTerm(random, terms, t, largest);
     const Integer splitPoint = DrawSplitPoint(state, random);
 
-    AppendTerm(state.Problem, terms.term[0]);
-    Expression expression(state.Problem.tokens);
+    AppendTerm(state.problem, terms.term[0]);
+    Expression expression(state.problem.tokens);
     double runningValue = terms.value[0];
     for (std::size_t t = 1; t < termCount; ++t) {
         const Integer shape = t < static_cast<std::size_t>(splitPoint) ? CoreShape(terms.code[t])
                                                                        : WrappingShape(terms.code[t], runningValue);
         expression.Join(terms.term[t], terms.value[t], runningValue, shape);
     }
-    state.ProblemString = DrillProblemText(state.Problem);
-    state.Problem.answer = ExactValue(state.Problem.tokens);
-    state.Answer = RoundTo(runningValue, 3);
+    state.problemText = DrillProblemText(state.problem);
+    state.problem.answer = ExactValue(state.problem.tokens);
+    state.answer = RoundTo(runningValue, 3);
 }
 
 } // namespace quorvel

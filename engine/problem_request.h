@@ -20,7 +20,7 @@ struct ProblemRequest {
     ProblemKind kind = ProblemKind::Integers;
     // The operation that joins the terms. None for an order-of-operations problem, which builds its
     // own expression; for the other kinds none means that the terms are joined by the operation
-    // the state last held (DrillState::CurrentOperation), as the drill does under a choice that
+    // the state last held (DrillState::currentOperation), as the drill does under a choice that
     // names none.
     std::optional<Operation> operation = Operation::Add;
     // How many terms were asked for. The kind's rule (TermCountRule) makes it the count the problem
@@ -36,7 +36,7 @@ int LargestWholeNumber(const ProblemRequest &request);
 // sequence of draws first if it wants one (the drill does at every press, the worksheet maker
 // before every problem). Fills the problem record of `state`: the problem as data with its exact
 // answer, its text, the answer as the drill judges it and a fresh first try; the operation the
-// terms were last joined by stays in CurrentOperation for the next problem. A request the drill
+// terms were last joined by stays in currentOperation for the next problem. A request the drill
 // cannot work with (a count that is negative or beyond -32768..32767, a product or a denominator
 // that grows too large) raises DrillError; `state` is then only partly made, so the caller works on
 // a copy (RunDrillEvent does).

@@ -30,9 +30,9 @@ double ApplyTerm(double answer, std::optional<Operation> operation, double term,
 }
 
 void KeepExactQuotient(DrillState &state, Integer dividend, Integer divisor) {
-    if (state.TermCount != 2 || state.CurrentOperation != Operation::Divide) return;
-    state.QuotientDividend = dividend;
-    state.QuotientDivisor = divisor;
+    if (state.termCount != 2 || state.currentOperation != Operation::Divide) return;
+    state.quotientDividend = dividend;
+    state.quotientDivisor = divisor;
 }
 
 void ExactProduct::ApplyTerm(std::optional<Operation> operation, Integer term) {

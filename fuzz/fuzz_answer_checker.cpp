@@ -14,18 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using namespace quorvel;
     fuzz::FuzzInput input(data, size);
     DrillState state;
-    state.FractionMode = input.Byte() % 2 == 1;
-    state.Attempt = static_cast<Integer>(input.Byte() % 3);
-    MixedNumber &fraction = state.FractionAnswer;
+    state.fractionMode = input.Byte() % 2 == 1;
+    state.attempt = static_cast<Integer>(input.Byte() % 3);
+    MixedNumber &fraction = state.fractionAnswer;
     fraction.whole = static_cast<Integer>(static_cast<int8_t>(input.Byte()));
     fraction.numerator = static_cast<Integer>(input.Byte() % 120);
     fraction.denominator = static_cast<Integer>(input.Byte() % 120 + 1);
-    state.Answer = fraction.whole + (fraction.whole < 0 ? -1.0 : 1.0) * fraction.numerator / fraction.denominator;
+    state.answer = fraction.whole + (fraction.whole < 0 ? -1.0 : 1.0) * fraction.numerator / fraction.denominator;
     if (input.Byte() % 2 == 1) {
         // A quotient of two terms, as the integer and decimal generators keep it.
-        state.QuotientDividend = static_cast<Integer>(static_cast<int8_t>(input.Byte()));
-        state.QuotientDivisor = static_cast<Integer>(input.Byte() % 99 + 1);
-        state.Answer = RoundTo(static_cast<double>(state.QuotientDividend) / state.QuotientDivisor, 3);
+        state.quotientDividend = static_cast<Integer>(static_cast<int8_t>(input.Byte()));
+        state.quotientDivisor = static_cast<Integer>(input.Byte() % 99 + 1);
+        state.answer = RoundTo(static_cast<double>(state.quotientDividend) / state.quotientDivisor, 3);
     }
 
     testing::FakeDrillView view;
@@ -44,14 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
     const bool right = said == "Correct";
-    if (!state.FractionMode)
+    if (!state.fractionMode)
         fuzz::Expect(!right || LeadingDigits(view.solution).has_value(), "no number judged right", view.solution);
     if (right) {
-        fuzz::Expect(state.Attempt == before.Attempt, "a right answer moved the try");
-    } else if (before.Attempt == 1) {
-        fuzz::Expect(said == "Try Again!" && state.Attempt == 2, "first miss", said);
+        fuzz::Expect(state.attempt == before.attempt, "a right answer moved the try");
+    } else if (before.attempt == 1) {
+        fuzz::Expect(said == "Try Again!" && state.attempt == 2, "first miss", said);
     } else {
-        fuzz::Expect(said.rfind("The correct answer is ", 0) == 0 && state.Attempt == 1, "second miss", said);
+        fuzz::Expect(said.rfind("The correct answer is ", 0) == 0 && state.attempt == 1, "second miss", said);
     }
     return 0;
 }

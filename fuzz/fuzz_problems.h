@@ -30,9 +30,9 @@ int FuzzProblemButton(const std::uint8_t *data, std::size_t size, MakeProblem ma
         Expect(!view.feedback.empty(), "a refused problem said nothing");
         return 0;
     }
-    Expect(view.problem == state.ProblemString, "the problem shown is not the problem made", view.problem);
+    Expect(view.problem == state.problemText, "the problem shown is not the problem made", view.problem);
     Expect(view.feedback.empty(), "the feedback was not cleared");
-    ExpectNoFault(fault(state, view.operationChoice), state.ProblemString);
+    ExpectNoFault(fault(state, view.operationChoice), state.problemText);
     return 0;
 }
 

@@ -88,7 +88,7 @@ bool TakeDrillShot(MainWindow &window, const DrillShot &shot, const QDir &folder
     for (const char *answer : shot.answers) {
         if (!answer) break;
         Answer(window, shot.answerBox,
-               answer == kRightAnswer ? QString::fromStdString(quorvel::NumberText(window.State().Answer)).trimmed()
+               answer == kRightAnswer ? QString::fromStdString(quorvel::NumberText(window.State().answer)).trimmed()
                                       : QString::fromLatin1(answer));
     }
     const bool saved = Save(window, folder, QString::fromLatin1(shot.file));

@@ -359,7 +359,7 @@ void MainWindow::ConnectProblemButton(QPushButton *button, ProblemMaker make) {
 void MainWindow::Check() { RunEvent(CheckAnswer); }
 
 void MainWindow::Print() {
-    pendingPrints_.push_back({state_.ProblemString, state_.Answer, {}});
+    pendingPrints_.push_back({state_.problemText, state_.answer, {}});
     // A press while others wait for a busy file goes behind them.
     if (pendingPrints_.size() == 1) WritePendingPrints();
 }
@@ -411,15 +411,15 @@ void MainWindow::WritePendingPrints() {
         const bool completed = RunEvent([&](DrillState &state, DrillView &) {
             if (questionNumbersUsedUp_) throw DrillError(DrillError::Kind::Overflow, NumbersUsedUpSentence());
             DrillState press = state;
-            press.ProblemString = pending.problem;
-            press.Answer = pending.answer;
+            press.problemText = pending.problem;
+            press.answer = pending.answer;
             try {
                 result = TryPrintToFile(press, worksheetFolder_);
             } catch (const DrillError &error) {
                 usedUp = error.kind() == DrillError::Kind::Overflow;
                 throw;
             }
-            state.QuestionNumber = press.QuestionNumber;
+            state.questionNumber = press.questionNumber;
         });
         questionNumbersUsedUp_ = questionNumbersUsedUp_ || usedUp;
         if (!completed) {

@@ -51,12 +51,12 @@ std::string PathText(const fs::path &path) {
 } // namespace
 
 std::string QuestionEntry(const DrillState &state) {
-    return NumberText(state.QuestionNumber) + "     " + state.ProblemString + "=_______________" + kLineEnd + kLineEnd +
+    return NumberText(state.questionNumber) + "     " + state.problemText + "=_______________" + kLineEnd + kLineEnd +
            kLineEnd + kLineEnd;
 }
 
 std::string AnswerEntry(const DrillState &state) {
-    return NumberText(state.QuestionNumber) + "      " + NumberText(state.Answer) + kLineEnd + kLineEnd;
+    return NumberText(state.questionNumber) + "      " + NumberText(state.answer) + kLineEnd + kLineEnd;
 }
 
 std::string BusySentence(const std::string &path) {
@@ -102,9 +102,9 @@ PressResult TryPrintToFile(DrillState &state, const fs::path &folder) {
     }
     questions.Close();
     answers.Close();
-    if (state.QuestionNumber == std::numeric_limits<Integer>::max())
+    if (state.questionNumber == std::numeric_limits<Integer>::max())
         throw DrillError(DrillError::Kind::Overflow, NumbersUsedUpSentence());
-    state.QuestionNumber = CheckedInteger(state.QuestionNumber + 1);
+    state.questionNumber = CheckedInteger(state.questionNumber + 1);
     return {PressOutcome::Written, {}};
 }
 

@@ -24,7 +24,7 @@ QString AnswerRule(const std::vector<SheetVersion> &versions, const SheetNotatio
     for (const auto &version : versions)
         for (const auto &problem : version.problems) {
             rounded = rounded || !problem.answer.approximate.empty();
-            fractions = fractions || problem.state.FractionMode;
+            fractions = fractions || problem.state.fractionMode;
         }
     QStringList rules;
     if (fractions) rules << FractionRule(notation.fractions);

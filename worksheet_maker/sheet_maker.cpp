@@ -48,7 +48,7 @@ SheetVersion VersionOf(const SheetOptions &options, int version) {
         }
     }
     for (std::size_t i = 0; i < made.problems.size(); ++i)
-        made.problems[i].state.QuestionNumber = CheckedInteger(static_cast<long long>(i) + 1);
+        made.problems[i].state.questionNumber = CheckedInteger(static_cast<long long>(i) + 1);
     return made;
 }
 

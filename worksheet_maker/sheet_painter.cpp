@@ -58,7 +58,7 @@ std::size_t Painter::ChooseColumns() {
                         SetPiece{SetPiece::Kind::Blank, QStringLiteral(" = ________"), {}, {}, false, false}) <= width;
         for (const auto &version : content_.versions)
             for (const auto &problem : version.problems) {
-                const auto lines = BreakIntoLines(ProblemPieces(problem.state.Problem, content_.notation), setter,
+                const auto lines = BreakIntoLines(ProblemPieces(problem.state.problem, content_.notation), setter,
                                                   width);
                 fits = fits && lines.size() <= kMostLines &&
                        std::all_of(lines.begin(), lines.end(),
@@ -101,7 +101,7 @@ Painter::Blank Painter::ChooseBlank() const {
     const SetPiece inLine{SetPiece::Kind::Blank, QStringLiteral(" = ") + blank.underscores, {}, {}, true, false};
     for (const auto &version : content_.versions)
         for (const auto &problem : version.problems) {
-            const auto lines = BreakIntoLines(ProblemPieces(problem.state.Problem, content_.notation), setter,
+            const auto lines = BreakIntoLines(ProblemPieces(problem.state.problem, content_.notation), setter,
                                               TextWidth(false));
             if (setter.Width(lines.back()) + setter.Width(inLine) > TextWidth(false)) blank.ownLine = true;
         }
@@ -110,21 +110,21 @@ Painter::Blank Painter::ChooseBlank() const {
 
 Block Painter::ProblemBlock(const SheetProblem &problem, const Blank &blank) const {
     const PieceSetter &setter = setters_->problems;
-    auto lines = BreakIntoLines(ProblemPieces(problem.state.Problem, content_.notation), setter, TextWidth(false));
+    auto lines = BreakIntoLines(ProblemPieces(problem.state.problem, content_.notation), setter, TextWidth(false));
     const QString equals = blank.ownLine ? QStringLiteral("= ") : QStringLiteral(" = ");
     const SetPiece piece{SetPiece::Kind::Blank, equals + blank.underscores, {}, {}, true, blank.stacked};
     if (blank.ownLine)
         lines.push_back({piece});
     else
         lines.back().push_back(piece);
-    Block block{&problem, QStringLiteral("%1.").arg(problem.state.QuestionNumber), std::move(lines), 0};
+    Block block{&problem, QStringLiteral("%1.").arg(problem.state.questionNumber), std::move(lines), 0};
     block.height = LinesHeight(setter, block.lines);
     return block;
 }
 
 Block Painter::KeyBlock(const SheetProblem &problem) const {
     auto lines = BreakIntoLines(AnswerPieces(problem.answer, content_.notation), setters_->keys, TextWidth(true));
-    Block block{&problem, QStringLiteral("%1.").arg(problem.state.QuestionNumber), std::move(lines), 0};
+    Block block{&problem, QStringLiteral("%1.").arg(problem.state.questionNumber), std::move(lines), 0};
     block.height = LinesHeight(setters_->keys, block.lines);
     return block;
 }

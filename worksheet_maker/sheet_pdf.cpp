@@ -70,7 +70,7 @@ QByteArray MakePdfSheet(const SheetContent &content, SheetPart part) {
     }
     QByteArray identity = content.command.toUtf8() + QByteArray::number(static_cast<int>(part));
     for (const auto &version : content.versions)
-        for (const auto &problem : version.problems) identity += QByteArray::fromStdString(problem.state.ProblemString);
+        for (const auto &problem : version.problems) identity += QByteArray::fromStdString(problem.state.problemText);
     MakeRepeatable(bytes, identity);
     return bytes;
 }

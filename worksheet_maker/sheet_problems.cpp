@@ -67,7 +67,7 @@ TypedAnswer InSingleBox(const std::string &text) {
 
 // Every entry of the key, typed as a student would copy it, is right by the drill's checker.
 bool DrillTakesKey(const DrillState &made, const SheetAnswer &answer) {
-    if (made.FractionMode) {
+    if (made.fractionMode) {
         TypedAnswer typed;
         typed.wholePart = (answer.negative ? "-" : "") + answer.whole;
         typed.numerator = answer.numerator;
@@ -100,10 +100,9 @@ std::optional<std::string> TryProblem(Draw draw, RandomSource &random, DrillStat
     }
     state = std::move(made);
     // A problem with no exact answer leaves nothing to say, as the drill's cleared feedback did.
-    if (!state.Problem.answer.known) return std::string();
+    if (!state.problem.answer.known) return std::string();
     answer = KeyAnswerOf(state);
-    if (!DrillTakesKey(state, answer))
-        return "The key's answer to " + state.ProblemString + " is not taken as correct.";
+    if (!DrillTakesKey(state, answer)) return "The key's answer to " + state.problemText + " is not taken as correct.";
     return std::nullopt;
 }
 
@@ -124,24 +123,24 @@ std::string RoundedDecimal(const ExactRatio &value, int places) {
 
 DrillState DrillStateOf(const ProblemData &problem) {
     DrillState state;
-    state.Problem = problem;
-    state.ProblemString = DrillProblemText(problem);
-    state.Attempt = 1;
-    state.FractionMode = problem.kind == ProblemKind::Fractions;
+    state.problem = problem;
+    state.problemText = DrillProblemText(problem);
+    state.attempt = 1;
+    state.fractionMode = problem.kind == ProblemKind::Fractions;
     const ExactRatio &value = problem.answer;
     if (!value.known) return state;
     // Divided in long double and rounded once more to the Double: the nearest Double, or next to it.
     const double nearest = static_cast<double>(static_cast<long double>(value.numerator) /
                                                static_cast<long double>(value.denominator));
-    state.Answer = state.FractionMode ? nearest : RoundTo(nearest, 3);
+    state.answer = state.fractionMode ? nearest : RoundTo(nearest, 3);
     int terms = 0;
     for (const ProblemToken &token : problem.tokens) terms += token.kind == ProblemToken::Kind::Term ? 1 : 0;
-    state.TermCount = CheckedInteger(terms);
+    state.termCount = CheckedInteger(terms);
     const ExactWhole magnitude = Magnitude(value.numerator);
     const auto fits = [](ExactWhole n) { return n >= -32768 && n <= 32767; };
-    if (state.FractionMode && fits(magnitude / value.denominator) && fits(value.denominator)) {
+    if (state.fractionMode && fits(magnitude / value.denominator) && fits(value.denominator)) {
         const auto sign = static_cast<ExactWhole>(value.numerator < 0 ? -1 : 1);
-        state.FractionAnswer = {static_cast<Integer>(sign * (magnitude / value.denominator)),
+        state.fractionAnswer = {static_cast<Integer>(sign * (magnitude / value.denominator)),
                                 static_cast<Integer>(sign * (magnitude % value.denominator)),
                                 static_cast<Integer>(magnitude % value.denominator != 0 ? value.denominator : 1)};
     }
@@ -159,16 +158,16 @@ DrillState DrillStateOf(const ProblemData &problem) {
         };
         const ExactWhole dividend = counted(problem.tokens[0].term), divisor = counted(problem.tokens[2].term);
         if (fits(dividend) && fits(divisor) && divisor != 0) {
-            state.CurrentOperation = Operation::Divide;
-            state.QuotientDividend = static_cast<Integer>(dividend);
-            state.QuotientDivisor = static_cast<Integer>(divisor);
+            state.currentOperation = Operation::Divide;
+            state.quotientDividend = static_cast<Integer>(dividend);
+            state.quotientDivisor = static_cast<Integer>(divisor);
         }
     }
     return state;
 }
 
 SheetAnswer KeyAnswerOf(const DrillState &state) {
-    const ExactRatio &value = state.Problem.answer;
+    const ExactRatio &value = state.problem.answer;
     SheetAnswer answer;
     answer.negative = value.numerator < 0;
     const ExactWhole magnitude = Magnitude(value.numerator);
@@ -177,7 +176,7 @@ SheetAnswer KeyAnswerOf(const DrillState &state) {
         if (whole != 0 || rest == 0) answer.whole = WholeDigits(whole);
         if (rest != 0) answer.numerator = WholeDigits(rest), answer.denominator = WholeDigits(value.denominator);
     };
-    if (state.FractionMode) {
+    if (state.fractionMode) {
         mixed();
         return answer;
     }
@@ -187,7 +186,7 @@ SheetAnswer KeyAnswerOf(const DrillState &state) {
         for (int k = 0; k < places; ++k) scale *= 10;
         return WithPoint(magnitude * (scale / value.denominator), places, answer.negative);
     };
-    if (value.denominator == 1 || (places >= 0 && !HasDivision(state.Problem))) {
+    if (value.denominator == 1 || (places >= 0 && !HasDivision(state.problem))) {
         answer.decimal = decimal();
         if (places > 3) answer.approximate = RoundedDecimal(value, 3);
         return answer;
@@ -227,7 +226,7 @@ std::vector<SheetProblem> MakeSheetProblems(const SheetRequest &request) {
         }
         refusals = 0;
         SheetProblem problem{state, std::move(answer)};
-        problem.state.QuestionNumber = CheckedInteger(static_cast<long long>(sheet.size()) + 1);
+        problem.state.questionNumber = CheckedInteger(static_cast<long long>(sheet.size()) + 1);
         sheet.push_back(std::move(problem));
     }
     return sheet;

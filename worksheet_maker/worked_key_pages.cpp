@@ -181,7 +181,7 @@ using ProblemWorking = std::vector<std::pair<MarkedLine, bool>>;
 
 ProblemWorking WorkingOf(const SheetProblem &problem, const SheetNotation &notation) {
     ProblemWorking lines;
-    if (const auto solution = WorkSolution(problem.state.Problem, problem.answer)) {
+    if (const auto solution = WorkSolution(problem.state.problem, problem.answer)) {
         for (const WorkedLine &worked : solution->lines) {
             MarkedLine line = WorkedPieces(worked, notation);
             // The step to a mixed number says nothing where the key writes improper fractions.
@@ -192,7 +192,7 @@ ProblemWorking WorkingOf(const SheetProblem &problem, const SheetNotation &notat
         }
     } else {
         // Too long to work exactly: the problem and its answer alone.
-        lines.emplace_back(Unmarked(ProblemPieces(problem.state.Problem, notation)), false);
+        lines.emplace_back(Unmarked(ProblemPieces(problem.state.problem, notation)), false);
         lines.emplace_back(Unmarked(AnswerPieces(problem.answer, notation), QStringLiteral("= ")), true);
     }
     return lines;
@@ -318,7 +318,8 @@ void Painter::PlanWorkedKeyPages() {
     double widestUnit = 0;
     for (const auto &version : content_.versions)
         for (const SheetProblem &problem : version.problems)
-            widestUnit = std::max(widestUnit, WidestUnit(working.emplace_back(WorkingOf(problem, content_.notation)), setter));
+            widestUnit = std::max(widestUnit,
+                                  WidestUnit(working.emplace_back(WorkingOf(problem, content_.notation)), setter));
 
     WorkedKeyFlow::Geometry geometry;
     geometry.columns = WorkedColumns(widestUnit);
@@ -337,7 +338,7 @@ void Painter::PlanWorkedKeyPages() {
     for (const auto &version : content_.versions) {
         const bool heading = content_.versions.size() > 1;
         for (std::size_t p = 0; p < version.problems.size(); ++p) {
-            flow.PlaceProblem(version.problems[p].state.QuestionNumber, BrokenLines(*next++, setter, width),
+            flow.PlaceProblem(version.problems[p].state.questionNumber, BrokenLines(*next++, setter, width),
                               p == 0 && heading ? version.label : QString());
         }
     }

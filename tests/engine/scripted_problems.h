@@ -61,10 +61,10 @@ struct ScriptedTerm {
 inline void VerifyNewProblem(const DrillState &state, const FakeDrillView &view, const ScriptedRandomSource &random,
                              qsizetype terms, FakeDrillView::Layout layout) {
     const bool fraction = layout == FakeDrillView::Layout::Fraction;
-    QCOMPARE(view.problem, state.ProblemString);
-    QCOMPARE(qsizetype{state.TermCount}, terms);
-    QCOMPARE(state.FractionMode, fraction);
-    QCOMPARE(int{state.Attempt}, 1);
+    QCOMPARE(view.problem, state.problemText);
+    QCOMPARE(qsizetype{state.termCount}, terms);
+    QCOMPARE(state.fractionMode, fraction);
+    QCOMPARE(int{state.attempt}, 1);
     const std::string shown = fraction ? "ShowFractionAnswerLayout" : "ShowSingleAnswerLayout";
     QCOMPARE(view.log, (std::vector<std::string>{"ClearFeedback", shown, "SetProblem"}));
     QCOMPARE(view.layout, layout);
@@ -85,8 +85,8 @@ inline void VerifyTermCount(const ProblemButton &press, const QString &choice, c
     DrillState state;
     QVERIFY(RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { press(s, v, random); }));
 
-    QCOMPARE(int{state.TermCount}, terms);
-    QCOMPARE(std::count(state.ProblemString.begin(), state.ProblemString.end(), '('), terms);
+    QCOMPARE(int{state.termCount}, terms);
+    QCOMPARE(std::count(state.problemText.begin(), state.problemText.end(), '('), terms);
     const int operatorDraws = choice == kAddSubtractCombination ? terms - 1 : 0;
     QCOMPARE(static_cast<int>(random.used()), drawsPerTerm * terms + operatorDraws);
 }

@@ -21,17 +21,17 @@ namespace {
 
 DrillState SingleBoxProblem(double answer) {
     DrillState state;
-    state.Answer = answer;
-    state.Attempt = 1;
+    state.answer = answer;
+    state.attempt = 1;
     return state;
 }
 
 DrillState FractionProblem(int whole, int numerator, int denominator, double answer) {
     DrillState state = SingleBoxProblem(answer);
-    state.FractionMode = true;
-    state.FractionAnswer.whole = static_cast<Integer>(whole);
-    state.FractionAnswer.numerator = static_cast<Integer>(numerator);
-    state.FractionAnswer.denominator = static_cast<Integer>(denominator);
+    state.fractionMode = true;
+    state.fractionAnswer.whole = static_cast<Integer>(whole);
+    state.fractionAnswer.numerator = static_cast<Integer>(numerator);
+    state.fractionAnswer.denominator = static_cast<Integer>(denominator);
     return state;
 }
 
@@ -170,13 +170,13 @@ private slots:
         QFETCH(bool, right);
         // The answer as the generators keep it: the Double quotient rounded to thousandths.
         DrillState state = SingleBoxProblem(RoundTo(static_cast<double>(dividend) / divisor, 3));
-        state.QuotientDividend = static_cast<Integer>(dividend);
-        state.QuotientDivisor = static_cast<Integer>(divisor);
+        state.quotientDividend = static_cast<Integer>(dividend);
+        state.quotientDivisor = static_cast<Integer>(divisor);
         FakeDrillView view;
         view.solution = S(typed);
         QCOMPARE(Judged(state, view), right);
         // Its shown text is always right.
-        view.solution = NumberText(state.Answer);
+        view.solution = NumberText(state.answer);
         QVERIFY(Judged(state, view));
     }
     void singleBoxAnswers() {
@@ -267,12 +267,12 @@ private slots:
         QFETCH(double, answer);
         QFETCH(QString, sentence);
         DrillState state = fraction ? FractionProblem(whole, numerator, denominator, answer) : SingleBoxProblem(answer);
-        state.Attempt = 2;
+        state.attempt = 2;
         FakeDrillView view;
         view.solution = view.wholePart = "999";
         CheckAnswer(state, view);
         QCOMPARE(view.feedback, S(sentence));
-        QCOMPARE(state.Attempt, Integer{1});
+        QCOMPARE(state.attempt, Integer{1});
     }
 
     // Miss, miss, right, miss: the try counter moves 1 -> 2 -> 1, a right answer leaves it.
@@ -282,7 +282,7 @@ private slots:
         const auto check = [&](const char *typed) {
             view.solution = typed;
             CheckAnswer(state, view);
-            return std::make_pair(view.feedback, int{state.Attempt});
+            return std::make_pair(view.feedback, int{state.attempt});
         };
         QCOMPARE(check("65"), std::make_pair(std::string("Try Again!"), 2));
         QCOMPARE(check("65"), std::make_pair(std::string("The correct answer is  66  Check the rules again."), 1));
@@ -299,11 +299,11 @@ private slots:
         view.solution = "0";
         CheckAnswer(state, view);
         QCOMPARE(view.feedback, std::string("Correct"));
-        QCOMPARE(state.Attempt, Integer{0});
+        QCOMPARE(state.attempt, Integer{0});
         view.solution = "";
         CheckAnswer(state, view);
         QCOMPARE(view.feedback, std::string("The correct answer is  0  Check the rules again."));
-        QCOMPARE(state.Attempt, Integer{1});
+        QCOMPARE(state.attempt, Integer{1});
     }
 
     // Checking never touches the boxes, the layout or the problem.
@@ -346,7 +346,7 @@ private slots:
         QFETCH(QString, denominator);
         QFETCH(QString, says);
         DrillState state = fraction ? FractionProblem(1, 1, 2, 1.5) : SingleBoxProblem(1.5);
-        state.Attempt = 2;
+        state.attempt = 2;
         const DrillState before = state;
         FakeDrillView view;
         view.solution = view.wholePart = S(whole);

@@ -131,15 +131,15 @@ void TestDecimalProblems::workedExamples() {
     FakeDrillView view = ViewFor(choice, count);
     view.feedback = "Try Again!";
     DrillState state;
-    state.CurrentOperation = OperationOfSymbol(symbolBefore.toStdString());
-    state.FractionMode = true;
-    state.Attempt = 2;
+    state.currentOperation = OperationOfSymbol(symbolBefore.toStdString());
+    state.fractionMode = true;
+    state.attempt = 2;
 
     MakeDecimalProblem(state, view, random);
 
-    QCOMPARE(QString::fromStdString(state.ProblemString), problem);
-    QCOMPARE(QString::fromStdString(NumberText(state.Answer)), answerText);
-    QCOMPARE(QString::fromStdString(SymbolText(state.CurrentOperation)), symbolAfter);
+    QCOMPARE(QString::fromStdString(state.problemText), problem);
+    QCOMPARE(QString::fromStdString(NumberText(state.answer)), answerText);
+    QCOMPARE(QString::fromStdString(SymbolText(state.currentOperation)), symbolAfter);
     VerifyNewProblem(state, view, random, terms.size(), FakeDrillView::Layout::Single);
 }
 
@@ -198,8 +198,8 @@ void TestDecimalProblems::answerIsNotRoundedButForQuotients() {
     MakeDecimalProblem(state, view, random);
 
     // Exactly: QCOMPARE would let doubles differ in their last digits.
-    QVERIFY2(state.Answer == answer, qPrintable(QString::number(state.Answer, 'g', 17)));
-    QCOMPARE(QString::fromStdString(NumberText(state.Answer)), answerText);
+    QVERIFY2(state.answer == answer, qPrintable(QString::number(state.answer, 'g', 17)));
+    QCOMPARE(QString::fromStdString(NumberText(state.answer)), answerText);
 }
 
 void TestDecimalProblems::refusedEventsChangeNothing_data() {
@@ -230,7 +230,7 @@ void TestDecimalProblems::refusedEventsChangeNothing() {
     ScriptedRandomSource first = ScriptDecimalTerms({"1.5", "2"});
     MakeDecimalProblem(state, view, first);
     view.solution = "4";
-    state.Attempt = 2;
+    state.attempt = 2;
 
     ScriptedRandomSource random = ScriptDecimalTerms(terms);
     VerifyRefused(
@@ -251,15 +251,15 @@ void TestDecimalProblems::seededTermsStayInRange() {
 
     for (int problem = 0; problem < 3000; ++problem) {
         MakeDecimalProblem(state, view, random);
-        const ShownProblem shown = ReadDecimalProblem(state.ProblemString);
-        QVERIFY2(shown.terms.size() == 10 && shown.operators.size() == 9, state.ProblemString.c_str());
+        const ShownProblem shown = ReadDecimalProblem(state.problemText);
+        QVERIFY2(shown.terms.size() == 10 && shown.operators.size() == 9, state.problemText.c_str());
 
         double answer = 0;
         for (std::size_t i = 0; i < shown.terms.size(); ++i) {
             const double value = LeadingNumber(shown.terms[i]);
             const double magnitude = std::fabs(value);
-            QVERIFY2(magnitude >= 1 && magnitude <= 20.99, state.ProblemString.c_str());
-            QVERIFY2(std::fabs(magnitude * 100 - std::round(magnitude * 100)) < 1e-9, state.ProblemString.c_str());
+            QVERIFY2(magnitude >= 1 && magnitude <= 20.99, state.problemText.c_str());
+            QVERIFY2(std::fabs(magnitude * 100 - std::round(magnitude * 100)) < 1e-9, state.problemText.c_str());
             smallest = std::min(smallest, magnitude);
             largest = std::max(largest, magnitude);
             ++wholes[static_cast<std::size_t>(magnitude)];
@@ -274,7 +274,7 @@ void TestDecimalProblems::seededTermsStayInRange() {
                 answer = operation == '+' ? answer + value : answer - value;
             }
         }
-        QVERIFY2(std::fabs(state.Answer - answer) < 1e-9, state.ProblemString.c_str());
+        QVERIFY2(std::fabs(state.answer - answer) < 1e-9, state.problemText.c_str());
     }
 
     QCOMPARE(smallest, 1.0);
@@ -314,12 +314,12 @@ void TestDecimalProblems::exactQuotients() {
     DrillState state;
     MakeDecimalProblem(state, view, random);
 
-    QCOMPARE(QString::fromStdString(NumberText(state.Answer)), shown);
-    QCOMPARE(int{state.QuotientDividend}, dividend);
-    QCOMPARE(int{state.QuotientDivisor}, divisor);
+    QCOMPARE(QString::fromStdString(NumberText(state.answer)), shown);
+    QCOMPARE(int{state.quotientDividend}, dividend);
+    QCOMPARE(int{state.quotientDivisor}, divisor);
     for (const QString &typed : right + wrong) {
         view.solution = typed.toStdString();
-        state.Attempt = 1;
+        state.attempt = 1;
         CheckAnswer(state, view);
         QVERIFY2((view.feedback == "Correct") == right.contains(typed), qPrintable(typed));
     }

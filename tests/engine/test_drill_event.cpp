@@ -29,13 +29,13 @@ private slots:
             v.ShowSingleAnswerLayout();
             solutionSeen = v.SolutionText(); // the event sees its own change already
             QVERIFY(view.log.empty());       // the window does not, yet
-            s.ProblemString = " 1 + 2 ";
-            v.SetProblem(s.ProblemString);
+            s.problemText = " 1 + 2 ";
+            v.SetProblem(s.problemText);
         });
 
         QVERIFY(completed);
         QVERIFY(solutionSeen.empty());
-        QCOMPARE(state.ProblemString, std::string(" 1 + 2 "));
+        QCOMPARE(state.problemText, std::string(" 1 + 2 "));
         QCOMPARE(view.log, (std::vector<std::string>{"ClearFeedback", "ShowSingleAnswerLayout", "SetProblem"}));
         QCOMPARE(view.problem, std::string(" 1 + 2 "));
         QVERIFY(view.feedback.empty());
@@ -44,8 +44,8 @@ private slots:
 
     void failedEventLeavesEverythingButTheFeedback() {
         DrillState state;
-        state.ProblemString = " 4 ";
-        state.Attempt = 2;
+        state.problemText = " 4 ";
+        state.attempt = 2;
         const DrillState before = state;
         FakeDrillView view;
         view.layout = FakeDrillView::Layout::Single;
@@ -57,8 +57,8 @@ private slots:
             v.ClearFeedback();
             v.ShowFractionAnswerLayout();
             fractionBoxSeen = v.WholePartText();
-            s.Attempt = 1;
-            s.ProblemString = "half made";
+            s.attempt = 1;
+            s.problemText = "half made";
             throw DrillError(DrillError::Kind::Overflow, "That is too many; pick fewer.");
         });
 

@@ -105,9 +105,9 @@ ShownProblem ReadFractionProblem(const std::string &problem) {
 
 // The mixed number the fraction fields hold, as an exact fraction.
 Exact HeldAnswer(const DrillState &state, bool negative) {
-    const Exact magnitude = Exact::Of(std::abs(state.FractionAnswer.whole) * state.FractionAnswer.denominator +
-                                          state.FractionAnswer.numerator,
-                                      state.FractionAnswer.denominator);
+    const Exact magnitude = Exact::Of(std::abs(state.fractionAnswer.whole) * state.fractionAnswer.denominator +
+                                          state.fractionAnswer.numerator,
+                                      state.fractionAnswer.denominator);
     return negative ? Exact::Of(-magnitude.p, magnitude.q) : magnitude;
 }
 
@@ -215,18 +215,18 @@ void TestFractionProblems::workedExamples() {
     view.feedback = "Try Again!";
     view.solution = "12";
     DrillState state;
-    state.CurrentOperation = OperationOfSymbol(symbolBefore.toStdString());
-    state.Attempt = 2;
+    state.currentOperation = OperationOfSymbol(symbolBefore.toStdString());
+    state.attempt = 2;
 
     MakeFractionProblem(state, view, random);
 
-    QCOMPARE(QString::fromStdString(state.ProblemString), problem);
+    QCOMPARE(QString::fromStdString(state.problemText), problem);
     VerifyNewProblem(state, view, random, terms.size(), FakeDrillView::Layout::Fraction);
     const double exact = static_cast<double>(answerNumerator) / answerDenominator;
-    QVERIFY2(std::fabs(state.Answer - exact) < 1e-12, qPrintable(QString::number(state.Answer, 'g', 17)));
-    QCOMPARE(state.FractionAnswer, (MixedNumber{static_cast<Integer>(wholePart), static_cast<Integer>(numerator),
+    QVERIFY2(std::fabs(state.answer - exact) < 1e-12, qPrintable(QString::number(state.answer, 'g', 17)));
+    QCOMPARE(state.fractionAnswer, (MixedNumber{static_cast<Integer>(wholePart), static_cast<Integer>(numerator),
                                                 static_cast<Integer>(denominator)}));
-    QCOMPARE(QString::fromStdString(SymbolText(state.CurrentOperation)), symbolAfter);
+    QCOMPARE(QString::fromStdString(SymbolText(state.currentOperation)), symbolAfter);
     QCOMPARE(view.solution, std::string("12"));
 }
 
@@ -259,10 +259,10 @@ void TestFractionProblems::answerIsExact() {
     MakeFractionProblem(state, view, random);
 
     // Exactly: QCOMPARE would let doubles differ in their last digits.
-    QVERIFY2(state.Answer == answer, qPrintable(QString::number(state.Answer, 'g', 17)));
-    QCOMPARE(int{state.FractionAnswer.whole}, wholePart);
-    QCOMPARE(int{state.FractionAnswer.numerator}, numerator);
-    QCOMPARE(int{state.FractionAnswer.denominator}, denominator);
+    QVERIFY2(state.answer == answer, qPrintable(QString::number(state.answer, 'g', 17)));
+    QCOMPARE(int{state.fractionAnswer.whole}, wholePart);
+    QCOMPARE(int{state.fractionAnswer.numerator}, numerator);
+    QCOMPARE(int{state.fractionAnswer.denominator}, denominator);
 }
 
 void TestFractionProblems::termCountLimits_data() {
@@ -329,8 +329,8 @@ void TestFractionProblems::refusedEventsChangeNothing() {
     view.numerator = "1";
     view.denominator = "2";
     QVERIFY(Check(state, view));
-    QCOMPARE(int{state.Attempt}, 2);
-    state.CurrentOperation = OperationOfSymbol(symbolBefore.toStdString());
+    QCOMPARE(int{state.attempt}, 2);
+    state.currentOperation = OperationOfSymbol(symbolBefore.toStdString());
 
     ScriptedRandomSource random = ScriptFractionTerms(terms);
     VerifyRefused(
@@ -368,14 +368,14 @@ void TestFractionProblems::typedAnswersAgainstAMadeProblem() {
     ScriptedRandomSource random = ScriptFractionTerms({"-1 2/3", "-2/3"});
     QVERIFY(MakeProblem(state, view, random));
     QCOMPARE(view.problem, std::string("(-1  2/ 3)+(-  2/ 3)"));
-    QCOMPARE(state.FractionAnswer, (MixedNumber{-2, 1, 3}));
+    QCOMPARE(state.fractionAnswer, (MixedNumber{-2, 1, 3}));
 
     view.wholePart = wholePart.toStdString();
     view.numerator = numerator.toStdString();
     view.denominator = denominator.toStdString();
     QVERIFY(Check(state, view));
     QCOMPARE(QString::fromStdString(view.feedback), right ? "Correct" : "Try Again!");
-    QCOMPARE(int{state.Attempt}, right ? 1 : 2);
+    QCOMPARE(int{state.attempt}, right ? 1 : 2);
 }
 
 void TestFractionProblems::answerSentenceAfterTwoMisses_data() {
@@ -417,7 +417,7 @@ void TestFractionProblems::answerSentenceAfterTwoMisses() {
     QCOMPARE(QString::fromStdString(view.feedback), "Try Again!");
     QVERIFY(Check(state, view));
     QCOMPARE(QString::fromStdString(view.feedback), sentence);
-    QCOMPARE(int{state.Attempt}, 1);
+    QCOMPARE(int{state.attempt}, 1);
 }
 
 // Thousands of five-term sums and differences from the program's kind of source. Every term is a
@@ -433,17 +433,17 @@ void TestFractionProblems::seededSumsAndDifferences() {
 
     for (int problem = 0; problem < 4000; ++problem) {
         QVERIFY2(MakeProblem(state, view, random), view.feedback.c_str());
-        const ShownProblem shown = ReadFractionProblem(state.ProblemString);
-        QVERIFY2(shown.terms.size() == 5 && shown.operators.size() == 4, state.ProblemString.c_str());
+        const ShownProblem shown = ReadFractionProblem(state.problemText);
+        QVERIFY2(shown.terms.size() == 5 && shown.operators.size() == 4, state.problemText.c_str());
 
         Exact exact;
         long long product = 1;
         for (std::size_t i = 0; i < shown.terms.size(); ++i) {
             const ShownTerm &t = shown.terms[i];
-            QVERIFY2(t.denominator >= 2 && t.denominator <= 12, state.ProblemString.c_str());
-            QVERIFY2(t.numerator >= 1 && t.numerator < t.denominator, state.ProblemString.c_str());
-            QVERIFY2(std::gcd(t.numerator, t.denominator) == 1, state.ProblemString.c_str());
-            QVERIFY2(std::abs(t.whole) <= 9, state.ProblemString.c_str());
+            QVERIFY2(t.denominator >= 2 && t.denominator <= 12, state.problemText.c_str());
+            QVERIFY2(t.numerator >= 1 && t.numerator < t.denominator, state.problemText.c_str());
+            QVERIFY2(std::gcd(t.numerator, t.denominator) == 1, state.problemText.c_str());
+            QVERIFY2(std::abs(t.whole) <= 9, state.problemText.c_str());
             ++denominators[static_cast<std::size_t>(t.denominator)];
             ++wholes[static_cast<std::size_t>(std::abs(t.whole))];
             negatives += t.sign < 0;
@@ -453,23 +453,23 @@ void TestFractionProblems::seededSumsAndDifferences() {
         }
         pastTheProduct += product > 32767;
 
-        QVERIFY2(std::fabs(state.Answer - exact.value()) < 1e-12, state.ProblemString.c_str());
-        const Exact held = HeldAnswer(state, state.Answer < 0);
-        QVERIFY2(held.p == exact.p && held.q == exact.q, state.ProblemString.c_str());
+        QVERIFY2(std::fabs(state.answer - exact.value()) < 1e-12, state.problemText.c_str());
+        const Exact held = HeldAnswer(state, state.answer < 0);
+        QVERIFY2(held.p == exact.p && held.q == exact.q, state.problemText.c_str());
         // A proper fraction in lowest terms, 0 over 1 when there is none.
-        QVERIFY2(state.FractionAnswer.numerator < state.FractionAnswer.denominator ||
-                     (state.FractionAnswer.numerator == 0 && state.FractionAnswer.denominator == 1),
-                 state.ProblemString.c_str());
-        QCOMPARE(std::gcd(int{state.FractionAnswer.numerator}, int{state.FractionAnswer.denominator}), 1);
-        QVERIFY2(state.Answer == static_cast<double>(exact.p) / static_cast<double>(exact.q),
-                 state.ProblemString.c_str());
+        QVERIFY2(state.fractionAnswer.numerator < state.fractionAnswer.denominator ||
+                     (state.fractionAnswer.numerator == 0 && state.fractionAnswer.denominator == 1),
+                 state.problemText.c_str());
+        QCOMPARE(std::gcd(int{state.fractionAnswer.numerator}, int{state.fractionAnswer.denominator}), 1);
+        QVERIFY2(state.answer == static_cast<double>(exact.p) / static_cast<double>(exact.q),
+                 state.problemText.c_str());
 
-        view.wholePart = std::to_string(state.FractionAnswer.whole);
-        view.numerator = std::to_string(state.Answer < 0 ? -state.FractionAnswer.numerator
-                                                         : state.FractionAnswer.numerator);
-        view.denominator = std::to_string(state.FractionAnswer.denominator);
+        view.wholePart = std::to_string(state.fractionAnswer.whole);
+        view.numerator = std::to_string(state.answer < 0 ? -state.fractionAnswer.numerator
+                                                         : state.fractionAnswer.numerator);
+        view.denominator = std::to_string(state.fractionAnswer.denominator);
         QVERIFY(Check(state, view));
-        QVERIFY2(view.feedback == "Correct", state.ProblemString.c_str());
+        QVERIFY2(view.feedback == "Correct", state.problemText.c_str());
     }
 
     QCOMPARE(denominators[0] + denominators[1], 0);
@@ -496,17 +496,17 @@ void TestFractionProblems::seededProductsAndQuotients() {
     DrillState state;
     for (int problem = 0; problem < 4000; ++problem) {
         QVERIFY2(MakeProblem(state, view, random), view.feedback.c_str());
-        const ShownProblem shown = ReadFractionProblem(state.ProblemString);
-        QVERIFY2(shown.terms.size() == 2, state.ProblemString.c_str());
+        const ShownProblem shown = ReadFractionProblem(state.problemText);
+        QVERIFY2(shown.terms.size() == 2, state.problemText.c_str());
         const Exact exact = choice == kDivisionOnly ? shown.terms[0].exact() / shown.terms[1].exact()
                                                     : shown.terms[0].exact() * shown.terms[1].exact();
-        QVERIFY2(std::fabs(state.Answer - exact.value()) < 1e-12, state.ProblemString.c_str());
-        const Exact held = HeldAnswer(state, state.Answer < 0);
-        QVERIFY2(held.p == exact.p && held.q == exact.q, state.ProblemString.c_str());
-        QVERIFY2(state.FractionAnswer.numerator >= 0, state.ProblemString.c_str());
-        QVERIFY2(state.FractionAnswer.numerator < state.FractionAnswer.denominator ||
-                     state.FractionAnswer.denominator == 1,
-                 state.ProblemString.c_str());
+        QVERIFY2(std::fabs(state.answer - exact.value()) < 1e-12, state.problemText.c_str());
+        const Exact held = HeldAnswer(state, state.answer < 0);
+        QVERIFY2(held.p == exact.p && held.q == exact.q, state.problemText.c_str());
+        QVERIFY2(state.fractionAnswer.numerator >= 0, state.problemText.c_str());
+        QVERIFY2(state.fractionAnswer.numerator < state.fractionAnswer.denominator ||
+                     state.fractionAnswer.denominator == 1,
+                 state.problemText.c_str());
     }
 }
 

@@ -88,9 +88,9 @@ private slots:
 
         MakeIntegerProblem(state, view, random);
 
-        QCOMPARE(state.ProblemString, S(problem));
+        QCOMPARE(state.problemText, S(problem));
         QCOMPARE(view.problem, S(problem));
-        QCOMPARE(NumberText(state.Answer), S(answer));
+        QCOMPARE(NumberText(state.answer), S(answer));
         QCOMPARE(random.left(), std::size_t{0});
     }
 
@@ -128,21 +128,21 @@ private slots:
         QFETCH(QStringList, wrong);
         // The state of a division problem made before, which the new problem must not keep.
         DrillState state;
-        state.QuotientDividend = 7;
-        state.QuotientDivisor = 9;
+        state.quotientDividend = 7;
+        state.quotientDivisor = 9;
         FakeDrillView view;
         view.operationChoice = S(choice);
         view.termCount = "2";
         ScriptedRandomSource random = IntegerDraws(terms);
         MakeIntegerProblem(state, view, random);
 
-        QCOMPARE(NumberText(state.Answer), S(shown));
-        QCOMPARE(int{state.QuotientDividend}, dividend);
-        QCOMPARE(int{state.QuotientDivisor}, divisor);
+        QCOMPARE(NumberText(state.answer), S(shown));
+        QCOMPARE(int{state.quotientDividend}, dividend);
+        QCOMPARE(int{state.quotientDivisor}, divisor);
         for (const auto &[texts, verdict] : {std::pair{right, true}, std::pair{wrong, false}}) {
             for (const QString &typed : texts) {
                 view.solution = S(typed);
-                state.Attempt = 1;
+                state.attempt = 1;
                 CheckAnswer(state, view);
                 QVERIFY2((view.feedback == "Correct") == verdict, qPrintable(typed));
             }
@@ -156,15 +156,15 @@ private slots:
         view.solution = "17";
         view.layout = FakeDrillView::Layout::Fraction;
         DrillState state;
-        state.Attempt = 2;
-        state.FractionMode = true;
+        state.attempt = 2;
+        state.fractionMode = true;
 
         MakeIntegerProblem(state, view, random);
 
-        QCOMPARE(state.Attempt, Integer{1});
-        QVERIFY(!state.FractionMode);
-        QCOMPARE(int{state.TermCount}, 2);
-        QCOMPARE(state.CurrentOperation, std::optional<Operation>(Operation::Add));
+        QCOMPARE(state.attempt, Integer{1});
+        QVERIFY(!state.fractionMode);
+        QCOMPARE(int{state.termCount}, 2);
+        QCOMPARE(state.currentOperation, std::optional<Operation>(Operation::Add));
         QVERIFY(view.feedback.empty());
         QVERIFY(view.solution.empty());
         QCOMPARE(view.layout, FakeDrillView::Layout::Single);
@@ -186,14 +186,14 @@ private slots:
         view.termCount = "3";
         ScriptedRandomSource second = IntegerDraws("20 5 4");
         MakeIntegerProblem(state, view, second);
-        QCOMPARE(state.ProblemString, std::string(" 20 - 5  - 4 "));
-        QCOMPARE(NumberText(state.Answer), std::string(" 11"));
+        QCOMPARE(state.problemText, std::string(" 20 - 5  - 4 "));
+        QCOMPARE(NumberText(state.answer), std::string(" 11"));
 
         DrillState fresh;
         ScriptedRandomSource third = IntegerDraws("20 5 4");
         MakeIntegerProblem(fresh, view, third);
-        QCOMPARE(fresh.ProblemString, std::string(" 20  5   4 "));
-        QCOMPARE(NumberText(fresh.Answer), std::string(" 20"));
+        QCOMPARE(fresh.problemText, std::string(" 20  5   4 "));
+        QCOMPARE(NumberText(fresh.answer), std::string(" 20"));
     }
 
     void refusedCountsChangeNothing_data() {
@@ -240,8 +240,8 @@ private slots:
         DrillState state;
         ScriptedRandomSource random = IntegerDraws("10 3");
         MakeIntegerProblem(state, view, random);
-        QCOMPARE(state.ProblemString, std::string(" 10 / 3 "));
-        QCOMPARE(NumberText(state.Answer), std::string(" 3.333"));
+        QCOMPARE(state.problemText, std::string(" 10 / 3 "));
+        QCOMPARE(NumberText(state.answer), std::string(" 3.333"));
     }
 
     void productBeyondTheDoubleRangeIsReported() {
@@ -268,8 +268,8 @@ private slots:
         DrillState state;
         SeededRandomSource random(5);
         MakeIntegerProblem(state, view, random);
-        QCOMPARE(int{state.TermCount}, 32767);
-        QVERIFY(std::isfinite(state.Answer));
+        QCOMPARE(int{state.termCount}, 32767);
+        QVERIFY(std::isfinite(state.answer));
     }
 
     // Seeded draws over many terms: every value from -99 to 99 but 0 turns up, -1 about three
@@ -286,14 +286,14 @@ private slots:
         for (int i = 0; i < problems; ++i) {
             MakeIntegerProblem(state, view, random);
             // The terms are read back from the text, so the text and the draws are checked together.
-            const QString text = QString::fromStdString(state.ProblemString);
+            const QString text = QString::fromStdString(state.problemText);
             static const QRegularExpression term(QStringLiteral(R"((?:^|[+-])(\(-\d+\)| \d+))"));
             for (auto match = term.globalMatch(text); match.hasNext();) {
                 QString t = match.next().captured(1);
                 t.remove('(').remove(')');
                 ++seen[t.trimmed().toInt()];
             }
-            ++operators[SymbolText(state.CurrentOperation)];
+            ++operators[SymbolText(state.currentOperation)];
         }
         const int terms = problems * 10;
         QCOMPARE(seen.size(), std::size_t{198});

@@ -47,14 +47,14 @@ constexpr int kProblems = 1'000'000;
 // Types the answer as a student who knows it would: the number as shown, or the mixed number in
 // the three boxes. `off` makes it wrong by a small amount.
 void TypeAnswer(const DrillState &state, FakeDrillView &view, bool off) {
-    if (!state.FractionMode) {
-        view.solution = NumberText(off ? state.Answer + 0.5 + std::fabs(state.Answer) * 1e-3 : state.Answer);
+    if (!state.fractionMode) {
+        view.solution = NumberText(off ? state.answer + 0.5 + std::fabs(state.answer) * 1e-3 : state.answer);
         return;
     }
-    view.wholePart = state.FractionAnswer.whole != 0 ? NumberText(state.FractionAnswer.whole)
-                                                     : (state.Answer < 0 ? "-" : "");
-    view.numerator = NumberText(static_cast<Integer>(state.FractionAnswer.numerator + (off ? 1 : 0)));
-    view.denominator = NumberText(state.FractionAnswer.denominator);
+    view.wholePart = state.fractionAnswer.whole != 0 ? NumberText(state.fractionAnswer.whole)
+                                                     : (state.answer < 0 ? "-" : "");
+    view.numerator = NumberText(static_cast<Integer>(state.fractionAnswer.numerator + (off ? 1 : 0)));
+    view.denominator = NumberText(state.fractionAnswer.denominator);
 }
 
 // What the exact arithmetic of the test finds wrong, counted over all the problems of a row.
@@ -76,7 +76,7 @@ struct Tally {
 // The verdict on `typed`, as a first try; the problem stays as it is.
 bool JudgedRight(DrillState state, FakeDrillView &view, const std::string &typed) {
     view.solution = typed;
-    state.Attempt = 1;
+    state.attempt = 1;
     CheckAnswer(state, view);
     return view.feedback == "Correct";
 }
@@ -101,7 +101,7 @@ std::vector<std::string> NearMisses(const std::string &shown) {
 bool ProductWorkedExactly(const DrillState &state, const exact::Fraction &value) {
     const bool decimal = std::string(QTest::currentDataTag()).starts_with("decimal");
     if (!decimal) return true; // at most twelve terms of -99..99 here
-    const int places = 2 * state.TermCount;
+    const int places = 2 * state.termCount;
     if (places > 36) return false;
     const exact::Wide unit = exact::PowerOfTen(places);
     return unit % value.den == 0 && exact::Times(value.num, unit / value.den).has_value();
@@ -112,9 +112,9 @@ bool ProductWorkedExactly(const DrillState &state, const exact::Fraction &value)
 void TallySingleBox(const DrillState &state, FakeDrillView &view, Tally &tally) {
     bool tooLarge = false;
     const auto value = ExactLeftToRightValue(state, tooLarge);
-    QVERIFY2(value || tooLarge, state.ProblemString.c_str());
+    QVERIFY2(value || tooLarge, state.problemText.c_str());
     const exact::Fraction halfThousandth{1, 2000};
-    const std::string shown = NumberText(state.Answer);
+    const std::string shown = NumberText(state.answer);
     const exact::Fraction reference = value ? *value : *exact::OfDecimalText(shown);
     tally.notWorkedExactly += !value;
     for (const std::string &miss : NearMisses(shown)) {
@@ -135,10 +135,10 @@ void TallySingleBox(const DrillState &state, FakeDrillView &view, Tally &tally) 
         }
     }
     // A rounded quotient is shown as the rounding rule gives it; sums and differences are exact.
-    const bool inexact = NumberText(state.Answer) != NumberText(exact::NearestDouble(*value));
-    if (state.ProblemString.find('*') != std::string::npos)
+    const bool inexact = NumberText(state.answer) != NumberText(exact::NearestDouble(*value));
+    if (state.problemText.find('*') != std::string::npos)
         (ProductWorkedExactly(state, *value) ? tally.productKeysInexact : tally.productKeysInexactInDoubles) += inexact;
-    else if (state.ProblemString.find('/') == std::string::npos)
+    else if (state.problemText.find('/') == std::string::npos)
         tally.answerKeysInexact += inexact;
 }
 
@@ -147,17 +147,17 @@ void TallySingleBox(const DrillState &state, FakeDrillView &view, Tally &tally) 
 void TallyFraction(const DrillState &state, const std::string &choice, Tally &tally) {
     std::string fault;
     const auto value = FractionProblemValue(state, choice, fault);
-    QVERIFY2(value, (fault + " in " + state.ProblemString).c_str());
+    QVERIFY2(value, (fault + " in " + state.problemText).c_str());
     const exact::Fraction exactValue = *value;
-    const long long numerator = state.FractionAnswer.numerator, denominator = state.FractionAnswer.denominator;
+    const long long numerator = state.fractionAnswer.numerator, denominator = state.fractionAnswer.denominator;
     const bool proper = numerator >= 0 && denominator >= 1 && numerator < denominator &&
                         std::gcd(numerator, denominator) == 1 && (numerator != 0 || denominator == 1);
-    const long long sign = state.Answer < 0 ? -1 : 1;
+    const long long sign = state.answer < 0 ? -1 : 1;
     const exact::Fraction held = exact::Fraction::Of(
-        sign * (std::llabs(state.FractionAnswer.whole) * denominator + numerator), denominator);
-    const bool wholeMatchesSign = state.FractionAnswer.whole == 0 || (state.FractionAnswer.whole < 0) == (sign < 0);
+        sign * (std::llabs(state.fractionAnswer.whole) * denominator + numerator), denominator);
+    const bool wholeMatchesSign = state.fractionAnswer.whole == 0 || (state.fractionAnswer.whole < 0) == (sign < 0);
     if (!proper || !wholeMatchesSign || !(held == exactValue)) ++tally.fractionsImproper;
-    if (NumberText(state.Answer) != NumberText(exact::NearestDouble(exactValue))) ++tally.answerKeysInexact;
+    if (NumberText(state.answer) != NumberText(exact::NearestDouble(exactValue))) ++tally.answerKeysInexact;
 }
 
 } // namespace
@@ -197,16 +197,16 @@ private slots:
             if (!RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); }))
                 QFAIL(("refused: " + view.feedback).c_str());
             const std::string wrong = fault(state, view.operationChoice);
-            QVERIFY2(wrong.empty(), (wrong + " in " + state.ProblemString).c_str());
+            QVERIFY2(wrong.empty(), (wrong + " in " + state.problemText).c_str());
 
             TypeAnswer(state, view, true);
             QVERIFY(RunDrillEvent(state, view, CheckAnswer));
-            QVERIFY2(view.feedback == "Try Again!", (state.ProblemString + ": " + view.feedback).c_str());
+            QVERIFY2(view.feedback == "Try Again!", (state.problemText + ": " + view.feedback).c_str());
             TypeAnswer(state, view, false);
             QVERIFY(RunDrillEvent(state, view, CheckAnswer));
-            QVERIFY2(view.feedback == "Correct", (state.ProblemString + ": " + view.feedback).c_str());
+            QVERIFY2(view.feedback == "Correct", (state.problemText + ": " + view.feedback).c_str());
 
-            if (state.FractionMode) {
+            if (state.fractionMode) {
                 TallyFraction(state, view.operationChoice, tally);
             } else if (choice != kOrderOfOperations) {
                 TallySingleBox(state, view, tally);

@@ -154,13 +154,13 @@ void TestOrderOfOperations::makesProblem() {
     view.termCount = std::to_string(values.size());
     quorvel::MakeOrderOfOperationsProblem(state, view, random);
 
-    QCOMPARE(QString::fromStdString(state.ProblemString), problem);
+    QCOMPARE(QString::fromStdString(state.problemText), problem);
     QCOMPARE(QString::fromStdString(view.problem), problem);
-    QCOMPARE(QString::fromStdString(NumberText(state.Answer)), answerText);
-    QCOMPARE(state.Answer, quorvel::RoundTo(state.Answer, 3));
+    QCOMPARE(QString::fromStdString(NumberText(state.answer)), answerText);
+    QCOMPARE(state.answer, quorvel::RoundTo(state.answer, 3));
     QCOMPARE(random.left(), std::size_t{0}); // three draws per term and one for the split point
     QCOMPARE(random.reseeds(), 1);
-    QCOMPARE(state.TermCount, values.size());
+    QCOMPARE(state.termCount, values.size());
 }
 
 void TestOrderOfOperations::drawnZeroBecomesMinusOne_data() {
@@ -181,8 +181,8 @@ void TestOrderOfOperations::drawnZeroBecomesMinusOne() {
     view.termCount = "3";
     quorvel::MakeOrderOfOperationsProblem(state, view, random);
 
-    QCOMPARE(QString::fromStdString(state.ProblemString), QString("[(-1)+ 4] * (-1)"));
-    QCOMPARE(state.Answer, -3.0);
+    QCOMPARE(QString::fromStdString(state.problemText), QString("[(-1)+ 4] * (-1)"));
+    QCOMPARE(state.answer, -3.0);
 }
 
 void TestOrderOfOperations::termCountLimits_data() {
@@ -214,9 +214,9 @@ void TestOrderOfOperations::termCountLimits() {
     view.termCount = termCountText.toStdString();
     quorvel::MakeOrderOfOperationsProblem(state, view, random);
 
-    QCOMPARE(state.TermCount, terms);
+    QCOMPARE(state.termCount, terms);
     QCOMPARE(random.left(), std::size_t{0});
-    ExpressionReader reader(state.ProblemString);
+    ExpressionReader reader(state.problemText);
     double value = 0;
     QVERIFY2(reader.Read(value), reader.failure().c_str());
     QCOMPARE(reader.numbers(), terms);
@@ -233,12 +233,12 @@ void TestOrderOfOperations::termCountTooLargeToReadChangesNothing() {
     QFETCH(QString, termCountText);
     quorvel::SeededRandomSource random(7);
     DrillState state;
-    state.ProblemString = "[ 4-(-2)] *  5";
-    state.Answer = 30;
-    state.Attempt = 2;
+    state.problemText = "[ 4-(-2)] *  5";
+    state.answer = 30;
+    state.attempt = 2;
     const DrillState before = state;
     FakeDrillView view;
-    view.problem = state.ProblemString;
+    view.problem = state.problemText;
     view.solution = "31";
     view.termCount = termCountText.toStdString();
 
@@ -293,16 +293,16 @@ void TestOrderOfOperations::splitPoint() {
     std::string expected = " 1";
     for (int t = 1; t < split; ++t) expected += "+ 1";
     for (int t = split; t < terms; ++t) expected = "[" + expected + "] *  1";
-    QCOMPARE(QString::fromStdString(state.ProblemString), QString::fromStdString(expected));
-    QCOMPARE(state.Answer, double(split));
+    QCOMPARE(QString::fromStdString(state.problemText), QString::fromStdString(expected));
+    QCOMPARE(state.answer, double(split));
 }
 
 void TestOrderOfOperations::replacesPreviousProblem() {
     ScriptedRandomSource random = ScriptProblem({4, -2, 5}, {0, 52, 30}, 0.5f);
     DrillState state;
-    state.FractionMode = true;
-    state.Attempt = 2;
-    state.ProblemString = "earlier";
+    state.fractionMode = true;
+    state.attempt = 2;
+    state.problemText = "earlier";
     FakeDrillView view;
     view.layout = FakeDrillView::Layout::Fraction;
     view.feedback = "Try Again!";
@@ -310,8 +310,8 @@ void TestOrderOfOperations::replacesPreviousProblem() {
     view.termCount = "3";
     quorvel::MakeOrderOfOperationsProblem(state, view, random);
 
-    QCOMPARE(state.Attempt, 1);
-    QVERIFY(!state.FractionMode);
+    QCOMPARE(state.attempt, 1);
+    QVERIFY(!state.fractionMode);
     QCOMPARE(view.layout, FakeDrillView::Layout::Single);
     QVERIFY(view.solution.empty());
     QVERIFY(view.feedback.empty());
@@ -335,18 +335,18 @@ void TestOrderOfOperations::expressionHasItsValue() {
     view.termCount = std::to_string(terms);
     for (int problem = 0; problem < 3000; ++problem) {
         quorvel::MakeOrderOfOperationsProblem(state, view, random);
-        ExpressionReader reader(state.ProblemString);
+        ExpressionReader reader(state.problemText);
         double value = 0;
-        const QByteArray context = QByteArray::fromStdString(state.ProblemString);
-        QVERIFY2(reader.Read(value), (reader.failure() + " in " + state.ProblemString).c_str());
+        const QByteArray context = QByteArray::fromStdString(state.problemText);
+        QVERIFY2(reader.Read(value), (reader.failure() + " in " + state.problemText).c_str());
         QVERIFY2(reader.numbers() == terms, context);
         QVERIFY2(reader.allOneDigit(), context);
         QVERIFY2(std::isfinite(value), context);
         QVERIFY2(
-            quorvel::RoundTo(value, 3) == state.Answer,
-            (state.ProblemString + " reads as " + NumberText(value) + ", answer " + NumberText(state.Answer)).c_str());
+            quorvel::RoundTo(value, 3) == state.answer,
+            (state.problemText + " reads as " + NumberText(value) + ", answer " + NumberText(state.answer)).c_str());
         for (auto &[piece, count] : seen)
-            if (state.ProblemString.find(piece) != std::string::npos) ++count;
+            if (state.problemText.find(piece) != std::string::npos) ++count;
     }
     for (const auto &[piece, count] : seen) QVERIFY2(count > 0, ("never wrote \"" + piece + "\"").c_str());
 }

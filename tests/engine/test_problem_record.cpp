@@ -54,19 +54,19 @@ private:
 // What a press shows and what later presses and the checker go on from, and nothing the generators
 // only worked with on the way.
 void AddBehaviour(Fingerprint &print, const DrillState &s) {
-    print.Add(s.ProblemString);
-    print.Add(s.Answer);
-    for (const Integer n : {s.TermCount, s.Attempt, s.QuestionNumber, s.QuotientDividend, s.QuotientDivisor})
+    print.Add(s.problemText);
+    print.Add(s.answer);
+    for (const Integer n : {s.termCount, s.attempt, s.questionNumber, s.quotientDividend, s.quotientDivisor})
         print.Add(static_cast<long long>(n));
-    print.Add(static_cast<long long>(s.FractionMode));
-    if (s.FractionMode)
-        for (const Integer n : {s.FractionAnswer.whole, s.FractionAnswer.numerator, s.FractionAnswer.denominator})
+    print.Add(static_cast<long long>(s.fractionMode));
+    if (s.fractionMode)
+        for (const Integer n : {s.fractionAnswer.whole, s.fractionAnswer.numerator, s.fractionAnswer.denominator})
             print.Add(static_cast<long long>(n));
-    print.Add(static_cast<long long>(s.Problem.answer.known));
-    print.Add(static_cast<long long>(s.Problem.answer.numerator));
-    print.Add(static_cast<long long>(s.Problem.answer.denominator));
+    print.Add(static_cast<long long>(s.problem.answer.known));
+    print.Add(static_cast<long long>(s.problem.answer.numerator));
+    print.Add(static_cast<long long>(s.problem.answer.denominator));
     // A choice that names no operation goes on with the one before, so it is part of what a press leaves.
-    print.Add(SymbolText(s.CurrentOperation));
+    print.Add(SymbolText(s.currentOperation));
 }
 
 // The texts a row's presses choose from, one after another, when its operation is kEveryChoice:
@@ -125,17 +125,17 @@ private slots:
             AddBehaviour(print, state);
             if (!made) continue;
             // The text is the data's rendering, and the data's exact answer is the drill's answer.
-            QCOMPARE(DrillProblemText(state.Problem), state.ProblemString);
-            QVERIFY2(state.Problem.answer.known, state.ProblemString.c_str());
-            const double exact = static_cast<double>(state.Problem.answer.numerator) /
-                                 static_cast<double>(state.Problem.answer.denominator);
-            const double slack = state.FractionMode ? 1e-12 * std::max(1.0, std::fabs(exact))
+            QCOMPARE(DrillProblemText(state.problem), state.problemText);
+            QVERIFY2(state.problem.answer.known, state.problemText.c_str());
+            const double exact = static_cast<double>(state.problem.answer.numerator) /
+                                 static_cast<double>(state.problem.answer.denominator);
+            const double slack = state.fractionMode ? 1e-12 * std::max(1.0, std::fabs(exact))
                                                     : 0.0005 + 1e-12 * std::max(1.0, std::fabs(exact));
-            QVERIFY2(std::fabs(exact - state.Answer) <= slack, state.ProblemString.c_str());
+            QVERIFY2(std::fabs(exact - state.answer) <= slack, state.problemText.c_str());
             // Two misses, then the answer the drill gave, each judged on its own copy.
             DrillState answering = state;
             FakeDrillView boxes = view;
-            (state.FractionMode ? boxes.wholePart : boxes.solution) = std::fabs(state.Answer) >= 0.5 ? "0" : "1";
+            (state.fractionMode ? boxes.wholePart : boxes.solution) = std::fabs(state.answer) >= 0.5 ? "0" : "1";
             boxes.numerator = "0";
             boxes.denominator = "1";
             for (int miss = 0; miss < 2; ++miss) {
@@ -145,13 +145,13 @@ private slots:
                 AddBehaviour(print, answering);
             }
             DrillState right = state;
-            if (state.FractionMode) {
-                const MixedNumber &fraction = state.FractionAnswer;
-                boxes.wholePart = fraction.whole != 0 ? NumberText(fraction.whole) : (state.Answer < 0 ? "-" : "");
+            if (state.fractionMode) {
+                const MixedNumber &fraction = state.fractionAnswer;
+                boxes.wholePart = fraction.whole != 0 ? NumberText(fraction.whole) : (state.answer < 0 ? "-" : "");
                 boxes.numerator = NumberText(fraction.numerator);
                 boxes.denominator = NumberText(fraction.denominator);
             } else {
-                boxes.solution = NumberText(state.Answer);
+                boxes.solution = NumberText(state.answer);
             }
             print.Add(static_cast<long long>(
                 RunDrillEvent(right, boxes, [](DrillState &s, DrillView &v) { CheckAnswer(s, v); })));

@@ -145,7 +145,7 @@ private slots:
                 QVERIFY(!made);
                 QCOMPARE(view.feedback, std::string(error.what()));
             }
-            QVERIFY2(byRequest == byButton, byButton.ProblemString.c_str());
+            QVERIFY2(byRequest == byButton, byButton.problemText.c_str());
         }
     }
 
@@ -174,9 +174,9 @@ private slots:
             return;
         }
         GenerateProblem(request, random, state);
-        QCOMPARE(int{state.TermCount}, terms);
-        QVERIFY(state.FractionMode);
-        QCOMPARE(int{state.Attempt}, 1);
+        QCOMPARE(int{state.termCount}, terms);
+        QVERIFY(state.fractionMode);
+        QCOMPARE(int{state.attempt}, 1);
     }
 
     // Any operation is one of the four, each about as often, never a mixed addition and
@@ -217,13 +217,13 @@ private slots:
             for (const bool off : {false, true}) {
                 TypedAnswer typed;
                 FakeDrillView view;
-                if (state.FractionMode) {
-                    const MixedNumber &answer = state.FractionAnswer;
-                    typed.wholePart = answer.whole != 0 ? NumberText(answer.whole) : (state.Answer < 0 ? "-" : "");
+                if (state.fractionMode) {
+                    const MixedNumber &answer = state.fractionAnswer;
+                    typed.wholePart = answer.whole != 0 ? NumberText(answer.whole) : (state.answer < 0 ? "-" : "");
                     typed.numerator = NumberText(static_cast<Integer>(answer.numerator + (off ? 1 : 0)));
                     typed.denominator = NumberText(answer.denominator);
                 } else {
-                    typed.single = NumberText(state.Answer + (off ? 1.0 : 0.0));
+                    typed.single = NumberText(state.answer + (off ? 1.0 : 0.0));
                 }
                 std::tie(view.solution, view.wholePart, view.numerator, view.denominator) = std::tie(
                     typed.single, typed.wholePart, typed.numerator, typed.denominator);

@@ -40,9 +40,9 @@ inline std::optional<long long> ReadDigits(std::string_view text, std::size_t &a
 inline bool Close(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
 inline std::string CommonFault(const DrillState &state, bool fraction) {
-    if (state.Attempt != 1) return "a new problem is not at its first try";
-    if (state.FractionMode != fraction) return "the answer layout does not suit the problem";
-    if (!(std::fabs(state.Answer) <= kLargestNumber)) return "the answer is too large to show";
+    if (state.attempt != 1) return "a new problem is not at its first try";
+    if (state.fractionMode != fraction) return "the answer layout does not suit the problem";
+    if (!(std::fabs(state.answer) <= kLargestNumber)) return "the answer is too large to show";
     return {};
 }
 
@@ -215,7 +215,7 @@ inline std::optional<std::vector<std::pair<char, long long>>> IntegerProblemTerm
 inline std::string IntegerProblemFault(const DrillState &state, std::string_view choice) {
     using namespace invariants;
     if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
-    const auto terms = IntegerProblemTerms(state.ProblemString);
+    const auto terms = IntegerProblemTerms(state.problemText);
     if (!terms) return "the text does not read as integer terms";
     double answer = static_cast<double>(terms->front().second);
     for (std::size_t i = 1; i < terms->size(); ++i) {
@@ -228,9 +228,9 @@ inline std::string IntegerProblemFault(const DrillState &state, std::string_view
         if (op == '/') answer = RoundTo(answer / x, 3);
     }
     const auto count = static_cast<int>(terms->size());
-    if (count != state.TermCount) return "the text does not have TermCount terms";
+    if (count != state.termCount) return "the text does not have TermCount terms";
     if (choice == kDivisionOnly && count != 2) return "a division problem without two terms";
-    if (!Close(RoundTo(answer, 3), state.Answer)) return "the answer is not the text worked from left to right";
+    if (!Close(RoundTo(answer, 3), state.answer)) return "the answer is not the text worked from left to right";
     return {};
 }
 
@@ -239,7 +239,7 @@ inline std::string IntegerProblemFault(const DrillState &state, std::string_view
 inline std::string DecimalProblemFault(const DrillState &state, std::string_view choice) {
     using namespace invariants;
     if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
-    const auto terms = ReadTermRow(state.ProblemString);
+    const auto terms = ReadTermRow(state.problemText);
     if (terms.empty()) return "the text is not a row of bracketed terms";
     double answer = 0;
     bool divided = false;
@@ -258,16 +258,16 @@ inline std::string DecimalProblemFault(const DrillState &state, std::string_view
         if (term.op == '*') answer *= x;
         if (term.op == '/') answer /= x, divided = true;
     }
-    if (static_cast<int>(terms.size()) != state.TermCount) return "the text does not have TermCount terms";
+    if (static_cast<int>(terms.size()) != state.termCount) return "the text does not have TermCount terms";
     if (choice == kDivisionOnly && terms.size() != 2) return "a division problem without two terms";
     if (divided) {
         // Only a two-term quotient rounds; it lies within half a thousandth of the true quotient.
         if (terms.size() == 2 &&
-            (RoundTo(state.Answer, 3) != state.Answer || std::fabs(state.Answer - answer) > 0.0005 + 1e-9))
+            (RoundTo(state.answer, 3) != state.answer || std::fabs(state.answer - answer) > 0.0005 + 1e-9))
             return "the quotient is not rounded to thousandths";
         return {};
     }
-    if (!Close(answer, state.Answer)) return "the answer is not the text worked from left to right";
+    if (!Close(answer, state.answer)) return "the answer is not the text worked from left to right";
     return {};
 }
 
@@ -277,7 +277,7 @@ inline std::string DecimalProblemFault(const DrillState &state, std::string_view
 inline std::optional<exact::Fraction> FractionProblemValue(const DrillState &state, std::string_view choice,
                                                            std::string &fault) {
     using namespace invariants;
-    const auto terms = ReadTermRow(state.ProblemString);
+    const auto terms = ReadTermRow(state.problemText);
     if (terms.empty()) return fault = "the text is not a row of bracketed terms", std::nullopt;
     exact::Fraction value;
     for (const BracketedTerm &term : terms) {
@@ -313,7 +313,7 @@ inline std::optional<exact::Fraction> FractionProblemValue(const DrillState &sta
             return fault = "a mixed problem with another operator", std::nullopt;
         value = *exact::Apply(term.op, value, x); // whole parts up to 9 and denominators to 12 stay small
     }
-    if (static_cast<int>(terms.size()) != state.TermCount || state.TermCount > 5)
+    if (static_cast<int>(terms.size()) != state.termCount || state.termCount > 5)
         return fault = "the text does not have TermCount terms", std::nullopt;
     if ((choice == kDivisionOnly || choice == kMultiplicationOnly) && terms.size() != 2)
         return fault = "a product or quotient without two terms", std::nullopt;
@@ -329,13 +329,13 @@ inline std::string FractionProblemFault(const DrillState &state, std::string_vie
     const auto value = FractionProblemValue(state, choice, fault);
     if (!value) return fault;
     const double nearest = exact::NearestDouble(*value);
-    if (!Close(state.Answer, nearest)) return "the answer is not the exact value of the text";
-    if (state.FractionAnswer.numerator < 0 || state.FractionAnswer.denominator < 1 ||
-        state.FractionAnswer.numerator > state.FractionAnswer.denominator)
+    if (!Close(state.answer, nearest)) return "the answer is not the exact value of the text";
+    if (state.fractionAnswer.numerator < 0 || state.fractionAnswer.denominator < 1 ||
+        state.fractionAnswer.numerator > state.fractionAnswer.denominator)
         return "the mixed number's fraction is out of range";
-    const double magnitude = std::fabs(static_cast<double>(state.FractionAnswer.whole)) +
-                             static_cast<double>(state.FractionAnswer.numerator) / state.FractionAnswer.denominator;
-    if (!Close(std::copysign(magnitude, state.Answer), nearest))
+    const double magnitude = std::fabs(static_cast<double>(state.fractionAnswer.whole)) +
+                             static_cast<double>(state.fractionAnswer.numerator) / state.fractionAnswer.denominator;
+    if (!Close(std::copysign(magnitude, state.answer), nearest))
         return "the mixed number does not have the answer's value";
     return {};
 }
@@ -344,13 +344,13 @@ inline std::string FractionProblemFault(const DrillState &state, std::string_vie
 inline std::string OrderOfOperationsProblemFault(const DrillState &state) {
     using namespace invariants;
     if (auto fault = CommonFault(state, false); !fault.empty()) return fault;
-    if (state.TermCount < 3 || state.TermCount > 11) return "the number of terms is outside 3 to 11";
-    ExpressionReader reader(state.ProblemString);
+    if (state.termCount < 3 || state.termCount > 11) return "the number of terms is outside 3 to 11";
+    ExpressionReader reader(state.problemText);
     double value = 0;
     if (!reader.Read(value)) return "the expression does not read: " + reader.failure();
-    if (reader.numbers() != state.TermCount || !reader.allOneDigit())
+    if (reader.numbers() != state.termCount || !reader.allOneDigit())
         return "the terms are not TermCount one-digit numbers";
-    if (RoundTo(value, 3) != state.Answer) return "the expression does not have the answer";
+    if (RoundTo(value, 3) != state.answer) return "the expression does not have the answer";
     return {};
 }
 
@@ -360,9 +360,9 @@ inline std::string OrderOfOperationsProblemFault(const DrillState &state) {
 inline std::optional<exact::Fraction> ExactLeftToRightValue(const DrillState &state, bool &tooLarge) {
     tooLarge = false;
     std::vector<std::pair<char, exact::Fraction>> terms;
-    if (const auto integers = IntegerProblemTerms(state.ProblemString)) {
+    if (const auto integers = IntegerProblemTerms(state.problemText)) {
         for (const auto &[op, term] : *integers) terms.emplace_back(op, exact::Fraction::Of(term, 1));
-    } else if (const auto decimals = ReadTermRow(state.ProblemString); !decimals.empty()) {
+    } else if (const auto decimals = ReadTermRow(state.problemText); !decimals.empty()) {
         for (const BracketedTerm &term : decimals) {
             const auto value = exact::OfDecimalText(term.inside);
             if (!value) return std::nullopt;

@@ -137,7 +137,7 @@ void TestHelpWindows::mainWindowKeepsWorking() {
     for (const float draw : {SignDrawFor(1), DrawFor(10, 100), SignDrawFor(1), DrawFor(20, 100)})
         window.random->Add(draw);
     QTest::mouseClick(Control<PictureButton>(*window, names::integerButton), Qt::LeftButton);
-    QCOMPARE(window->State().Answer, 30.0);
+    QCOMPARE(window->State().answer, 30.0);
     QVERIFY(window->HelpWindowOf(HelpWindow::OrderOfOperations)->isVisible());
 }
 

@@ -422,8 +422,8 @@ void TestMainWindow::problemButtonShowsItsLayout() {
     QCOMPARE(Control<QLabel>(window, names::feedbackLabel)->text(), QString());
     QVERIFY(!Control<ProblemLabel>(window, names::problemLabel)->text().isEmpty());
     QCOMPARE(Control<ProblemLabel>(window, names::problemLabel)->text(),
-             QString::fromStdString(window.State().ProblemString));
-    QCOMPARE(window.State().Attempt, Integer{1});
+             QString::fromStdString(window.State().problemText));
+    QCOMPARE(window.State().attempt, Integer{1});
     QCOMPARE(Control<AnswerBox>(window, names::answerBox)->isVisible(), !fraction);
     for (QWidget *part : Controls<QWidget>(
              window, {names::wholePartBox, names::numeratorBox, names::denominatorBox, names::fractionBar}))
@@ -480,7 +480,7 @@ void TestMainWindow::enterInAnswerBoxChecks() {
     QVERIFY(ShowAndActivate(*window));
     ScriptFiftySevenMinusThree(*window.random);
     Control<PictureButton>(*window, names::integerButton)->click();
-    QCOMPARE(window->State().Answer, 54.0);
+    QCOMPARE(window->State().answer, 54.0);
     QTest::keyClicks(Control<AnswerBox>(*window, names::answerBox), "53");
     if (box != QLatin1String(names::answerBox)) window->ShowFractionAnswerLayout();
 
@@ -490,7 +490,7 @@ void TestMainWindow::enterInAnswerBoxChecks() {
 
     // Checked against the integer problem on screen: a first miss.
     QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QStringLiteral("Try Again!"));
-    QCOMPARE(window->State().Attempt, Integer{2});
+    QCOMPARE(window->State().attempt, Integer{2});
     QCOMPARE(boxHandledEnter.count(), 1);
 }
 
@@ -548,7 +548,7 @@ void TestMainWindow::checkButtonChecks() {
     QCOMPARE(Control<QLabel>(*window, names::feedbackLabel)->text(), QStringLiteral("Try Again!"));
     Control<PictureButton>(*window, names::checkButton)->click();
     QVERIFY(Control<QLabel>(*window, names::feedbackLabel)->text().contains(QStringLiteral(" 54")));
-    QCOMPARE(window->State().Attempt, Integer{1});
+    QCOMPARE(window->State().attempt, Integer{1});
 }
 
 void TestMainWindow::typedTermCountIsRead() {
@@ -566,8 +566,8 @@ void TestMainWindow::typedTermCountIsRead() {
     }
     Control<PictureButton>(*window, names::integerButton)->click();
     QCOMPARE(window.random->left(), std::size_t{0});
-    QCOMPARE(window->State().TermCount, Integer{12});
-    QCOMPARE(window->State().Answer, 78.0); // 1 + 2 + ... + 12
+    QCOMPARE(window->State().termCount, Integer{12});
+    QCOMPARE(window->State().answer, 78.0); // 1 + 2 + ... + 12
     QCOMPARE(Control<DropDownBox>(*window, names::countChoice)->currentText(), QStringLiteral("12"));
 }
 
@@ -638,7 +638,7 @@ void TestMainWindow::printAppendsTheProblemOnScreen() {
     Control<PictureButton>(window, names::printButton)->click();
 
     QCOMPARE(Control<QLabel>(window, names::feedbackLabel)->text(), QString());
-    QCOMPARE(window.State().QuestionNumber, Integer{3});
+    QCOMPARE(window.State().questionNumber, Integer{3});
     const auto contents = [&](const char *name) {
         QFile file(folder.filePath(QString::fromLatin1(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
@@ -658,7 +658,7 @@ void TestMainWindow::printThatCannotWriteSaysSo() {
 
     QVERIFY2(Control<QLabel>(window, names::feedbackLabel)->text().contains(missing),
              qPrintable(Control<QLabel>(window, names::feedbackLabel)->text()));
-    QCOMPARE(window.State().QuestionNumber, Integer{1});
+    QCOMPARE(window.State().questionNumber, Integer{1});
     QVERIFY(QDir(folder.path()).isEmpty());
 }
 

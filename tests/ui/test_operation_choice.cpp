@@ -191,12 +191,12 @@ void TestOperationChoice::typedTextChangesNothingOnScreenButSteersNextProblem() 
     }
     Control<PictureButton>(*window, names::integerButton)->click();
     QCOMPARE(window.random->left(), std::size_t{0});
-    QCOMPARE(window->State().TermCount, Integer(terms));
+    QCOMPARE(window->State().termCount, Integer(terms));
     if (symbol == QLatin1String("/")) {
-        QCOMPARE(window->State().CurrentOperation, std::optional<Operation>(Operation::Divide));
+        QCOMPARE(window->State().currentOperation, std::optional<Operation>(Operation::Divide));
         QVERIFY(Control<ProblemLabel>(*window, names::problemLabel)->text().contains(QStringLiteral("/")));
     } else {
-        QVERIFY(!window->State().CurrentOperation);
+        QVERIFY(!window->State().currentOperation);
     }
 }
 

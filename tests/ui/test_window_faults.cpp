@@ -125,7 +125,7 @@ void TestWindowFaults::successfulPressClearsTheSentenceOfAFailedOne() {
     Control<PictureButton>(window, names::printButton)->click();
 
     QVERIFY(fs::exists(folder / kAnswersFileName));
-    QCOMPARE(window.State().QuestionNumber, 2);
+    QCOMPARE(window.State().questionNumber, 2);
     QCOMPARE(Control<QLabel>(window, names::feedbackLabel)->text(), cleared ? QString() : between);
 }
 
@@ -151,7 +151,7 @@ void TestWindowFaults::hiddenCountBoxNeverBlocksAProblem() {
 
     QCOMPARE(Control<QLabel>(window, names::feedbackLabel)->text(), QString());
     QVERIFY(!Control<ProblemLabel>(window, names::problemLabel)->text().isEmpty());
-    QCOMPARE(window.State().TermCount, 2);
+    QCOMPARE(window.State().termCount, 2);
 }
 
 void TestWindowFaults::homeFolderNameNotUtf8() {
@@ -210,28 +210,28 @@ void TestWindowFaults::worksheetLockedByAnotherProgram() {
     QVERIFY(ShowAndActivate(window));
     ScriptIntegerProblem(*random, 57, -3);
     Control<PictureButton>(window, names::integerButton)->click();
-    QCOMPARE(window.State().Answer, 54.0);
-    const std::string firstProblem = window.State().ProblemString;
+    QCOMPARE(window.State().answer, 54.0);
+    const std::string firstProblem = window.State().problemText;
 
     LockHolder holder(lockedPath);
     QVERIFY(holder.IsHeld());
     Control<PictureButton>(window, names::printButton)->click();
     const QString busy = QString::fromStdString(BusySentence(lockedPath.string()));
     QCOMPARE(Feedback(window), busy);
-    QCOMPARE(window.State().QuestionNumber, 1);
+    QCOMPARE(window.State().questionNumber, 1);
     // A second press waits behind the first, for the same problem.
     Control<PictureButton>(window, names::printButton)->click();
 
     // The student goes on: a new problem while the presses wait.
     ScriptIntegerProblem(*random, 12, -5);
     Control<PictureButton>(window, names::integerButton)->click();
-    QVERIFY(window.State().ProblemString != firstProblem);
+    QVERIFY(window.State().problemText != firstProblem);
     QCOMPARE(FileBytes(folder / kQuestionsFileName), questionsBefore);
     QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore);
 
     if (letGo) {
         holder.Release();
-        QTRY_COMPARE_WITH_TIMEOUT(window.State().QuestionNumber, 3, kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.State().questionNumber, 3, kPatienceMs);
         const QByteArray problem = QByteArray::fromStdString(firstProblem);
         QCOMPARE(FileBytes(folder / kQuestionsFileName), questionsBefore + " 1     " + problem +
                                                              "=_______________\r\n\r\n\r\n\r\n" + " 2     " + problem +
@@ -245,14 +245,14 @@ void TestWindowFaults::worksheetLockedByAnotherProgram() {
     // Each press waits its own time: the second gives up after the first.
     QTRY_COMPARE_WITH_TIMEOUT(window.WaitingPrintCount(), 0, kPatienceMs);
     QCOMPARE(Feedback(window), refused);
-    QCOMPARE(window.State().QuestionNumber, 1);
+    QCOMPARE(window.State().questionNumber, 1);
     QCOMPARE(FileBytes(folder / kQuestionsFileName), questionsBefore);
     QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore);
 
     // Nothing is left waiting: once the lock is let go, a new press writes its own entry at once.
     holder.Release();
     Control<PictureButton>(window, names::printButton)->click();
-    QCOMPARE(window.State().QuestionNumber, 2);
+    QCOMPARE(window.State().questionNumber, 2);
     QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore + " 1       7\r\n\r\n");
     QCOMPARE(Feedback(window), QString());
 }
@@ -263,9 +263,9 @@ void TestWindowFaults::lastQuestionNumber() {
     const fs::path folder(dir.path().toStdString());
     MainWindow window(PlainHelpWindow, folder, std::make_unique<ScriptedRandomSource>());
     auto *print = Control<PictureButton>(window, names::printButton);
-    while (window.State().QuestionNumber < 32767 && Feedback(window).isEmpty()) print->click();
+    while (window.State().questionNumber < 32767 && Feedback(window).isEmpty()) print->click();
     QCOMPARE(Feedback(window), QString());
-    QCOMPARE(window.State().QuestionNumber, 32767);
+    QCOMPARE(window.State().questionNumber, 32767);
     const QByteArray questionsBefore = FileBytes(folder / kQuestionsFileName);
     const QByteArray answersBefore = FileBytes(folder / kAnswersFileName);
     QVERIFY(answersBefore.endsWith(" 32766       0\r\n\r\n"));
@@ -281,7 +281,7 @@ void TestWindowFaults::lastQuestionNumber() {
     print->click();
     QCOMPARE(Feedback(window), usedUp);
     QCOMPARE(FileBytes(folder / kAnswersFileName), answersBefore + " 32767       0\r\n\r\n");
-    QCOMPARE(window.State().QuestionNumber, 32767);
+    QCOMPARE(window.State().questionNumber, 32767);
 }
 
 void TestWindowFaults::pressBehindAGivenUpPressWaitsItsOwnTime() {
@@ -305,7 +305,7 @@ void TestWindowFaults::pressBehindAGivenUpPressWaitsItsOwnTime() {
     QCOMPARE(window.WaitingPrintCount(), 1);
     holder.Release();
 
-    QTRY_COMPARE_WITH_TIMEOUT(window.State().QuestionNumber, 2, kPatienceMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window.State().questionNumber, 2, kPatienceMs);
     QCOMPARE(window.WaitingPrintCount(), 0);
     QCOMPARE(FileBytes(folder / kAnswersFileName), QByteArray(" 1       0\r\n\r\n"));
     // The lost press is still told of, until the student presses again.
@@ -361,13 +361,13 @@ void TestWindowFaults::closingWhilePressesWait() {
         QVERIFY(window.isVisible());
         QVERIFY(question.isNull());
         // All three, unless a machine slow enough kept the first past its own wait.
-        QVERIFY(window.State().QuestionNumber >= 3);
+        QVERIFY(window.State().questionNumber >= 3);
         return;
     }
     // Nothing is left to lose once they are written: the window closes as it was asked to.
     holder.Release();
     QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kPatienceMs);
-    QVERIFY(window.State().QuestionNumber >= 3);
+    QVERIFY(window.State().questionNumber >= 3);
 }
 
 QTEST_MAIN(TestWindowFaults)

@@ -54,9 +54,9 @@ void WriteBytes(const fs::path &path, const QByteArray &bytes) {
 
 DrillState StateWith(const std::string &problem, double answer, int questionNumber) {
     DrillState state;
-    state.ProblemString = problem;
-    state.Answer = answer;
-    state.QuestionNumber = static_cast<quorvel::Integer>(questionNumber);
+    state.problemText = problem;
+    state.answer = answer;
+    state.questionNumber = static_cast<quorvel::Integer>(questionNumber);
     return state;
 }
 
@@ -80,13 +80,13 @@ QByteArray AnswerEntry(int number, const char *answerText) {
 // the failed press would have used, after what each file held (absent counts as empty).
 // `answerText` is the answer as written, with the blank that stands for a plus sign.
 void ExpectNextPressWrites(DrillState &state, const fs::path &folder, const char *answerText) {
-    const int number = state.QuestionNumber;
+    const int number = state.questionNumber;
     const QByteArray questionsBefore = ReadBytes(folder / kQuestions).value_or(QByteArray());
     const QByteArray answersBefore = ReadBytes(folder / kAnswers).value_or(QByteArray());
     quorvel::PrintToFile(state, folder);
-    QCOMPARE(ReadBytes(folder / kQuestions), questionsBefore + QuestionEntry(number, state.ProblemString));
+    QCOMPARE(ReadBytes(folder / kQuestions), questionsBefore + QuestionEntry(number, state.problemText));
     QCOMPARE(ReadBytes(folder / kAnswers), answersBefore + AnswerEntry(number, answerText));
-    QCOMPARE(int{state.QuestionNumber}, number + 1);
+    QCOMPARE(int{state.questionNumber}, number + 1);
 }
 
 // Whether this process may still write to `target`, a folder or a file, whose write permission was
@@ -103,7 +103,7 @@ bool StillWritable(const fs::path &target) {
 // What a press that fails must have done: raised a File error whose one sentence names the file
 // and says what went wrong ("opened" or "written"), and left the numbering where it was.
 void ExpectFileError(DrillState &state, const fs::path &folder, const fs::path &failingFile, const char *failure) {
-    const quorvel::Integer numberBefore = state.QuestionNumber;
+    const quorvel::Integer numberBefore = state.questionNumber;
     try {
         quorvel::PrintToFile(state, folder);
         QFAIL("expected DrillError");
@@ -114,7 +114,7 @@ void ExpectFileError(DrillState &state, const fs::path &folder, const fs::path &
         QVERIFY2(message.contains(failure), qPrintable(message));
         QVERIFY2(message.endsWith('.') && message.count('.') == 1 + message.count(".txt"), qPrintable(message));
     }
-    QCOMPARE(state.QuestionNumber, numberBefore);
+    QCOMPARE(state.questionNumber, numberBefore);
 }
 
 // Limits the size of the files this process writes for as long as it lives. Past the limit a
@@ -230,7 +230,7 @@ void TestWorksheetFiles::onePress() {
 
     QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"), questions);
     QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), answers);
-    expected.QuestionNumber = static_cast<quorvel::Integer>(questionNumber + 1);
+    expected.questionNumber = static_cast<quorvel::Integer>(questionNumber + 1);
     QVERIFY(state == expected);
 }
 
@@ -246,7 +246,7 @@ void TestWorksheetFiles::twoPresses() {
                         " 2     (-1) / { 3+ 7}- 2^2=_______________\r\n\r\n\r\n\r\n"));
     QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), QByteArray(" 1      -4.1\r\n\r\n"
                                                                    " 2      -4.1\r\n\r\n"));
-    QCOMPARE(state.QuestionNumber, 3);
+    QCOMPARE(state.questionNumber, 3);
 }
 
 void TestWorksheetFiles::appendsToFilesOfAnEarlierRun() {
@@ -448,7 +448,7 @@ void TestWorksheetFiles::numberingFull() {
 
     DrillState state = StateWith(" 3+ 7", 10, 32766);
     quorvel::PrintToFile(state, folder);
-    QCOMPARE(state.QuestionNumber, 32767);
+    QCOMPARE(state.questionNumber, 32767);
 
     // The last number is written to both files like any other; only then are the numbers used up.
     try {
@@ -458,7 +458,7 @@ void TestWorksheetFiles::numberingFull() {
         QCOMPARE(error.kind(), DrillError::Kind::Overflow);
         QCOMPARE(QString(error.what()), QString::fromStdString(quorvel::NumbersUsedUpSentence()));
     }
-    QCOMPARE(state.QuestionNumber, 32767);
+    QCOMPARE(state.questionNumber, 32767);
     QCOMPARE(ReadBytes(folder / "Quorvel Questions.txt"),
              QuestionEntry(32766, " 3+ 7") + QuestionEntry(32767, " 3+ 7"));
     QCOMPARE(ReadBytes(folder / "Quorvel Answers.txt"), QByteArray(" 32766       10\r\n\r\n 32767       10\r\n\r\n"));
@@ -469,7 +469,7 @@ void TestWorksheetFiles::failedPressChangesOnlyTheFeedback() {
     DrillState state = StateWith("[ 4-(-2)] *  5", 30, 3);
     const DrillState before = state;
     quorvel::testing::FakeDrillView view;
-    view.problem = state.ProblemString;
+    view.problem = state.problemText;
     view.solution = "30";
 
     const bool completed = quorvel::RunDrillEvent(
@@ -689,7 +689,7 @@ void TestWorksheetFiles::lockedByAnotherProgram() {
             const quorvel::PressResult result = quorvel::TryPrintToFile(state, folder_);
             QCOMPARE(result.outcome, quorvel::PressOutcome::Busy);
             QCOMPARE(QString::fromStdString(result.busyFile), QString::fromStdString(lockedPath.string()));
-            QCOMPARE(int{state.QuestionNumber}, 5);
+            QCOMPARE(int{state.questionNumber}, 5);
             QCOMPARE(ReadBytes(folder_ / kQuestions), questionsExist ? std::optional(kEarlierQuestions) : std::nullopt);
             QCOMPARE(ReadBytes(folder_ / kAnswers), std::optional(kEarlierAnswers));
         }
@@ -727,7 +727,7 @@ void TestWorksheetFiles::twoNamesForOneFile() {
 
     DrillState state = StateWith(" 3+ 7", 10, 4);
     QCOMPARE(quorvel::TryPrintToFile(state, folder_).outcome, quorvel::PressOutcome::Written);
-    QCOMPARE(int{state.QuestionNumber}, 5);
+    QCOMPARE(int{state.questionNumber}, 5);
     QCOMPARE(ReadBytes(folder_ / kQuestions), kEarlierQuestions + QuestionEntry(4, " 3+ 7") + AnswerEntry(4, " 10"));
     QCOMPARE(fs::is_symlink(folder_ / kAnswers), symbolic);
 

@@ -561,8 +561,7 @@ private slots:
                 const double columnLeft = margin + std::floor((b.x0 - margin) / pitch) * pitch;
                 inLine.insert(std::any_of(page.words.begin(), page.words.end(), [&](const PdfWord &w) {
                     return std::fabs(w.Middle() - b.Middle()) < 0.3 * b.Height() && w.x1 <= b.x0 + 0.5 &&
-                           w.x0 >= columnLeft - 0.5 && w.text != QLatin1String("=") &&
-                           !number.match(w.text).hasMatch();
+                           w.x0 >= columnLeft - 0.5 && w.text != QLatin1String("=") && !number.match(w.text).hasMatch();
                 }));
             }
         QCOMPARE(static_cast<int>(inLine.size()), 1);

@@ -98,12 +98,12 @@ private slots:
         for (std::size_t i = 0; i < sheet.size(); ++i) {
             while (!RunDrillEvent(state, view, [&](DrillState &s, DrillView &v) { make(s, v, random); })) {
             }
-            QCOMPARE(sheet[i].state.ProblemString, view.problem);
-            QCOMPARE(sheet[i].state.Answer, state.Answer);
-            QCOMPARE(sheet[i].state.QuestionNumber, static_cast<Integer>(i + 1));
+            QCOMPARE(sheet[i].state.problemText, view.problem);
+            QCOMPARE(sheet[i].state.answer, state.answer);
+            QCOMPARE(sheet[i].state.questionNumber, static_cast<Integer>(i + 1));
 
-            QCOMPARE(sheet[i].state.Problem, state.Problem);
-            QVERIFY(state.Problem.answer.known);
+            QCOMPARE(sheet[i].state.problem, state.problem);
+            QVERIFY(state.problem.answer.known);
         }
     }
 
@@ -113,10 +113,10 @@ private slots:
         const auto sheet = MakeSheetProblems(RequestOfRow(300, 99));
         for (const auto &problem : sheet) {
             std::string why;
-            const auto reading = quorvel::testing::ReadProblem(problem.state.ProblemString, why);
+            const auto reading = quorvel::testing::ReadProblem(problem.state.problemText, why);
             QVERIFY2(reading, why.c_str());
             const SheetAnswer &a = problem.answer;
-            const bool fraction = problem.state.FractionMode;
+            const bool fraction = problem.state.fractionMode;
             const double key = !a.decimal.empty() ? quorvel::testing::ReadKeyNumber(a.decimal)
                                                   : quorvel::testing::ReadKeyMixedNumber(
                                                         (a.negative ? "-" : "") + a.whole, a.numerator, a.denominator);
@@ -125,7 +125,7 @@ private slots:
                 QVERIFY(std::fabs(quorvel::testing::ReadKeyNumber(a.approximate) - key) <= 0.0005 + 1e-9);
             QVERIFY2(quorvel::testing::KeyFits(key, *reading, fraction),
                      qPrintable(QStringLiteral("%1 = %2, but the key says %3")
-                                    .arg(QString::fromStdString(problem.state.ProblemString))
+                                    .arg(QString::fromStdString(problem.state.problemText))
                                     .arg(*reading, 0, 'g', 17)
                                     .arg(QString::fromStdString(a.decimal + a.whole + " " + a.numerator + "/" +
                                                                 a.denominator))));
@@ -169,16 +169,16 @@ private slots:
         std::set<char> operators;
         int sawLargest = 0;
         for (const auto &problem : MakeSheetProblems(request)) {
-            for (const auto &token : problem.state.Problem.tokens) {
+            for (const auto &token : problem.state.problem.tokens) {
                 if (token.kind == ProblemToken::Kind::Operator) operators.insert(token.symbol);
                 if (token.kind != ProblemToken::Kind::Term) continue;
-                QVERIFY2(token.term.whole <= most, problem.state.ProblemString.c_str());
+                QVERIFY2(token.term.whole <= most, problem.state.problemText.c_str());
                 sawLargest += token.term.whole == most;
             }
             if (wholeQuotients) {
-                QCOMPARE(problem.state.Problem.answer.denominator, ExactWhole{1});
-                QVERIFY2(std::fabs(problem.state.Answer - std::round(problem.state.Answer)) == 0,
-                         problem.state.ProblemString.c_str());
+                QCOMPARE(problem.state.problem.answer.denominator, ExactWhole{1});
+                QVERIFY2(std::fabs(problem.state.answer - std::round(problem.state.answer)) == 0,
+                         problem.state.problemText.c_str());
             }
         }
         QVERIFY(sawLargest > 0);
@@ -200,7 +200,7 @@ private slots:
         for (std::size_t i = 0; i < first.size(); ++i) {
             QCOMPARE(again[i].state, first[i].state);
             QCOMPARE(again[i].answer.approximate, first[i].answer.approximate);
-            same += other[i].state.ProblemString == first[i].state.ProblemString;
+            same += other[i].state.problemText == first[i].state.problemText;
         }
         QVERIFY(same < 5);
     }

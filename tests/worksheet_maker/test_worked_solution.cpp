@@ -177,8 +177,8 @@ void CheckWorkedSolution(const ProblemData &problem, const SheetAnswer &key, con
 
 SheetAnswer KeyOf(const ProblemData &problem) {
     DrillState state;
-    state.Problem = problem;
-    state.FractionMode = problem.kind == ProblemKind::Fractions;
+    state.problem = problem;
+    state.fractionMode = problem.kind == ProblemKind::Fractions;
     return KeyAnswerOf(state);
 }
 
@@ -330,8 +330,8 @@ private slots:
         request.problems = 300;
         request.seed = 35;
         for (const SheetProblem &problem : MakeSheetProblems(request)) {
-            CheckWorkedSolution(problem.state.Problem, problem.answer,
-                                QString::fromStdString(problem.state.ProblemString));
+            CheckWorkedSolution(problem.state.problem, problem.answer,
+                                QString::fromStdString(problem.state.problemText));
             if (QTest::currentTestFailed()) return;
         }
     }

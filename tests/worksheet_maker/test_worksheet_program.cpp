@@ -396,9 +396,9 @@ private slots:
         QCOMPARE(questions, QByteArray::fromStdString(text.questions));
         QCOMPARE(Bytes(folder.filePath(QStringLiteral("a.txt"))), QByteArray::fromStdString(text.answers));
         // The first and last entries as the drill's Print to File writes them.
-        QVERIFY(questions.startsWith(" 1     " + QByteArray::fromStdString(sheet.front().state.ProblemString) +
+        QVERIFY(questions.startsWith(" 1     " + QByteArray::fromStdString(sheet.front().state.problemText) +
                                      "=_______________\r\n\r\n\r\n\r\n"));
-        QVERIFY(questions.endsWith(" 12     " + QByteArray::fromStdString(sheet.back().state.ProblemString) +
+        QVERIFY(questions.endsWith(" 12     " + QByteArray::fromStdString(sheet.back().state.problemText) +
                                    "=_______________\r\n\r\n\r\n\r\n"));
         QCOMPARE(questions.count("=_______________"), 12);
         QCOMPARE(FilesIn(folder.path()), (QStringList{"a.txt", "q.txt"}));
