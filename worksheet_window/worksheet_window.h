@@ -66,9 +66,9 @@ public:
     // Brings the preview up to date at once (it otherwise follows the form when the events of a
     // change are handled, laid out on another thread).
     void UpdatePreviewNow();
-    bool LayingOut() const;                // a layout of the preview is running; the last good pages are shown meanwhile
-    int PreviewPageCount() const;          // 0 while the options cannot make a sheet
-    int PrintedPageCount() const;          // the pages Print sends for the class set
+    bool LayingOut() const;       // a layout of the preview is running; the last good pages are shown meanwhile
+    int PreviewPageCount() const; // 0 while the options cannot make a sheet
+    int PrintedPageCount() const; // the pages Print sends for the class set
     QImage PreviewPicture(bool key) const; // the shown problem page or key page
 
 signals:
