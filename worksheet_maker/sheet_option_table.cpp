@@ -229,7 +229,7 @@ const std::array kTable = {
                 .help = "The largest whole number on the sheet: 1 to 99 for integers, 1 to 9 for fractions and order "
                         "of operations; for decimals the largest whole part, 1 to 20 (so the numbers reach 20.99). "
                         "Default: the drill's own, the highest of these.",
-                .label = "&Largest whole number:", .settingsKey = "Largest", .scope = OptionScope::Section,
+                .label = "Largest whole number:", .settingsKey = "Largest", .scope = OptionScope::Section,
                 .read = ReadLargest,
                 .written = [](const SheetOptions &o) { return o.largest ? Number(*o.largest) : std::nullopt; }},
     // The lesson draws' options, and --draws drill for 1.1.0's problems.
@@ -248,7 +248,7 @@ const std::array kTable = {
                 .help = "easy, medium or hard: fills in the numbers in a problem, the largest number, decimal places, "
                         "denominators, whole answers and the bound on order of operations from a table per kind "
                         "(README); --numbers and --largest given beside it override it. Default: none.",
-                .label = "Level:", .settingsKey = "Level", .scope = OptionScope::Section,
+                .label = "&Level:", .settingsKey = "Level", .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     if (!value) return QString();
                     LessonLevel level = LessonLevel::Easy;
@@ -261,7 +261,7 @@ const std::array kTable = {
     SheetOption{.word = "smallest", .value = OptionValue::Whole, .valueName = "N",
                 .help = "The smallest size of a number (its whole part), 0 up to the largest: with --largest, a range "
                         "such as 10 to 20. Default: 0.",
-                .label = "Smallest whole number:", .settingsKey = "Smallest", .scope = OptionScope::Section,
+                .label = "Whole numbers from:", .settingsKey = "Smallest", .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     int number = 0;
                     const QString refused = ReadWhole(value, "smallest", Range(0, DrillLargest(o.kind)), number);

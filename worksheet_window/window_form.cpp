@@ -68,16 +68,20 @@ QFormLayout *WorksheetWindow::FormGroup(QVBoxLayout *column, const QString &titl
 // A row of the form for `option`: its label from the option table, its control, and under them the
 // line where what is wrong with the option is shown.
 void WorksheetWindow::FormRow(QFormLayout *rows, const char *option, QWidget *control, QWidget *field) {
-    const QString label = OptionLabel(option);
-    auto *name = new QLabel(label);
+    auto *name = new QLabel(OptionLabel(option));
     rowLabels_.push_back(name);
     name->setBuddy(control);
-    control->setAccessibleName(Spoken(label));
+    NameControl(option, control);
+    rows->addRow(name, field ? field : control);
+    rows->addRow(SentenceLabel(option));
+}
+
+// The control's name for a screen reader, from the option's label, and its name in the form.
+void WorksheetWindow::NameControl(const char *option, QWidget *control) {
+    control->setAccessibleName(Spoken(OptionLabel(option)));
     control->setObjectName(QString::fromLatin1(option) +
                            (qobject_cast<QLineEdit *>(control) ? QStringLiteral("Edit") : QStringLiteral("Box")));
     controls_[QLatin1String(option)] = control;
-    rows->addRow(name, field ? field : control);
-    rows->addRow(SentenceLabel(option));
 }
 
 template <typename Control>
@@ -91,19 +95,44 @@ void WorksheetWindow::BuildWhatGroup(QFormLayout *what) {
     kindBox_ = FormControl<QComboBox>(what, "kind");
     for (const auto &[label, kind] : kKindLabels) kindBox_->addItem(QLatin1String(label), static_cast<int>(kind));
     operationBox_ = FormControl<QComboBox>(what, "operation");
+    // A level fills in the numbers below it, which a teacher may then change.
+    levelBox_ = FormControl<QComboBox>(what, "level");
+    for (const auto &[label, level] : kLevelLabels) levelBox_->addItem(QLatin1String(label), level);
     numbersBox_ = FormControl<BoundedSpinBox>(what, "numbers");
-    largestBox_ = FormControl<BoundedSpinBox>(what, "largest");
-    wholeQuotientsBox_ = CheckRow(what, "whole-answers", QStringLiteral("wholeQuotientsBox"));
+    // The smallest and the largest whole number on one row, as a teacher says it.
+    auto *range = new QWidget;
+    auto *rangeLayout = new QHBoxLayout(range);
+    rangeLayout->setContentsMargins(0, 0, 0, 0);
+    smallestBox_ = new BoundedSpinBox;
+    largestBox_ = new BoundedSpinBox;
+    rangeLayout->addWidget(smallestBox_, 1);
+    rangeLayout->addWidget(new QLabel(QStringLiteral("to")));
+    rangeLayout->addWidget(largestBox_, 1);
+    FormRow(what, "smallest", smallestBox_, range);
+    NameControl("largest", largestBox_);
+    what->addRow(SentenceLabel("largest"));
+    signsBox_ = FormControl<QComboBox>(what, "signs");
+    for (const auto &[label, signs] : kSignsLabels) signsBox_->addItem(QLatin1String(label), static_cast<int>(signs));
+    // Two check boxes on one row: the form keeps its height for a small screen.
+    wholeQuotientsBox_ = CheckBox("whole-answers", QStringLiteral("wholeQuotientsBox"));
+    noZeroBox_ = CheckBox("no-zero", QStringLiteral("noZeroBox"));
+    auto *checks = new QHBoxLayout;
+    checks->addWidget(wholeQuotientsBox_);
+    checks->addWidget(noZeroBox_);
+    checks->addStretch(1);
+    what->addRow(checks);
+    what->addRow(SentenceLabel("whole-answers"));
+    what->addRow(SentenceLabel("no-zero"));
+    drawsBox_ = FormControl<QComboBox>(what, "draws");
+    for (const auto &[label, drill] : kDrawsLabels) drawsBox_->addItem(QLatin1String(label), drill);
 }
 
-QCheckBox *WorksheetWindow::CheckRow(QFormLayout *rows, const char *option, const QString &name) {
+QCheckBox *WorksheetWindow::CheckBox(const char *option, const QString &name) {
     const QString label = OptionLabel(option);
     auto *box = new QCheckBox(label);
     box->setObjectName(name);
     box->setAccessibleName(Spoken(label));
     controls_[QLatin1String(option)] = box;
-    rows->addRow(box);
-    rows->addRow(SentenceLabel(option));
     return box;
 }
 
@@ -223,18 +252,24 @@ void WorksheetWindow::BuildForm(QWidget *form) {
 }
 
 void WorksheetWindow::ConnectForm() {
-    for (QComboBox *box : {kindBox_, operationBox_})
+    for (QComboBox *box : {kindBox_, operationBox_, drawsBox_})
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
             OfferWhatFits();
+            if (levelBox_->currentData().toInt() >= 0) FillFromLevel();
             OptionsChanged();
         });
     for (QSpinBox *box : {static_cast<QSpinBox *>(numbersBox_), static_cast<QSpinBox *>(largestBox_),
                           static_cast<QSpinBox *>(problemsBox_), static_cast<QSpinBox *>(versionsBox_),
-                          static_cast<QSpinBox *>(columnsBox_)})
+                          static_cast<QSpinBox *>(columnsBox_), static_cast<QSpinBox *>(smallestBox_)})
         connect(box, &QSpinBox::valueChanged, this, &WorksheetWindow::OptionsChanged);
-    for (QComboBox *box : {spaceBox_, paperBox_, printSizeBox_, keyBox_, keyStyleBox_})
+    for (QComboBox *box : {spaceBox_, paperBox_, printSizeBox_, keyBox_, keyStyleBox_, signsBox_})
         connect(box, &QComboBox::currentIndexChanged, this, &WorksheetWindow::OptionsChanged);
-    connect(wholeQuotientsBox_, &QCheckBox::toggled, this, &WorksheetWindow::OptionsChanged);
+    connect(levelBox_, &QComboBox::currentIndexChanged, this, [this] {
+        FillFromLevel();
+        OptionsChanged();
+    });
+    for (QCheckBox *box : {wholeQuotientsBox_, noZeroBox_})
+        connect(box, &QCheckBox::toggled, this, &WorksheetWindow::OptionsChanged);
     for (QLineEdit *edit : {titleEdit_, instructionsEdit_, seedEdit_})
         connect(edit, &QLineEdit::textChanged, this, &WorksheetWindow::OptionsChanged);
     connect(newProblemsButton_, &QPushButton::clicked, this, &WorksheetWindow::NewProblems);
@@ -261,11 +296,15 @@ void WorksheetWindow::Apply(const WindowSettings &settings) {
     kindBox_->setCurrentIndex(std::max(0, kindBox_->findData(static_cast<int>(o.kind))));
     OfferWhatFits();
     operationBox_->setCurrentIndex(std::max(0, operationBox_->findData(o.operation)));
-    // The draws and the lesson's own options have no controls yet: kept as the settings or command gave them.
-    lessonOptions_ = o;
+    drawsBox_->setCurrentIndex(std::max(0, drawsBox_->findData(o.drillDraws)));
+    levelBox_->setCurrentIndex(std::max(0, levelBox_->findData(o.level ? static_cast<int>(*o.level) : -1)));
     OfferWhatFits();
-    if (numbersBox_->isEnabled()) numbersBox_->setValue(o.numbers.value_or(numbersBox_->Fewest()));
-    largestBox_->setValue(o.largest.value_or(DrillLargest(o.kind)));
+    const LevelSizes sizes = SizesOfLevel();
+    if (numbersBox_->isEnabled()) numbersBox_->setValue(o.numbers.value_or(sizes.numbers));
+    largestBox_->setValue(o.largest.value_or(sizes.largest));
+    smallestBox_->setValue(o.smallest.value_or(0));
+    signsBox_->setCurrentIndex(std::max(0, signsBox_->findData(static_cast<int>(o.signs))));
+    noZeroBox_->setChecked(o.noZero);
     wholeQuotientsBox_->setChecked(o.wholeAnswers && wholeQuotientsBox_->isEnabled());
     problemsBox_->setValue(o.problems);
     versionsBox_->setValue(o.versions);
@@ -328,30 +367,60 @@ void WorksheetWindow::OfferWhatFits() {
     SheetOptions asked;
     asked.kind = kind;
     asked.operation = chosen;
-    asked.drillDraws = lessonOptions_.drillDraws;
+    asked.drillDraws = drawsBox_->currentData().toBool();
     const bool quotients = WholeAnswersFit(asked);
     if (!quotients) wholeQuotientsBox_->setChecked(false);
     wholeQuotientsBox_->setEnabled(quotients);
     wholeQuotientsBox_->setToolTip(quotients ? QStringLiteral("Every answer a whole number")
                                              : QStringLiteral("For dividing integers or decimals, and order of "
                                                               "operations"));
+    // The lesson's own choices go with the lesson draws only.
+    smallestBox_->SetAllowed(0, drillLargest);
+    for (QWidget *lesson : std::initializer_list<QWidget *>{levelBox_, smallestBox_, signsBox_, noZeroBox_})
+        lesson->setEnabled(!asked.drillDraws);
     filling_ = filling;
+}
+
+// What the level chosen (or none) makes of the numbers in a problem and the largest number when
+// they are not given: the boxes start there, and only a change from it is an option of its own.
+WorksheetWindow::LevelSizes WorksheetWindow::SizesOfLevel() const {
+    const auto kind = static_cast<ProblemKind>(kindBox_->currentData().toInt());
+    const QString operation = operationBox_->currentData().toString();
+    const int level = levelBox_->currentData().toInt();
+    const NumberRange range = NumbersAllowed(kind, operation);
+    if (level < 0 || drawsBox_->currentData().toBool()) return {range.fewest, DrillLargest(kind)};
+    SheetOptions asked;
+    asked.kind = kind;
+    asked.operation = operation;
+    asked.level = static_cast<LessonLevel>(level);
+    const LessonRequest lesson = LessonRequestOfOptions(asked);
+    return {std::clamp(lesson.terms, range.fewest, range.most), std::clamp(lesson.largest, 1, DrillLargest(kind))};
+}
+
+void WorksheetWindow::FillFromLevel() {
+    if (filling_) return;
+    filling_ = true;
+    const LevelSizes sizes = SizesOfLevel();
+    if (numbersBox_->isEnabled()) numbersBox_->setValue(sizes.numbers);
+    largestBox_->setValue(sizes.largest);
+    filling_ = false;
 }
 
 SheetOptions WorksheetWindow::Options() const {
     SheetOptions o;
     o.kind = static_cast<ProblemKind>(kindBox_->currentData().toInt());
     o.operation = operationBox_->currentData().toString();
-    if (numbersBox_->isEnabled() && numbersBox_->value() != numbersBox_->Fewest()) o.numbers = numbersBox_->value();
+    const LevelSizes sizes = SizesOfLevel();
+    if (numbersBox_->isEnabled() && numbersBox_->value() != sizes.numbers) o.numbers = numbersBox_->value();
     o.problems = problemsBox_->value();
-    if (largestBox_->value() != DrillLargest(o.kind)) o.largest = largestBox_->value();
+    if (largestBox_->value() != sizes.largest) o.largest = largestBox_->value();
     o.wholeAnswers = wholeQuotientsBox_->isChecked();
-    o.drillDraws = lessonOptions_.drillDraws;
+    o.drillDraws = drawsBox_->currentData().toBool();
     if (!o.drillDraws) {
-        o.smallest = lessonOptions_.smallest;
-        o.noZero = lessonOptions_.noZero;
-        o.signs = lessonOptions_.signs;
-        o.level = lessonOptions_.level;
+        if (smallestBox_->value() != 0) o.smallest = smallestBox_->value();
+        o.noZero = noZeroBox_->isChecked();
+        o.signs = static_cast<LessonSigns>(signsBox_->currentData().toInt());
+        if (const int level = levelBox_->currentData().toInt(); level >= 0) o.level = static_cast<LessonLevel>(level);
     }
     o.versions = versionsBox_->value();
     o.seed = seedEdit_->text().toULongLong();

@@ -116,15 +116,22 @@ private:
     void AskPrint();
     void ShowOut(const OutResult &result);
     void ColourSentences();
-    QCheckBox *CheckRow(QFormLayout *rows, const char *option, const QString &name);
+    QCheckBox *CheckBox(const char *option, const QString &name);
+    void NameControl(const char *option, QWidget *control);
+    struct LevelSizes {
+        int numbers = 2, largest = 1;
+    };
+    LevelSizes SizesOfLevel() const;
+    void FillFromLevel();
     QLabel *SentenceLabel(const char *option);
 
     // The form.
     QComboBox *kindBox_ = nullptr, *operationBox_ = nullptr;
     BoundedSpinBox *numbersBox_ = nullptr, *largestBox_ = nullptr, *problemsBox_ = nullptr, *versionsBox_ = nullptr,
                    *columnsBox_ = nullptr;
-    QCheckBox *wholeQuotientsBox_ = nullptr; // whole answers
-    SheetOptions lessonOptions_; // the draws and the lesson's level, smallest, zero and signs: no controls yet
+    QCheckBox *wholeQuotientsBox_ = nullptr, *noZeroBox_ = nullptr; // whole answers, 0 left out
+    QComboBox *levelBox_ = nullptr, *signsBox_ = nullptr, *drawsBox_ = nullptr;
+    BoundedSpinBox *smallestBox_ = nullptr;
     QLineEdit *titleEdit_ = nullptr, *instructionsEdit_ = nullptr, *seedEdit_ = nullptr;
     QComboBox *spaceBox_ = nullptr, *paperBox_ = nullptr, *keyBox_ = nullptr;
     QComboBox *printSizeBox_ = nullptr, *keyStyleBox_ = nullptr;

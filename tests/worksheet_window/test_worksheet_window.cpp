@@ -587,6 +587,111 @@ private slots:
             QVERIFY(Bytes(keyFile) == Bytes(folder.filePath(QStringLiteral("shell/quiz key.pdf"))));
     }
 
+    // Each lesson control makes the sheet the command line makes with its option.
+    void lessonControlMakesTheCommandLinesSheet_data() {
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("level") << QStringList{"levelBox"} << QVariantList{static_cast<int>(quorvel::LessonLevel::Hard)}
+                               << QStringList{"--level", "hard"};
+        QTest::newRow("level, numbers changed after it")
+            << QStringList{"kindBox", "levelBox", "largestBox"}
+            << QVariantList{static_cast<int>(ProblemKind::Integers), static_cast<int>(quorvel::LessonLevel::Easy), 17}
+            << QStringList{"--level", "easy", "--largest", "17"};
+        QTest::newRow("range") << QStringList{"smallestBox", "largestBox"} << QVariantList{5, 20}
+                               << QStringList{"--smallest", "5", "--largest", "20"};
+        QTest::newRow("signs") << QStringList{"signsBox"}
+                               << QVariantList{static_cast<int>(quorvel::LessonSigns::Negative)}
+                               << QStringList{"--signs", "negative"};
+        QTest::newRow("no zero") << QStringList{"noZeroBox", "largestBox"} << QVariantList{true, 3}
+                                 << QStringList{"--no-zero", "--largest", "3"};
+        QTest::newRow("whole answers") << QStringList{"operationBox", "wholeQuotientsBox"}
+                                       << QVariantList{QStringLiteral("divide"), true}
+                                       << QStringList{"--operation", "divide", "--whole-answers"};
+        QTest::newRow("drill draws") << QStringList{"drawsBox"} << QVariantList{true}
+                                     << QStringList{"--draws", "drill"};
+    }
+    void lessonControlMakesTheCommandLinesSheet() {
+        QFETCH(QStringList, controls);
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, arguments);
+        WorksheetWindow window(Defaults());
+        const QString before = window.Command();
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QWidget *control = Find<QWidget>(window, qPrintable(controls[i]));
+            QVERIFY2(control->isEnabled(), qPrintable(controls[i]));
+            if (auto *box = qobject_cast<QComboBox *>(control))
+                Choose(box, values[i]);
+            else if (auto *number = qobject_cast<QSpinBox *>(control))
+                number->setValue(values[i].toInt());
+            else if (auto *check = qobject_cast<QCheckBox *>(control))
+                check->setChecked(values[i].toBool());
+        }
+        window.UpdatePreviewNow();
+        QVERIFY2(window.Refusals().empty(), qPrintable(quorvel::SentencesOf(window.Refusals()).join(u'\n')));
+        QVERIFY(window.PreviewPageCount() > 0);
+        QVERIFY(window.Command() != before);
+        QCOMPARE(Find<QLineEdit>(window, "commandLine")->text(), window.Command());
+
+        QTemporaryDir folder;
+        const QString sheet = folder.filePath(QStringLiteral("window.pdf"));
+        const quorvel::OutResult saved = window.SavePdfTo(sheet);
+        QVERIFY2(saved.done, qPrintable(saved.sentence));
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM),
+                      QStringList{"--seed", "424242", "--paper", "a4", "--output", "shell.pdf"} + arguments);
+        QVERIFY(program.waitForFinished(120000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        const QByteArray bytes = Bytes(sheet);
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes == Bytes(folder.filePath(QStringLiteral("shell.pdf"))));
+    }
+
+    // A smallest number above the largest: the command line's sentence beside the range.
+    void lessonRefusalStandsBesideItsControl() {
+        WorksheetWindow window(Defaults());
+        Find<QSpinBox>(window, "largestBox")->setValue(10);
+        Find<QSpinBox>(window, "smallestBox")->setValue(15);
+        window.UpdatePreviewNow();
+        QTemporaryDir folder;
+        const QStringList expected = Refusal({"--seed", "424242", "--smallest", "15", "--largest", "10"},
+                                             folder.path());
+        QVERIFY(!expected.isEmpty());
+        auto *label = Find<QLabel>(window, "smallestSentence");
+        QVERIFY(label->isVisibleTo(&window));
+        QCOMPARE(label->text(), expected.join(u'\n'));
+        QCOMPARE(Find<QSpinBox>(window, "smallestBox")->accessibleDescription(), expected.join(u' '));
+        QCOMPARE(window.PreviewPageCount(), 0);
+    }
+
+    // The lesson's choices are kept across a restart, and the drill's draws turn them off.
+    void lessonSettingsComeBack() {
+        WorksheetWindow first(Defaults());
+        Choose(Find<QComboBox>(first, "levelBox"), static_cast<int>(quorvel::LessonLevel::Medium));
+        Find<QSpinBox>(first, "smallestBox")->setValue(2);
+        Choose(Find<QComboBox>(first, "signsBox"), static_cast<int>(quorvel::LessonSigns::Positive));
+        Find<QCheckBox>(first, "noZeroBox")->setChecked(true);
+        first.UpdatePreviewNow();
+        QVERIFY2(first.Refusals().empty(), qPrintable(quorvel::SentencesOf(first.Refusals()).join(u'\n')));
+        QCOMPARE(quorvel::WriteWindowSettings(first.Settings()), QString());
+        WorksheetWindow again(quorvel::ReadWindowSettings(Defaults()));
+        QCOMPARE(again.Command(), first.Command());
+        for (const char *word : {"--level medium", "--smallest 2", "--signs positive", "--no-zero"})
+            QVERIFY2(again.Command().contains(QLatin1String(word)), word);
+        QCOMPARE(Find<QSpinBox>(again, "smallestBox")->value(), 2);
+        QVERIFY(Find<QCheckBox>(again, "noZeroBox")->isChecked());
+
+        Choose(Find<QComboBox>(again, "drawsBox"), true);
+        for (const char *name : {"levelBox", "smallestBox", "signsBox", "noZeroBox"})
+            QVERIFY2(!Find<QWidget>(again, name)->isEnabled(), name);
+        QCOMPARE(quorvel::WriteWindowSettings(again.Settings()), QString());
+        WorksheetWindow drill(quorvel::ReadWindowSettings(Defaults()));
+        QVERIFY(drill.Command().contains(QLatin1String("--draws drill")));
+        QVERIFY(!drill.Command().contains(QLatin1String("--level")));
+        QVERIFY(drill.Refusals().empty());
+    }
+
     void failedSaveSaysSoAndKeepsTheOldFile() {
         WorksheetWindow window(Defaults());
         QTemporaryDir folder;
@@ -978,11 +1083,12 @@ private slots:
         // In the order they stand: down the form, then the preview, the command, and the ways out
         // under them.
         const QStringList order = {
-            "kindBox",        "operationBox", "numbersBox",        "largestBox",  "wholeQuotientsBox", "problemsBox",
-            "versionsBox",    "seedEdit",     "newProblemsButton", "titleEdit",   "instructionsEdit",  "columnsBox",
-            "spaceBox",       "paperBox",     "print-sizeBox",     "keyBox",      "key-styleBox",      "zoomBox",
-            "pageBox",        "keyPageBox",   "previewArea",       "commandLine", "copyButton",        "savePdfButton",
-            "saveTextButton", "printButton",  "copiesBox",         "printKeysBox"};
+            "kindBox",     "operationBox",      "levelBox",    "numbersBox",       "smallestBox",   "largestBox",
+            "signsBox",    "wholeQuotientsBox", "noZeroBox",   "drawsBox",         "problemsBox",   "versionsBox",
+            "seedEdit",    "newProblemsButton", "titleEdit",   "instructionsEdit", "columnsBox",    "spaceBox",
+            "paperBox",    "print-sizeBox",     "keyBox",      "key-styleBox",     "zoomBox",       "pageBox",
+            "keyPageBox",  "previewArea",       "commandLine", "copyButton",       "savePdfButton", "saveTextButton",
+            "printButton", "copiesBox",         "printKeysBox"};
         QStringList expected;
         for (const QString &name : order) {
             auto *control = Find<QWidget>(window, qPrintable(name));
