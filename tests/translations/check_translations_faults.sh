@@ -49,7 +49,7 @@ CPP
 fails "a new string in the window" '"A sentence nobody translated." has no finished translation'
 
 fresh_copy
-sed -i '0,/<translation>/s//<translation type="unfinished">/' "$work/tree/translations/quorvel-worksheet_fr.ts"
+sed -i '/<source>--language takes %1 or %2.<\/source>/,/<translation>/s/<translation>/<translation type="unfinished">/' "$work/tree/translations/quorvel-worksheet_fr.ts"
 fails "a translation marked unfinished" 'quorvel-worksheet_fr.ts: SheetLanguage: "--language takes %1 or %2." has no finished translation'
 
 fresh_copy
