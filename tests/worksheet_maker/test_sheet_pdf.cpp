@@ -96,12 +96,16 @@ void CheckNothingCut(const std::vector<PdfPage> &pages, QPageSize::PageSizeId pa
             QVERIFY2(w.x0 >= left - 1 && w.x1 <= right + 1, qPrintable(w.text));
             QVERIFY2(w.y0 >= PointsOfMm(12) - 1 && w.y1 <= PointsOfMm(size.height() - 12) + 1, qPrintable(w.text));
         }
+        // The key in place writes each answer on its blank. Asked once a page: a worked key's page
+        // has hundreds of words, and the pairs below are their square.
+        static const QRegularExpression blank(QStringLiteral("^=?_+$"));
+        const bool answerKey = page.IsAnswerKey();
+        std::vector<bool> isBlank;
+        for (const auto &w : page.words) isBlank.push_back(answerKey && blank.match(w.text).hasMatch());
         for (std::size_t i = 0; i < page.words.size(); ++i)
             for (std::size_t j = i + 1; j < page.words.size(); ++j) {
                 const PdfWord &a = page.words[i], &b = page.words[j];
-                // The key in place writes each answer on its blank.
-                static const QRegularExpression blank(QStringLiteral("^=?_+$"));
-                if (page.IsAnswerKey() && (blank.match(a.text).hasMatch() || blank.match(b.text).hasMatch())) continue;
+                if (isBlank[i] || isBlank[j]) continue;
                 const double across = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
                 const double down = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
                 QVERIFY2(across <= 0.5 || down <= 0.5, qPrintable(a.text + QStringLiteral(" over ") + b.text));
@@ -116,10 +120,11 @@ void CheckNothingCut(const std::vector<PdfPage> &pages, QPageSize::PageSizeId pa
                     labelLefts.push_back(w.x1);
             }
         const double columns = std::max<double>(1, static_cast<double>(labelLefts.size()));
+        const double foot = page.FootTop();
         for (double k = 1; k < columns; ++k) {
             const double line = left + (right - left) * k / columns;
             for (const auto &w : page.words)
-                if (w.y0 > firstRow && w.y1 < page.FootTop())
+                if (w.y0 > firstRow && w.y1 < foot)
                     QVERIFY2(w.x1 <= line + 0.5 || w.x0 >= line - 0.5,
                              qPrintable(w.text + QStringLiteral(" across a column")));
         }
