@@ -116,27 +116,18 @@ QString SingleSectionTitle(const SheetOptions &options) {
 
 QString DefaultTitle(const SheetOptions &options) {
     const QString first = SingleSectionTitle(options);
-    QStringList kinds{KindWords(options.kind)};
+    QStringList kinds{WordOf(options.kind, kKindWords)};
     bool same = true;
     for (const SheetOptions &section : options.laterSections) {
         same = same && SingleSectionTitle(section) == first;
-        if (!kinds.contains(KindWords(section.kind))) kinds << KindWords(section.kind);
+        if (!kinds.contains(WordOf(section.kind, kKindWords))) kinds << WordOf(section.kind, kKindWords);
     }
-    if (same) return first;
-    if (kinds.size() == 1) return QStringLiteral("Review: ") + kinds.front();
-    const QString last = kinds.takeLast();
-    return QStringLiteral("Review: %1 and %2").arg(kinds.join(QLatin1String(", ")), last);
+    return same ? first : ReviewTitle(kinds);
 }
 
 QString DirectionsOf(const SheetOptions &section) {
     if (!section.directions.isEmpty()) return section.directions;
-    if (section.kind == ProblemKind::OrderOfOperations || section.operation == QLatin1String("any"))
-        return QStringLiteral("Find the value of each expression.");
-    if (section.operation == QLatin1String("subtract")) return QStringLiteral("Find each difference.");
-    if (section.operation == QLatin1String("mixed")) return QStringLiteral("Add or subtract.");
-    if (section.operation == QLatin1String("multiply")) return QStringLiteral("Find each product.");
-    if (section.operation == QLatin1String("divide")) return QStringLiteral("Find each quotient.");
-    return QStringLiteral("Find each sum.");
+    return DefaultDirections(section.operation, WordOf(section.kind, kKindWords));
 }
 
 int SectionCount(const SheetOptions &options) { return 1 + static_cast<int>(options.laterSections.size()); }

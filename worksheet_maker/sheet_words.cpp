@@ -41,6 +41,31 @@ const std::array<TitleWords, 19> kTitles{{
     {"order", "order", QT_TRANSLATE_NOOP("SheetWords", "Order of operations")},
 }};
 
+struct KindName {
+    const char *kind, *name;
+};
+
+// The kinds as a review sheet's title lists them.
+const std::array<KindName, 4> kReviewKinds{{
+    {"integer", QT_TRANSLATE_NOOP("SheetWords", "integers")},
+    {"decimal", QT_TRANSLATE_NOOP("SheetWords", "decimals")},
+    {"fraction", QT_TRANSLATE_NOOP("SheetWords", "fractions")},
+    {"order", QT_TRANSLATE_NOOP("SheetWords", "order of operations")},
+}};
+
+struct OperationDirections {
+    const char *operation, *line;
+};
+
+// Order of operations and mixed operations share one line, whatever the kind.
+const std::array<OperationDirections, 5> kDirections{{
+    {"add", QT_TRANSLATE_NOOP("SheetWords", "Find each sum.")},
+    {"subtract", QT_TRANSLATE_NOOP("SheetWords", "Find each difference.")},
+    {"mixed", QT_TRANSLATE_NOOP("SheetWords", "Add or subtract.")},
+    {"multiply", QT_TRANSLATE_NOOP("SheetWords", "Find each product.")},
+    {"divide", QT_TRANSLATE_NOOP("SheetWords", "Find each quotient.")},
+}};
+
 } // namespace
 
 //: The header's line where a student writes their name.
@@ -108,6 +133,32 @@ QString DefaultTitleWords(QStringView operation, QStringView kind) {
         if (operation == QLatin1String(title.operation) && kind == QLatin1String(title.kind)) return Words(title.title);
     }
     return {};
+}
+
+QString ReviewTitle(const QStringList &kinds) {
+    QStringList names;
+    for (const QString &kind : kinds)
+        for (const auto &named : kReviewKinds)
+            if (kind == QLatin1String(named.kind)) names << Words(named.name);
+    if (names.isEmpty()) return {};
+    //: The title of a review sheet of one kind of problems in several sections: %1 the kind, such
+    //: as "integers".
+    if (names.size() == 1) return QCoreApplication::translate("SheetWords", "Review: %1").arg(names.front());
+    const QString last = names.takeLast();
+    //: The title of a review sheet: %1 the first kinds, joined by the separator ", " (translated
+    //: below), %2 the last kind: "Review: integers, fractions and order of operations".
+    return QCoreApplication::translate("SheetWords", "Review: %1 and %2")
+        //: Between the kinds of a review sheet's title, before the last "and".
+        .arg(names.join(QCoreApplication::translate("SheetWords", ", ")), last);
+}
+
+QString DefaultDirections(QStringView operation, QStringView kind) {
+    if (kind != QLatin1String("order"))
+        for (const auto &direction : kDirections)
+            if (operation == QLatin1String(direction.operation)) return Words(direction.line);
+    //: The direction line over order-of-operations problems, and over problems of the four
+    //: operations mixed.
+    return QCoreApplication::translate("SheetWords", "Find the value of each expression.");
 }
 
 } // namespace quorvel

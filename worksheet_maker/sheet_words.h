@@ -11,6 +11,7 @@
 #include "worksheet_maker/sheet_notation.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace quorvel {
@@ -37,5 +38,11 @@ QString RoundingRule();
 // `operation` and `kind` are the option words (add ... any, order; integer decimal fraction order);
 // an unknown pair gives an empty string.
 QString DefaultTitleWords(QStringView operation, QStringView kind);
+// The default title of a sheet of sections of several kinds: "Review: integers, fractions and order
+// of operations"; `kinds` are the option words (integer decimal fraction order), in their order.
+QString ReviewTitle(const QStringList &kinds);
+// The default direction line over a section's problems: "Find each sum."; `operation` and `kind`
+// are the option words, as for DefaultTitleWords.
+QString DefaultDirections(QStringView operation, QStringView kind);
 
 } // namespace quorvel
