@@ -297,7 +297,7 @@ const std::array kTable = {
                 .help = "The direction line over the section's problems, one line. Default: none on a sheet of one "
                         "section; on a sheet of several, one for the kind and operation, such as \"Find each sum.\" "
                         "or \"Find the value of each expression.\"",
-                .scope = OptionScope::Section,
+                .label = "Directions:", .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     o.directions = value.value_or(QString()).trimmed();
                     return QString(); },
@@ -310,7 +310,7 @@ const std::array kTable = {
                         "include a problem option. Problems are numbered through the sheet.",
                 .scope = OptionScope::Program, .read = ReadNothing},
     SheetOption{.word = "mix", .help = "Deal the sections' problems in turn instead of one section after another.",
-                .scope = OptionScope::Page,
+                .label = "Deal the sections' problems in turn", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     o.mix = value.has_value();
                     return QString(); },

@@ -136,10 +136,10 @@ QCheckBox *WorksheetWindow::CheckBox(const char *option, const QString &name) {
     return box;
 }
 
-void WorksheetWindow::BuildHowManyGroup(QFormLayout *howMany) {
-    problemsBox_ = FormControl<BoundedSpinBox>(howMany, "problems");
+void WorksheetWindow::BuildHowManyRows(QFormLayout *section, QFormLayout *sheet) {
+    problemsBox_ = FormControl<BoundedSpinBox>(section, "problems");
     problemsBox_->SetAllowed(1, 1000);
-    versionsBox_ = FormControl<BoundedSpinBox>(howMany, "versions");
+    versionsBox_ = FormControl<BoundedSpinBox>(sheet, "versions");
     versionsBox_->SetAllowed(1, 26);
     auto *seedRow = new QWidget;
     auto *seedLayout = new QHBoxLayout(seedRow);
@@ -154,7 +154,7 @@ void WorksheetWindow::BuildHowManyGroup(QFormLayout *howMany) {
     newProblemsButton_->setToolTip(QStringLiteral("Draw a new seed: other problems with the same options (Ctrl+R)"));
     seedLayout->addWidget(seedEdit_, 1);
     seedLayout->addWidget(newProblemsButton_);
-    FormRow(howMany, "seed", seedEdit_, seedRow);
+    FormRow(sheet, "seed", seedEdit_, seedRow);
 }
 
 void WorksheetWindow::BuildPageGroup(QFormLayout *page) {
@@ -240,9 +240,13 @@ QLayout *WorksheetWindow::BuildClassSetRows() {
 void WorksheetWindow::BuildForm(QWidget *form) {
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 6, 0);
-    BuildWhatGroup(FormGroup(column, QStringLiteral("What the problems are")));
-    BuildHowManyGroup(FormGroup(column, QStringLiteral("How many")));
-    BuildPageGroup(FormGroup(column, QStringLiteral("The page")));
+    // A section's own options, then the sheet's: the versions and seed belong to the whole sheet.
+    QFormLayout *what = FormGroup(column, QStringLiteral("What the problems are"));
+    BuildSectionRows(what);
+    BuildWhatGroup(what);
+    QFormLayout *page = FormGroup(column, QStringLiteral("The page"));
+    BuildHowManyRows(what, page);
+    BuildPageGroup(page);
     column->addStretch(1);
     // One column of labels through every group, so the controls line up as one form.
     int widest = 0;
@@ -291,22 +295,9 @@ void WorksheetWindow::ConnectForm() {
 }
 
 void WorksheetWindow::Apply(const WindowSettings &settings) {
-    filling_ = true;
     const SheetOptions &o = settings.options;
-    kindBox_->setCurrentIndex(std::max(0, kindBox_->findData(static_cast<int>(o.kind))));
-    OfferWhatFits();
-    operationBox_->setCurrentIndex(std::max(0, operationBox_->findData(o.operation)));
-    drawsBox_->setCurrentIndex(std::max(0, drawsBox_->findData(o.drillDraws)));
-    levelBox_->setCurrentIndex(std::max(0, levelBox_->findData(o.level ? static_cast<int>(*o.level) : -1)));
-    OfferWhatFits();
-    const LevelSizes sizes = SizesOfLevel();
-    if (numbersBox_->isEnabled()) numbersBox_->setValue(o.numbers.value_or(sizes.numbers));
-    largestBox_->setValue(o.largest.value_or(sizes.largest));
-    smallestBox_->setValue(o.smallest.value_or(0));
-    signsBox_->setCurrentIndex(std::max(0, signsBox_->findData(static_cast<int>(o.signs))));
-    noZeroBox_->setChecked(o.noZero);
-    wholeQuotientsBox_->setChecked(o.wholeAnswers && wholeQuotientsBox_->isEnabled());
-    problemsBox_->setValue(o.problems);
+    ApplySection(o);
+    filling_ = true;
     versionsBox_->setValue(o.versions);
     seedEdit_->setText(QString::number(o.seed));
     seedEdit_->setCursorPosition(0);
@@ -325,6 +316,29 @@ void WorksheetWindow::Apply(const WindowSettings &settings) {
     textFolder_ = settings.textFolder;
     printFolder_ = settings.printFolder;
     printKeysBox_->setEnabled(settings.key != KeyPlacement::None);
+    ApplySections(o);
+    filling_ = false;
+}
+
+// The problem options of one section into the form's controls.
+void WorksheetWindow::ApplySection(const SheetOptions &o) {
+    filling_ = true;
+    kindBox_->setCurrentIndex(std::max(0, kindBox_->findData(static_cast<int>(o.kind))));
+    OfferWhatFits();
+    operationBox_->setCurrentIndex(std::max(0, operationBox_->findData(o.operation)));
+    drawsBox_->setCurrentIndex(std::max(0, drawsBox_->findData(o.drillDraws)));
+    levelBox_->setCurrentIndex(std::max(0, levelBox_->findData(o.level ? static_cast<int>(*o.level) : -1)));
+    OfferWhatFits();
+    const LevelSizes sizes = SizesOfLevel();
+    if (numbersBox_->isEnabled()) numbersBox_->setValue(o.numbers.value_or(sizes.numbers));
+    largestBox_->setValue(o.largest.value_or(sizes.largest));
+    smallestBox_->setValue(o.smallest.value_or(0));
+    signsBox_->setCurrentIndex(std::max(0, signsBox_->findData(static_cast<int>(o.signs))));
+    noZeroBox_->setChecked(o.noZero);
+    wholeQuotientsBox_->setChecked(o.wholeAnswers && wholeQuotientsBox_->isEnabled());
+    problemsBox_->setValue(o.problems);
+    directionsEdit_->setText(o.directions);
+    directionsEdit_->setCursorPosition(0);
     filling_ = false;
 }
 
@@ -406,13 +420,16 @@ void WorksheetWindow::FillFromLevel() {
     filling_ = false;
 }
 
-SheetOptions WorksheetWindow::Options() const {
+SheetOptions WorksheetWindow::Options() const { return WithSections(FormOptions()); }
+
+SheetOptions WorksheetWindow::FormOptions() const {
     SheetOptions o;
     o.kind = static_cast<ProblemKind>(kindBox_->currentData().toInt());
     o.operation = operationBox_->currentData().toString();
     const LevelSizes sizes = SizesOfLevel();
     if (numbersBox_->isEnabled() && numbersBox_->value() != sizes.numbers) o.numbers = numbersBox_->value();
     o.problems = problemsBox_->value();
+    o.directions = directionsEdit_->text().trimmed();
     if (largestBox_->value() != sizes.largest) o.largest = largestBox_->value();
     o.wholeAnswers = wholeQuotientsBox_->isChecked();
     o.drillDraws = drawsBox_->currentData().toBool();
@@ -470,6 +487,7 @@ OptionRefusals WorksheetWindow::Refusals() const {
 
 void WorksheetWindow::OptionsChanged() {
     if (filling_) return;
+    ShowSectionNames();
     // The layout of options already changed is of no use any more.
     layout_->Stop();
     // A large set takes a moment to lay out: it waits until the typing stops, a small one is

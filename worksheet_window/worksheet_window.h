@@ -33,6 +33,7 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTimer;
+class QToolButton;
 
 namespace quorvel {
 
@@ -88,8 +89,10 @@ private:
     void FormRow(QFormLayout *rows, const char *option, QWidget *control, QWidget *field = nullptr);
     template <typename Control>
     Control *FormControl(QFormLayout *rows, const char *option);
+    void BuildSectionRows(QFormLayout *what);
     void BuildWhatGroup(QFormLayout *what);
-    void BuildHowManyGroup(QFormLayout *howMany);
+    // The problems of the section; the versions and seed of the sheet.
+    void BuildHowManyRows(QFormLayout *section, QFormLayout *sheet);
     void BuildPageGroup(QFormLayout *page);
     QWidget *BuildOutGroup();
     QLayout *BuildClassSetRows();
@@ -105,6 +108,18 @@ private:
     void ShowLayoutProgress(int done, int total);
     void ShowPageCount();
     void Apply(const WindowSettings &settings);
+    void ApplySection(const SheetOptions &section);
+    // The form as it shows: the page options and the problem options of the section shown.
+    SheetOptions FormOptions() const;
+    // The sections (window_sections.cpp).
+    void ApplySections(const SheetOptions &sheet);
+    SheetOptions WithSections(SheetOptions form) const;
+    void KeepShownSection();
+    void ShowSection(int index);
+    void AddSection();
+    void RemoveSection();
+    void MoveSection(int by);
+    void ShowSectionNames();
     void OfferWhatFits();
     void OptionsChanged();
     void ShowRefusals(const OptionRefusals &refusals);
@@ -136,6 +151,16 @@ private:
     QComboBox *spaceBox_ = nullptr, *paperBox_ = nullptr, *keyBox_ = nullptr;
     QComboBox *printSizeBox_ = nullptr, *keyStyleBox_ = nullptr;
     QPushButton *newProblemsButton_ = nullptr;
+    // The sections: each one's problem options (the shown one's are the form's until another is
+    // shown), and the row that chooses them.
+    std::vector<SheetOptions> sections_ = std::vector<SheetOptions>(1);
+    int shownSection_ = 0;
+    QComboBox *sectionBox_ = nullptr;
+    QToolButton *addSectionButton_ = nullptr, *removeSectionButton_ = nullptr, *sectionUpButton_ = nullptr,
+                *sectionDownButton_ = nullptr;
+    QLineEdit *directionsEdit_ = nullptr;
+    QCheckBox *mixBox_ = nullptr;
+    QFormLayout *sectionRows_ = nullptr;
     std::map<QString, QLabel *> sentences_; // by option: "numbers" ...
     std::map<QString, QWidget *> controls_; // by option: the control a refusal is shown beside
     QPushButton *savePdfButton_ = nullptr, *saveTextButton_ = nullptr, *printButton_ = nullptr;

@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -648,6 +649,122 @@ private slots:
         QVERIFY(bytes == Bytes(folder.filePath(QStringLiteral("shell.pdf"))));
     }
 
+    // A review sheet made section by section in the window is the command line's sheet of the same
+    // sections, byte for byte; each section keeps its own options while another is shown, and moving
+    // or removing one changes the sheet as it says.
+    void sectionsMakeTheCommandLinesReviewSheet() {
+        WorksheetWindow window(Defaults());
+        auto *sections = Find<QComboBox>(window, "sectionBox");
+        auto *kind = Find<QComboBox>(window, "kindBox");
+        auto *operation = Find<QComboBox>(window, "operationBox");
+        auto *problems = Find<QSpinBox>(window, "problemsBox");
+        auto *remove = Find<QToolButton>(window, "removeSectionButton");
+        QVERIFY(!remove->isEnabled());
+        QVERIFY(!Find<QCheckBox>(window, "mixBox")->isVisibleTo(&window));
+        problems->setValue(4);
+        Find<QToolButton>(window, "addSectionButton")->click();
+        Choose(kind, static_cast<int>(quorvel::ProblemKind::Fractions));
+        Choose(operation, QStringLiteral("mixed"));
+        Find<QLineEdit>(window, "directionsEdit")->setText(QStringLiteral("Add or subtract the fractions."));
+        Find<QToolButton>(window, "addSectionButton")->click();
+        Choose(kind, static_cast<int>(quorvel::ProblemKind::OrderOfOperations));
+        problems->setValue(3);
+        QCOMPARE(sections->count(), 3);
+        QCOMPARE(sections->currentIndex(), 2);
+        QVERIFY(remove->isEnabled());
+        QVERIFY(Find<QCheckBox>(window, "mixBox")->isVisibleTo(&window));
+
+        // The first section again: its own options come back into the form.
+        sections->setCurrentIndex(0);
+        emit sections->activated(0);
+        QCOMPARE(kind->currentData().toInt(), static_cast<int>(quorvel::ProblemKind::Integers));
+        QCOMPARE(problems->value(), 4);
+        QVERIFY(Find<QLineEdit>(window, "directionsEdit")->text().isEmpty());
+        QCOMPARE(Find<QLineEdit>(window, "directionsEdit")->placeholderText(), QStringLiteral("Find each sum."));
+        Find<QCheckBox>(window, "mixBox")->setChecked(true);
+
+        window.UpdatePreviewNow();
+        QVERIFY2(window.Refusals().empty(), qPrintable(quorvel::SentencesOf(window.Refusals()).join(u'\n')));
+        QCOMPARE(window.Options().laterSections.size(), std::size_t{2});
+        QCOMPARE(Find<QLineEdit>(window, "commandLine")->text(), window.Command());
+        QTemporaryDir folder;
+        const QString sheet = folder.filePath(QStringLiteral("window.pdf"));
+        const quorvel::OutResult saved = window.SavePdfTo(sheet);
+        QVERIFY2(saved.done, qPrintable(saved.sentence));
+        QProcess program;
+        program.setWorkingDirectory(folder.path());
+        program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM), QStringList{"--seed",
+                                                                             "424242",
+                                                                             "--paper",
+                                                                             "a4",
+                                                                             "--mix",
+                                                                             "--output",
+                                                                             "shell.pdf",
+                                                                             "--section",
+                                                                             "--kind",
+                                                                             "integer",
+                                                                             "--problems",
+                                                                             "4",
+                                                                             "--section",
+                                                                             "--kind",
+                                                                             "fraction",
+                                                                             "--operation",
+                                                                             "mixed",
+                                                                             "--problems",
+                                                                             "4",
+                                                                             "--directions",
+                                                                             "Add or subtract the fractions.",
+                                                                             "--section",
+                                                                             "--kind",
+                                                                             "order",
+                                                                             "--problems",
+                                                                             "3"});
+        QVERIFY(program.waitForFinished(120000));
+        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
+        QVERIFY(Bytes(sheet).startsWith("%PDF"));
+        QVERIFY(Bytes(sheet) == Bytes(folder.filePath(QStringLiteral("shell.pdf"))));
+
+        // The order of operations to the front, then the fractions removed.
+        sections->setCurrentIndex(2);
+        emit sections->activated(2);
+        Find<QToolButton>(window, "sectionUpButton")->click();
+        Find<QToolButton>(window, "sectionUpButton")->click();
+        QCOMPARE(sections->currentIndex(), 0);
+        QVERIFY(!Find<QToolButton>(window, "sectionUpButton")->isEnabled());
+        QCOMPARE(window.Options().kind, quorvel::ProblemKind::OrderOfOperations);
+        sections->setCurrentIndex(2);
+        emit sections->activated(2);
+        QCOMPARE(kind->currentData().toInt(), static_cast<int>(quorvel::ProblemKind::Fractions));
+        remove->click();
+        QCOMPARE(sections->count(), 2);
+        const quorvel::SheetOptions left = window.Options();
+        QCOMPARE(left.kind, quorvel::ProblemKind::OrderOfOperations);
+        QCOMPARE(left.laterSections.size(), std::size_t{1});
+        QCOMPARE(left.laterSections.front().kind, quorvel::ProblemKind::Integers);
+        QCOMPARE(kind->currentData().toInt(), static_cast<int>(quorvel::ProblemKind::Integers));
+    }
+
+    // A command of several sections opens with every section in the window, and the window's
+    // command is that command again.
+    void aReviewCommandOpensWithItsSections() {
+        WindowSettings start = Defaults();
+        start.options.problems = 5;
+        quorvel::SheetOptions fractions;
+        fractions.kind = quorvel::ProblemKind::Fractions;
+        fractions.problems = 6;
+        fractions.directions = QStringLiteral("Simplify each answer.");
+        start.options.laterSections.push_back(fractions);
+        WorksheetWindow window(start);
+        auto *sections = Find<QComboBox>(window, "sectionBox");
+        QCOMPARE(sections->count(), 2);
+        QCOMPARE(sections->itemText(1), QStringLiteral("2. Adding fractions (6)"));
+        QCOMPARE(window.Command(), quorvel::CommandOf(start.options));
+        sections->setCurrentIndex(1);
+        emit sections->activated(1);
+        QCOMPARE(Find<QLineEdit>(window, "directionsEdit")->text(), fractions.directions);
+        QCOMPARE(Find<QSpinBox>(window, "problemsBox")->value(), 6);
+    }
+
     // A smallest number above the largest: the command line's sentence beside the range.
     void lessonRefusalStandsBesideItsControl() {
         WorksheetWindow window(Defaults());
@@ -1083,12 +1200,12 @@ private slots:
         // In the order they stand: down the form, then the preview, the command, and the ways out
         // under them.
         const QStringList order = {
-            "kindBox",     "operationBox",      "levelBox",    "numbersBox",       "smallestBox",   "largestBox",
-            "signsBox",    "wholeQuotientsBox", "noZeroBox",   "drawsBox",         "problemsBox",   "versionsBox",
-            "seedEdit",    "newProblemsButton", "titleEdit",   "instructionsEdit", "columnsBox",    "spaceBox",
-            "paperBox",    "print-sizeBox",     "keyBox",      "key-styleBox",     "zoomBox",       "pageBox",
-            "keyPageBox",  "previewArea",       "commandLine", "copyButton",       "savePdfButton", "saveTextButton",
-            "printButton", "copiesBox",         "printKeysBox"};
+            "kindBox",     "operationBox",      "levelBox",     "numbersBox",       "smallestBox",     "largestBox",
+            "signsBox",    "wholeQuotientsBox", "noZeroBox",    "drawsBox",         "problemsBox",     "versionsBox",
+            "seedEdit",    "newProblemsButton", "titleEdit",    "instructionsEdit", "columnsBox",      "spaceBox",
+            "paperBox",    "print-sizeBox",     "keyBox",       "key-styleBox",     "zoomBox",         "pageBox",
+            "keyPageBox",  "previewArea",       "commandLine",  "copyButton",       "savePdfButton",   "saveTextButton",
+            "printButton", "copiesBox",         "printKeysBox", "sectionBox",       "addSectionButton"};
         QStringList expected;
         for (const QString &name : order) {
             auto *control = Find<QWidget>(window, qPrintable(name));
