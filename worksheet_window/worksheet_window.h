@@ -73,6 +73,8 @@ public:
 
 signals:
     void previewUpdated();
+    // The teacher chose another language and it is installed: the window is to be built again in it.
+    void languageChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -91,6 +93,8 @@ private:
     void BuildWhatGroup(QFormLayout *what);
     void BuildHowManyGroup(QFormLayout *howMany);
     void BuildPageGroup(QFormLayout *page);
+    void BuildLanguageRow(QFormLayout *rows);
+    void ChooseLanguage();
     QWidget *BuildOutGroup();
     QLayout *BuildClassSetRows();
     void ConnectForm();
@@ -134,7 +138,8 @@ private:
     BoundedSpinBox *smallestBox_ = nullptr;
     QLineEdit *titleEdit_ = nullptr, *instructionsEdit_ = nullptr, *seedEdit_ = nullptr;
     QComboBox *spaceBox_ = nullptr, *paperBox_ = nullptr, *keyBox_ = nullptr;
-    QComboBox *printSizeBox_ = nullptr, *keyStyleBox_ = nullptr;
+    QComboBox *printSizeBox_ = nullptr, *keyStyleBox_ = nullptr, *languageBox_ = nullptr;
+    QString languageChosen_; // the language the teacher chose in the window; empty: the system's
     QPushButton *newProblemsButton_ = nullptr;
     std::map<QString, QLabel *> sentences_; // by option: "numbers" ...
     std::map<QString, QWidget *> controls_; // by option: the control a refusal is shown beside
@@ -170,6 +175,19 @@ private:
 // The size the window opens at on a screen with `room` free for windows: most of a 1366 x 768
 // screen, and no more than the room holds.
 QSize StartSize(const QSize &room);
+
+// The program's window: opened with `settings` at `size`, and built again in its place, with the
+// same options, whenever the teacher chooses another language, so that every word follows.
+class WorksheetWindowInPlace : public QObject {
+public:
+    WorksheetWindowInPlace(const WindowSettings &settings, const QSize &size);
+    ~WorksheetWindowInPlace() override;
+    WorksheetWindow *Window() const { return window_.get(); }
+
+private:
+    void Open(const WindowSettings &settings);
+    std::unique_ptr<WorksheetWindow> window_;
+};
 
 // Opens the window with the options of `command` when some were given beside --window (else the
 // remembered ones), and runs it until it is closed. Needs a QApplication.
