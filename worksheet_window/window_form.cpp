@@ -33,11 +33,13 @@ namespace quorvel {
 
 namespace {
 
+// A label as a screen reader says it: without its access key's mark and its colon (French sets a
+// space before the colon).
 QString Spoken(const QString &label) {
     QString text = label;
     text.remove(u'&');
     if (text.endsWith(u':')) text.chop(1);
-    return text;
+    return text.trimmed();
 }
 
 // The option table's label of `option` ("&Kind:") in the language installed; lupdate reads the
@@ -72,6 +74,12 @@ QFormLayout *WorksheetWindow::FormGroup(QVBoxLayout *column, const QString &titl
     auto *box = new QGroupBox(title);
     auto *rows = new QFormLayout(box);
     rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // Rows a little closer than the style's, and a narrower margin under the last: the whole form
+    // stays in view on a 1366 x 768 screen, its Language row included.
+    rows->setVerticalSpacing(std::min(rows->verticalSpacing(), 4));
+    QMargins margins = rows->contentsMargins();
+    margins.setBottom(std::min(margins.bottom(), 4));
+    rows->setContentsMargins(margins);
     column->addWidget(box);
     return rows;
 }
@@ -88,9 +96,10 @@ void WorksheetWindow::FormRow(QFormLayout *rows, const char *option, QWidget *co
     rows->addRow(SentenceLabel(option));
 }
 
-// The control's name for a screen reader, from the option's label, and its name in the form.
+// The control's name for a screen reader, from the option's label as the form shows it, and its
+// name in the form.
 void WorksheetWindow::NameControl(const char *option, QWidget *control) {
-    control->setAccessibleName(Spoken(OptionLabel(option)));
+    control->setAccessibleName(Spoken(FormLabel(option)));
     control->setObjectName(QString::fromLatin1(option) +
                            (qobject_cast<QLineEdit *>(control) ? QStringLiteral("Edit") : QStringLiteral("Box")));
     controls_[QLatin1String(option)] = control;
@@ -251,9 +260,11 @@ QWidget *WorksheetWindow::BuildOutGroup() {
         button->setAccessibleName(Spoken(button->text()).remove(QChar(0x2026)));
         buttons->addWidget(button);
     }
-    buttons->addSpacing(12);
-    buttons->addLayout(BuildClassSetRows());
+    buttons->addStretch(1);
     outLayout->addLayout(buttons);
+    // The class set on a line of its own: beside the buttons it widened the window past a small
+    // screen in the longer languages.
+    outLayout->addLayout(BuildClassSetRows());
     outStatus_ = new QLabel;
     outStatus_->setObjectName(QStringLiteral("outStatus"));
     outStatus_->setWordWrap(true);

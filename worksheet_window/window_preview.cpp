@@ -56,12 +56,12 @@ QLayout *WorksheetWindow::BuildPreviewBar() {
     keyPageBox_->setObjectName(QStringLiteral("keyPageBox"));
     keyPageBox_->setAccessibleName(tr("Key page"));
     keyPageName->setBuddy(keyPageBox_);
+    // The count on a line of its own under the boxes, wrapped to the preview's width: beside them
+    // it widened the window past a small screen in the longer languages.
     pageCount_ = new QLabel;
     pageCount_->setObjectName(QStringLiteral("pageCount"));
-    // The count wraps rather than widen the window past a small screen.
     pageCount_->setWordWrap(true);
     pageCount_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    pageCount_->setMinimumWidth(120);
     bar->addWidget(zoomName);
     bar->addWidget(zoomBox_);
     bar->addSpacing(12);
@@ -69,10 +69,12 @@ QLayout *WorksheetWindow::BuildPreviewBar() {
     bar->addWidget(pageBox_);
     bar->addWidget(keyPageName);
     bar->addWidget(keyPageBox_);
-    bar->addSpacing(12);
-    bar->addWidget(pageCount_, 1);
+    bar->addStretch(1);
+    auto *lines = new QVBoxLayout;
+    lines->addLayout(bar);
+    lines->addWidget(pageCount_);
 
-    return bar;
+    return lines;
 }
 
 QWidget *WorksheetWindow::BuildPreviewPages() {

@@ -1232,6 +1232,34 @@ private slots:
             QVERIFY2(owner->size() == 1, qPrintable(owner->join(QStringLiteral(" | "))));
     }
 
+    // A screen reader names each control of the form by the words its label shows, in every
+    // language: the row's label, its access key's target and the control's name agree.
+    void formControlsAreNamedByTheirLabels_data() { AddLanguageRows(); }
+    void formControlsAreNamedByTheirLabels() {
+        QFETCH(QString, language);
+        const LanguageForTest speaking(language);
+        QVERIFY(speaking.installed);
+        WorksheetWindow window(Defaults());
+        const auto spoken = [](QString text) {
+            text.remove(u'&');
+            if (text.endsWith(u':')) text.chop(1);
+            return text.trimmed();
+        };
+        auto *form = Find<QWidget>(window, "formArea");
+        int labelled = 0;
+        for (const QLabel *label : form->findChildren<QLabel *>()) {
+            if (!label->buddy()) continue;
+            ++labelled;
+            QCOMPARE(label->buddy()->accessibleName(), spoken(label->text()));
+        }
+        QVERIFY2(labelled >= 18, qPrintable(QString::number(labelled)));
+        for (const QCheckBox *box : form->findChildren<QCheckBox *>())
+            QCOMPARE(box->accessibleName(), spoken(box->text()));
+        // The second box of the range has no label of its own: its name is the option's.
+        QCOMPARE(Find<QWidget>(window, "largestBox")->accessibleName(),
+                 spoken(QCoreApplication::translate("SheetOption", "Largest whole number:")));
+    }
+
     // The form's words, the sentence of a wrong value, the page count and the command, measured on
     // the rendered pixels in a light, a dark and a high-contrast palette.
     void textIsReadableInEveryPalette_data() {
