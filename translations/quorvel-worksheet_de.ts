@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Whole-num&amp;ber answers only</source>
-        <translation>&amp;Nur ganzzahlige Ergebnisse</translation>
+        <translation>Nur ganzza&amp;hlige Ergebnisse</translation>
     </message>
     <message>
         <source>Leave out zero</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation>Niveau:</translation>
+        <translation>&amp;Niveau:</translation>
     </message>
     <message>
         <source>Whole numbers from:</source>

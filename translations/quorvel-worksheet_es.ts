@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation>Nivel:</translation>
+        <translation>&amp;Nivel:</translation>
     </message>
     <message>
         <source>Whole numbers from:</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>New proble&amp;ms</source>
-        <translation>&amp;Nuevos ejercicios</translation>
+        <translation>Nuevos ejercicios</translation>
     </message>
     <message>
         <source>New problems</source>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Whole-num&amp;ber answers only</source>
-        <translation>Résultats e&amp;ntiers seulement</translation>
+        <translation>Résultats &amp;entiers seulement</translation>
     </message>
     <message>
         <source>Leave out zero</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Version&amp;s (A, B, ...):</source>
-        <translation>Versions (A, B, ...) :</translation>
+        <translation>Versions (A, &amp;B, ...) :</translation>
     </message>
     <message>
         <source>See&amp;d:</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation>Niveau :</translation>
+        <translation>&amp;Niveau :</translation>
     </message>
     <message>
         <source>Whole numbers from:</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>C&amp;opies of each version:</source>
-        <translation>&amp;Exemplaires par version :</translation>
+        <translation>Exemplaires par version :</translation>
     </message>
     <message>
         <source>Copies of each version</source>
@@ -673,7 +673,7 @@
     </message>
     <message>
         <source>Sheet pa&amp;ge:</source>
-        <translation>Page de la fiche :</translation>
+        <translation>Page &amp;de la fiche :</translation>
     </message>
     <message>
         <source>Sheet page</source>

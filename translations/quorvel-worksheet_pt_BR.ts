@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>&amp;Level:</source>
-        <translation>Nível:</translation>
+        <translation>&amp;Nível:</translation>
     </message>
     <message>
         <source>Whole numbers from:</source>
@@ -527,7 +527,7 @@
     </message>
     <message>
         <source>New proble&amp;ms</source>
-        <translation>&amp;Novos exercícios</translation>
+        <translation>Novos exercícios</translation>
     </message>
     <message>
         <source>New problems</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>&amp;Print the keys</source>
-        <translation>Imprimir os gabaritos</translation>
+        <translation>I&amp;mprimir os gabaritos</translation>
     </message>
     <message>
         <source>Print the keys</source>
