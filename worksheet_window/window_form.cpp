@@ -140,6 +140,7 @@ void WorksheetWindow::BuildWhatGroup(QFormLayout *what) {
     noZeroBox_ = CheckBox("no-zero", QStringLiteral("noZeroBox"));
     auto *checks = new QHBoxLayout;
     checks->addWidget(wholeQuotientsBox_);
+    checks->addSpacing(12); // the second box's square apart from the first one's words
     checks->addWidget(noZeroBox_);
     checks->addStretch(1);
     what->addRow(checks);
