@@ -87,19 +87,25 @@ QFormLayout *WorksheetWindow::FormGroup(QVBoxLayout *column, const QString &titl
 // A row of the form for `option`: its label from the option table, its control, and under them the
 // line where what is wrong with the option is shown.
 void WorksheetWindow::FormRow(QFormLayout *rows, const char *option, QWidget *control, QWidget *field) {
-    const QString label = FormLabel(option);
+    LabelledRow(rows, FormLabel(option), option, control, field);
+    RegisterControl(option, control);
+}
+
+// A labelled row: the label's words are also its access key's target and the control's name for a
+// screen reader, so the three never differ in any language. `field` holds the control when the
+// row has more; under the row, the line of what is wrong with `option`.
+void WorksheetWindow::LabelledRow(QFormLayout *rows, const QString &label, const char *option, QWidget *control,
+                                  QWidget *field) {
     auto *name = new QLabel(label);
     rowLabels_.push_back(name);
     name->setBuddy(control);
-    NameControl(option, control);
+    control->setAccessibleName(Spoken(label));
     rows->addRow(name, field ? field : control);
     rows->addRow(SentenceLabel(option));
 }
 
-// The control's name for a screen reader, from the option's label as the form shows it, and its
-// name in the form.
-void WorksheetWindow::NameControl(const char *option, QWidget *control) {
-    control->setAccessibleName(Spoken(FormLabel(option)));
+// The control's name in the form, and where the refusals of `option` find it.
+void WorksheetWindow::RegisterControl(const char *option, QWidget *control) {
     control->setObjectName(QString::fromLatin1(option) +
                            (qobject_cast<QLineEdit *>(control) ? QStringLiteral("Edit") : QStringLiteral("Box")));
     controls_[QLatin1String(option)] = control;
@@ -131,7 +137,9 @@ void WorksheetWindow::BuildWhatGroup(QFormLayout *what) {
     rangeLayout->addWidget(new QLabel(tr("to")));
     rangeLayout->addWidget(largestBox_, 1);
     FormRow(what, "smallest", smallestBox_, range);
-    NameControl("largest", largestBox_);
+    // The second box has no label of its own: a screen reader names it by the option's.
+    largestBox_->setAccessibleName(Spoken(FormLabel("largest")));
+    RegisterControl("largest", largestBox_);
     what->addRow(SentenceLabel("largest"));
     signsBox_ = FormControl<QComboBox>(what, "signs");
     for (const auto &[label, signs] : kSignsLabels) signsBox_->addItem(ChoiceName(label), static_cast<int>(signs));
@@ -213,15 +221,9 @@ void WorksheetWindow::BuildLanguageRow(QFormLayout *rows) {
     languageBox_->setObjectName(QStringLiteral("languageBox"));
     for (const QString &code : SheetLanguages()) languageBox_->addItem(SheetLanguageName(code), code);
     languageBox_->setCurrentIndex(std::max(0, languageBox_->findData(InstalledSheetLanguage())));
-    //: The label of the window's choice of language, for the window and the sheets alike.
-    const QString label = tr("Language:");
-    auto *name = new QLabel(label);
-    rowLabels_.push_back(name);
-    name->setBuddy(languageBox_);
-    languageBox_->setAccessibleName(Spoken(label));
     languageBox_->setToolTip(tr("The language of this window and of the sheets, with their decimal mark and signs"));
-    rows->addRow(name, languageBox_);
-    rows->addRow(SentenceLabel("language"));
+    //: The label of the window's choice of language, for the window and the sheets alike.
+    LabelledRow(rows, tr("Language:"), "language", languageBox_);
 }
 
 void WorksheetWindow::ChooseLanguage() {

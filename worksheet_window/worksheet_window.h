@@ -88,6 +88,8 @@ private:
     void BuildForm(QWidget *form);
     QFormLayout *FormGroup(QVBoxLayout *column, const QString &title);
     void FormRow(QFormLayout *rows, const char *option, QWidget *control, QWidget *field = nullptr);
+    void LabelledRow(QFormLayout *rows, const QString &label, const char *option, QWidget *control,
+                     QWidget *field = nullptr);
     template <typename Control>
     Control *FormControl(QFormLayout *rows, const char *option);
     void BuildWhatGroup(QFormLayout *what);
@@ -121,7 +123,7 @@ private:
     void ShowOut(const OutResult &result);
     void ColourSentences();
     QCheckBox *CheckBox(const char *option, const QString &name);
-    void NameControl(const char *option, QWidget *control);
+    void RegisterControl(const char *option, QWidget *control);
     struct LevelSizes {
         int numbers = 2, largest = 1;
     };
