@@ -52,9 +52,11 @@ if(QUORVEL_LUPDATE)
   foreach(language IN LISTS QUORVEL_TRANSLATION_LANGUAGES)
     list(APPEND ts_files ${QUORVEL_TRANSLATIONS_DIR}/quorvel-worksheet_${language}.ts)
   endforeach()
-  # No source lines in the files: they would change with every edit of the code.
+  # No source lines in the files: they would change with every edit of the code. -I names the
+  # top of the tree, where the includes start, so that a class's strings get its full name
+  # (quorvel::WorksheetWindow), the context tr() looks them up in.
   add_custom_target(update_translations
-    COMMAND ${QUORVEL_LUPDATE} -silent -locations none -no-obsolete ${QUORVEL_TRANSLATED_FOLDERS} -ts ${ts_files}
+    COMMAND ${QUORVEL_LUPDATE} -silent -locations none -no-obsolete -I . ${QUORVEL_TRANSLATED_FOLDERS} -ts ${ts_files}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Bringing the translations up to the sources"
     VERBATIM)

@@ -44,9 +44,9 @@ inline constexpr auto kPrintSizeWords = std::to_array<std::pair<const char *, Pr
     {"extra-large", PrintSize::ExtraLarge},
 });
 inline constexpr auto kPrintSizeLabels = std::to_array<std::pair<const char *, PrintSize>>({
-    {"Normal (12 pt)", PrintSize::Normal},
-    {"Large (18 pt)", PrintSize::Large},
-    {"Extra large (24 pt)", PrintSize::ExtraLarge},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Normal (12 pt)"), PrintSize::Normal},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Large (18 pt)"), PrintSize::Large},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Extra large (24 pt)"), PrintSize::ExtraLarge},
 });
 inline constexpr auto kKeyStyleWords = std::to_array<std::pair<const char *, KeyStyle>>({
     {"list", KeyStyle::List},
@@ -54,9 +54,9 @@ inline constexpr auto kKeyStyleWords = std::to_array<std::pair<const char *, Key
     {"worked", KeyStyle::Worked},
 });
 inline constexpr auto kKeyStyleLabels = std::to_array<std::pair<const char *, KeyStyle>>({
-    {"A list of the answers", KeyStyle::List},
-    {"Answers written in the sheet", KeyStyle::InPlace},
-    {"Each problem worked step by step", KeyStyle::Worked},
+    {QT_TRANSLATE_NOOP("SheetChoice", "A list of the answers"), KeyStyle::List},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Answers written in the sheet"), KeyStyle::InPlace},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Each problem worked step by step"), KeyStyle::Worked},
 });
 
 // The lesson draws' level and signs, and which draws make the problems (false: the lesson's).
@@ -75,48 +75,49 @@ inline constexpr auto kDrawsWords = std::to_array<std::pair<const char *, bool>>
     {"drill", true},
 });
 inline constexpr auto kLevelLabels = std::to_array<std::pair<const char *, int>>({
-    {"None: the numbers below", -1},
-    {"Easy", static_cast<int>(LessonLevel::Easy)},
-    {"Medium", static_cast<int>(LessonLevel::Medium)},
-    {"Hard", static_cast<int>(LessonLevel::Hard)},
+    {QT_TRANSLATE_NOOP("SheetChoice", "None: the numbers below"), -1},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Easy"), static_cast<int>(LessonLevel::Easy)},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Medium"), static_cast<int>(LessonLevel::Medium)},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Hard"), static_cast<int>(LessonLevel::Hard)},
 });
 inline constexpr auto kSignsLabels = std::to_array<std::pair<const char *, LessonSigns>>({
-    {"Positive and negative", LessonSigns::Mixed},
-    {"Positive only", LessonSigns::Positive},
-    {"Negative only", LessonSigns::Negative},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Positive and negative"), LessonSigns::Mixed},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Positive only"), LessonSigns::Positive},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Negative only"), LessonSigns::Negative},
 });
 inline constexpr auto kDrawsLabels = std::to_array<std::pair<const char *, bool>>({
-    {"For a lesson", false},
-    {"As the drill draws them (1.1.0)", true},
+    {QT_TRANSLATE_NOOP("SheetChoice", "For a lesson"), false},
+    {QT_TRANSLATE_NOOP("SheetChoice", "As the drill draws them (1.1.0)"), true},
 });
 
 // The names the teachers' window gives the kinds and the operations in its lists.
 inline constexpr std::array<std::pair<const char *, ProblemKind>, 4> kKindLabels = {{
-    {"Integers", ProblemKind::Integers},
-    {"Decimals", ProblemKind::Decimals},
-    {"Fractions", ProblemKind::Fractions},
-    {"Order of operations", ProblemKind::OrderOfOperations},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Integers"), ProblemKind::Integers},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Decimals"), ProblemKind::Decimals},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Fractions"), ProblemKind::Fractions},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Order of operations"), ProblemKind::OrderOfOperations},
 }};
 
 inline constexpr std::array<std::pair<const char *, const char *>, 7> kOperationLabels = {{
-    {"add", "Adding"},
-    {"subtract", "Subtracting"},
-    {"mixed", "Adding and subtracting"},
-    {"multiply", "Multiplying"},
-    {"divide", "Dividing"},
-    {"any", "Any of the four, at random"},
-    {"order", "Order of operations"},
+    {"add", QT_TRANSLATE_NOOP("SheetChoice", "Adding")},
+    {"subtract", QT_TRANSLATE_NOOP("SheetChoice", "Subtracting")},
+    {"mixed", QT_TRANSLATE_NOOP("SheetChoice", "Adding and subtracting")},
+    {"multiply", QT_TRANSLATE_NOOP("SheetChoice", "Multiplying")},
+    {"divide", QT_TRANSLATE_NOOP("SheetChoice", "Dividing")},
+    {"any", QT_TRANSLATE_NOOP("SheetChoice", "Any of the four, at random")},
+    {"order", QT_TRANSLATE_NOOP("SheetChoice", "Order of operations")},
 }};
 
 inline constexpr std::array<std::pair<const char *, WorkSpace>, 3> kSpaceLabels = {{
-    {"Small", WorkSpace::Small},
-    {"Normal", WorkSpace::Normal},
-    {"Large", WorkSpace::Large},
+    //: The room left under each problem to work it out: small, normal or large.
+    {QT_TRANSLATE_NOOP("SheetChoice", "Small"), WorkSpace::Small},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Normal"), WorkSpace::Normal},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Large"), WorkSpace::Large},
 }};
 
 inline constexpr std::array<std::pair<const char *, QPageSize::PageSizeId>, 2> kPaperLabels = {{
-    {"A4", QPageSize::A4},
-    {"Letter", QPageSize::Letter},
+    {QT_TRANSLATE_NOOP("SheetChoice", "A4"), QPageSize::A4},
+    {QT_TRANSLATE_NOOP("SheetChoice", "Letter"), QPageSize::Letter},
 }};
 
 // The window's name of the operation `word`.

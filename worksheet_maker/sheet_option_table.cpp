@@ -203,25 +203,25 @@ const std::array kTable = {
     SheetOption{.word = "kind", .value = OptionValue::Word, .valueName = "kind",
                 .help = "What the problems are made of: integer, decimal, fraction, or order (order of operations). "
                         "Default: integer.",
-                .label = "&Kind:", .settingsKey = "Kind", .scope = OptionScope::Section, .read = ReadKind,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "&Kind:"), .settingsKey = "Kind", .scope = OptionScope::Section, .read = ReadKind,
                 .written = [](const SheetOptions &o) -> std::optional<QString> { return WordOf(o.kind, kKindWords); }},
     SheetOption{.word = "operation", .value = OptionValue::Word, .valueName = "operation",
                 .help = "add, subtract, mixed (adding and subtracting), multiply, divide, any (each problem one of the "
                         "four), or order. The drill's own names (\"Division Only\") work too. Default: add, or order "
                         "with --kind order.",
-                .label = "Operat&ion:", .settingsKey = "Operation", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Operat&ion:"), .settingsKey = "Operation", .scope = OptionScope::Section,
                 .read = ReadOperation,
                 .written = [](const SheetOptions &o) -> std::optional<QString> { return o.operation; }},
     SheetOption{.word = "numbers", .value = OptionValue::Whole, .valueName = "N",
                 .help = "How many numbers each problem has: 2 to 10 for integers and decimals, 2 to 5 for adding and "
                         "subtracting fractions, 3 to 11 for order of operations; multiplying fractions, dividing and "
                         "any operation always have 2. Default: the fewest.",
-                .label = "&Numbers in a problem:", .settingsKey = "Numbers", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "&Numbers in a problem:"), .settingsKey = "Numbers", .scope = OptionScope::Section,
                 .read = ReadNumbers,
                 .written = [](const SheetOptions &o) { return o.numbers ? Number(*o.numbers) : std::nullopt; }},
     SheetOption{.word = "problems", .value = OptionValue::Whole, .valueName = "N",
                 .help = "How many problems, 1 to 1000. Default: 20.",
-                .label = "P&roblems:", .settingsKey = "Problems", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "P&roblems:"), .settingsKey = "Problems", .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWhole(value, "problems", Range(1, 1000), o.problems); },
                 .written = [](const SheetOptions &o) { return Number(o.problems); }},
@@ -229,7 +229,7 @@ const std::array kTable = {
                 .help = "The largest whole number on the sheet: 1 to 99 for integers, 1 to 9 for fractions and order "
                         "of operations; for decimals the largest whole part, 1 to 20 (so the numbers reach 20.99). "
                         "Default: the drill's own, the highest of these.",
-                .label = "Largest whole number:", .settingsKey = "Largest", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Largest whole number:"), .settingsKey = "Largest", .scope = OptionScope::Section,
                 .read = ReadLargest,
                 .written = [](const SheetOptions &o) { return o.largest ? Number(*o.largest) : std::nullopt; }},
     // The lesson draws' options, and --draws drill for 1.1.0's problems.
@@ -237,7 +237,7 @@ const std::array kTable = {
                 .help = "Every answer whole: integer division (its quotients drawn evenly), decimal division (a "
                         "whole or one-place divisor, answers that end within one decimal place), and order of "
                         "operations (every division comes out whole). With --draws drill, integer division only.",
-                .label = "Whole-num&ber answers only", .settingsKey = "WholeAnswers", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Whole-num&ber answers only"), .settingsKey = "WholeAnswers", .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &given) {
                     o.wholeAnswers = value.has_value() || given.Has("whole-quotients");
                     return QString(); },
@@ -248,7 +248,7 @@ const std::array kTable = {
                 .help = "easy, medium or hard: fills in the numbers in a problem, the largest number, decimal places, "
                         "denominators, whole answers and the bound on order of operations from a table per kind "
                         "(README); --numbers and --largest given beside it override it. Default: none.",
-                .label = "&Level:", .settingsKey = "Level", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "&Level:"), .settingsKey = "Level", .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     if (!value) return QString();
                     LessonLevel level = LessonLevel::Easy;
@@ -261,7 +261,7 @@ const std::array kTable = {
     SheetOption{.word = "smallest", .value = OptionValue::Whole, .valueName = "N",
                 .help = "The smallest size of a number (its whole part), 0 up to the largest: with --largest, a range "
                         "such as 10 to 20. Default: 0.",
-                .label = "Whole numbers from:", .settingsKey = "Smallest", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Whole numbers from:"), .settingsKey = "Smallest", .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     int number = 0;
                     const QString refused = ReadWhole(value, "smallest", Range(0, DrillLargest(o.kind)), number);
@@ -269,7 +269,7 @@ const std::array kTable = {
                     return refused; },
                 .written = [](const SheetOptions &o) { return o.smallest ? Number(*o.smallest) : std::nullopt; }},
     SheetOption{.word = "no-zero", .help = "Leave 0 out of the numbers (it is never a divisor or a denominator).",
-                .label = "Leave out zero", .settingsKey = "NoZero", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Leave out zero"), .settingsKey = "NoZero", .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     o.noZero = value.has_value();
                     return QString(); },
@@ -277,7 +277,7 @@ const std::array kTable = {
     SheetOption{.word = "signs", .value = OptionValue::Word, .valueName = "signs",
                 .help = "positive, negative or mixed: the signs of the numbers (answers may still be negative). "
                         "Default: mixed.",
-                .label = "Signs:", .settingsKey = "Signs", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Signs:"), .settingsKey = "Signs", .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWord(value, "signs", kSignsWords, o.signs); },
                 .written = [](const SheetOptions &o) -> std::optional<QString> {
@@ -287,7 +287,7 @@ const std::array kTable = {
                 .help = "lesson: the problems drawn for a lesson (every number as likely as another, 0 included, "
                         "real quotients, at most three bracket levels); drill: the drill's own problems, as "
                         "quorvel-worksheet 1.1.0 made them, for its commands. Default: lesson.",
-                .label = "Problems drawn:", .settingsKey = "Draws", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Problems drawn:"), .settingsKey = "Draws", .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWord(value, "draws", kDrawsWords, o.drillDraws); },
                 .written = [](const SheetOptions &o) -> std::optional<QString> {
@@ -297,7 +297,7 @@ const std::array kTable = {
                 .help = "The direction line over the section's problems, one line. Default: none on a sheet of one "
                         "section; on a sheet of several, one for the kind and operation, such as \"Find each sum.\" "
                         "or \"Find the value of each expression.\"",
-                .label = "Directions:", .scope = OptionScope::Section,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Directions:"), .scope = OptionScope::Section,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     o.directions = value.value_or(QString()).trimmed();
                     return QString(); },
@@ -310,27 +310,27 @@ const std::array kTable = {
                         "include a problem option. Problems are numbered through the sheet.",
                 .scope = OptionScope::Program, .read = ReadNothing},
     SheetOption{.word = "mix", .help = "Deal the sections' problems in turn instead of one section after another.",
-                .label = "Deal the sections' problems in turn", .scope = OptionScope::Page,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Deal the sections' problems in turn"), .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     o.mix = value.has_value();
                     return QString(); },
                 .written = [](const SheetOptions &o) { return Switch(o.mix); }},
     SheetOption{.word = "versions", .value = OptionValue::Whole, .valueName = "N",
                 .help = "How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.",
-                .label = "Version&s (A, B, ...):", .settingsKey = "Versions", .scope = OptionScope::Page,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Version&s (A, B, ...):"), .settingsKey = "Versions", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWhole(value, "versions", Range(1, 26), o.versions); },
                 .written = [](const SheetOptions &o) { return NumberUnless(o.versions, 1); }},
     SheetOption{.word = "seed", .value = OptionValue::Seed, .valueName = "S",
                 .help = "The seed of the draws: the same options and seed make the same file. Default: a fresh "
                         "seed, printed.",
-                .label = "See&d:", .settingsKey = "Seed", .scope = OptionScope::Page, .read = ReadSeed,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "See&d:"), .settingsKey = "Seed", .scope = OptionScope::Page, .read = ReadSeed,
                 .written = [](const SheetOptions &o) -> std::optional<QString> { return QString::number(o.seed); },
                 .writtenLast = true},
     SheetOption{.word = "title", .value = OptionValue::Text, .valueName = "text",
                 .help = "The title, at most two lines. Default: what the problems are, such as \"Adding and "
                         "subtracting fractions\".",
-                .label = "&Title:", .settingsKey = "Title", .scope = OptionScope::Page,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "&Title:"), .settingsKey = "Title", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     o.title = value.value_or(QString()).trimmed();
                     return QString(); },
@@ -339,20 +339,20 @@ const std::array kTable = {
                 .help = "Instructions under the title on the first page, at most two lines; they replace the default "
                         "ones. Default: how to write the answers where the problems need it, such as \"Write "
                         "fraction answers as mixed numbers in lowest terms.\"",
-                .label = "Instr&uctions:", .settingsKey = "Instructions", .scope = OptionScope::Page,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Instr&uctions:"), .settingsKey = "Instructions", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     o.instructions = value.value_or(QString()).trimmed();
                     return QString(); },
                 .written = [](const SheetOptions &o) { return TextUnlessEmpty(o.instructions); }},
     SheetOption{.word = "columns", .value = OptionValue::Whole, .valueName = "N",
                 .help = "Problems side by side, 1 to 4. Default: 2.",
-                .label = "&Columns:", .settingsKey = "Columns", .scope = OptionScope::Page,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "&Columns:"), .settingsKey = "Columns", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWhole(value, "columns", Range(1, 4), o.columns); },
                 .written = [](const SheetOptions &o) { return NumberUnless(o.columns, SheetOptions().columns); }},
     SheetOption{.word = "space", .value = OptionValue::Word, .valueName = "room",
                 .help = "Room to work under each problem: small, normal or large. Default: normal.",
-                .label = "Room to &work:", .settingsKey = "Space", .scope = OptionScope::Page,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Room to &work:"), .settingsKey = "Space", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWord(value, "space", kSpaceWords, o.space); },
                 .written = [](const SheetOptions &o) -> std::optional<QString> {
@@ -360,12 +360,12 @@ const std::array kTable = {
                     return WordOf(o.space, kSpaceWords); }},
     SheetOption{.word = "paper", .value = OptionValue::Word, .valueName = "size",
                 .help = "a4 or letter. Default: the paper of the locale.",
-                .label = "P&aper:", .settingsKey = "Paper", .scope = OptionScope::Page, .read = ReadPaper,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "P&aper:"), .settingsKey = "Paper", .scope = OptionScope::Page, .read = ReadPaper,
                 .written = [](const SheetOptions &o) -> std::optional<QString> { return WordOf(o.paper, kPaperWords); }},
     SheetOption{.word = "print-size", .value = OptionValue::Word, .valueName = "size",
                 .help = "The size of the type: normal, large or extra-large (problems and header at about 12, 18 "
                         "and 24 points; larger type takes fewer columns or more pages). Default: normal.",
-                .label = "Print si&ze:", .settingsKey = "PrintSize", .scope = OptionScope::Page,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Print si&ze:"), .settingsKey = "PrintSize", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWord(value, "print-size", kPrintSizeWords, o.printSize); },
                 .written = [](const SheetOptions &o) -> std::optional<QString> {
@@ -375,7 +375,7 @@ const std::array kTable = {
                 .help = "How the key gives the answers: list (a compact list), in-place (the sheet itself with "
                         "each answer written in its blank, for quick marking) or worked (each problem worked step by "
                         "step). Default: list.",
-                .label = "Key s&hows:", .settingsKey = "KeyStyle", .scope = OptionScope::Page,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Key s&hows:"), .settingsKey = "KeyStyle", .scope = OptionScope::Page,
                 .read = [](SheetOptions &o, const std::optional<QString> &value, const OptionsGiven &) {
                     return ReadWord(value, "key-style", kKeyStyleWords, o.keyStyle); },
                 .written = [](const SheetOptions &o) -> std::optional<QString> {
@@ -415,7 +415,7 @@ const std::array kTable = {
                 .written = [](const SheetOptions &o) { return NotationWritten(o, "fractions"); }},
     SheetOption{.word = "key", .value = OptionValue::File, .valueName = "file",
                 .help = "Write the answer key to this PDF of its own instead of after the sheets.",
-                .label = "Answer ke&y:", .scope = OptionScope::Files, .read = ReadKey,
+                .label = QT_TRANSLATE_NOOP("SheetOption", "Answer ke&y:"), .scope = OptionScope::Files, .read = ReadKey,
                 // By its name alone: the command is printed on the key, and remakes it wherever it is run.
                 .written = [](const SheetOptions &o) {
                     return TextUnlessEmpty(o.keyFile.isEmpty() ? QString() : QFileInfo(o.keyFile).fileName()); }},

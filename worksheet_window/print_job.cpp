@@ -3,6 +3,7 @@
 
 #include "worksheet_window/print_job.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #ifdef QUORVEL_HAVE_CUPS
@@ -59,13 +60,16 @@ QString Refused(const QByteArray &queue) {
     ipp_t *printer = AskAbout(queue);
     ipp_attribute_t *accepting = printer ? ippFindAttribute(printer, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN)
                                          : nullptr;
-    QString reason = accepting && !ippGetBoolean(accepting, 0) ? QStringLiteral("the queue is not accepting jobs")
-                                                               : QString::fromUtf8(cupsLastErrorString());
+    QString reason = accepting && !ippGetBoolean(accepting, 0)
+                         ? QCoreApplication::translate("SheetOutput", "the queue is not accepting jobs")
+                         : QString::fromUtf8(cupsLastErrorString());
     if (const QString message = TextOf(printer, "printer-state-message"); !message.isEmpty())
         reason += QStringLiteral(": ") + message;
     ippDelete(printer);
-    return QStringLiteral("The printer \"%1\" did not take the job (%2). Nothing was printed; choose another printer, "
-                          "or print again once it takes jobs.")
+    return QCoreApplication::translate(
+               "SheetOutput",
+               "The printer \"%1\" did not take the job (%2). Nothing was printed; choose another printer, "
+               "or print again once it takes jobs.")
         .arg(QString::fromLocal8Bit(queue), reason);
 }
 
@@ -74,9 +78,12 @@ QString Failed(const QByteArray &queue, int job, ipp_jstate_t state) {
     QString reason = TextOf(attributes, "job-printer-state-message");
     if (reason.isEmpty()) reason = TextOf(attributes, "job-state-reasons");
     if (reason.isEmpty())
-        reason = state == IPP_JSTATE_CANCELED ? QStringLiteral("it was cancelled") : QStringLiteral("it was stopped");
+        reason = state == IPP_JSTATE_CANCELED ? QCoreApplication::translate("SheetOutput", "it was cancelled")
+                                              : QCoreApplication::translate("SheetOutput", "it was stopped");
     ippDelete(attributes);
-    return QStringLiteral("The print job %1 on \"%2\" failed (%3); check the printer and its queue, and print again.")
+    return QCoreApplication::translate(
+               "SheetOutput",
+               "The print job %1 on \"%2\" failed (%3); check the printer and its queue, and print again.")
         .arg(job)
         .arg(QString::fromLocal8Bit(queue), reason);
 }
@@ -105,7 +112,8 @@ JobOutcome OutcomeOfJob(const QString &queue, const QueueMark &mark) {
     if (newest.state == IPP_JSTATE_ABORTED || newest.state == IPP_JSTATE_CANCELED)
         return {true, Failed(name, newest.id, newest.state)};
     if (newest.state < IPP_JSTATE_CANCELED && Paused(name))
-        return {false, QStringLiteral("The printer is paused, so the job waits in its queue until it is resumed.")};
+        return {false, QCoreApplication::translate(
+                           "SheetOutput", "The printer is paused, so the job waits in its queue until it is resumed.")};
     return {};
 }
 

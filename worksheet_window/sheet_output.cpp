@@ -10,6 +10,7 @@
 #include "worksheet_window/print_job.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
@@ -24,7 +25,10 @@ namespace {
 
 QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-QString Pages(int count) { return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count); }
+QString Pages(int count) {
+    return count == 1 ? QCoreApplication::translate("SheetOutput", "1 page")
+                      : QCoreApplication::translate("SheetOutput", "%1 pages").arg(count);
+}
 
 } // namespace
 
@@ -43,7 +47,8 @@ QString AnswersFileIn(const QString &folder) { return QDir(folder).filePath(QLat
 namespace {
 
 QString OutOfMemory(const QString &nothing) {
-    return QStringLiteral("There was not enough memory to make the sheet; ask for fewer problems or versions. ") +
+    return QCoreApplication::translate(
+               "SheetOutput", "There was not enough memory to make the sheet; ask for fewer problems or versions. ") +
            nothing;
 }
 
@@ -54,36 +59,39 @@ OutResult Guarded(const QString &nothing, Make make) {
     try {
         return make();
     } catch (const SheetError &error) {
-        return {false, QStringLiteral("--numbers: no worksheet can be made with these options: %1")
-                           .arg(QString::fromStdString(error.what()))};
+        return {false,
+                QCoreApplication::translate("SheetOutput", "--numbers: no worksheet can be made with these options: %1")
+                    .arg(QString::fromStdString(error.what()))};
     } catch (const std::bad_alloc &) {
         return {false, OutOfMemory(nothing)};
     }
 }
 
-const QString kNothingWritten = QStringLiteral("Nothing was written.");
-const QString kNothingPrinted = QStringLiteral("Nothing was printed.");
+// Functions, not constants: said in the language installed when they are said.
+QString NothingWritten() { return QCoreApplication::translate("SheetOutput", "Nothing was written."); }
+QString NothingPrinted() { return QCoreApplication::translate("SheetOutput", "Nothing was printed."); }
 
 } // namespace
 
 OutResult SavePdf(const SheetOptions &options, KeyPlacement key, const QString &file, const QString &keyFile) {
-    return Guarded(kNothingWritten, [&]() -> OutResult {
+    return Guarded(NothingWritten(), [&]() -> OutResult {
         SheetOptions o = WithKey(options, key, keyFile);
         o.format = SheetFormat::Pdf;
         o.output = file;
         if (const QStringList wrong = ValidateSheetOptions(o); !wrong.isEmpty())
-            return {false, wrong.join(u' ') + u' ' + kNothingWritten};
+            return {false, wrong.join(u' ') + u' ' + NothingWritten()};
         const SheetRun run = MakeSheet(o);
         if (run.exitCode != 0) return {false, run.message};
         if (key == KeyPlacement::Separate)
-            return {true, QStringLiteral("Saved the sheet as \"%1\" and its answer key as \"%2\".")
+            return {true, QCoreApplication::translate("SheetOutput",
+                                                      "Saved the sheet as \"%1\" and its answer key as \"%2\".")
                               .arg(Native(file), Native(keyFile))};
-        return {true, QStringLiteral("Saved \"%1\".").arg(Native(file))};
+        return {true, QCoreApplication::translate("SheetOutput", "Saved \"%1\".").arg(Native(file))};
     });
 }
 
 OutResult SaveTextFiles(const SheetOptions &options, const QString &folder, bool replace) {
-    return Guarded(kNothingWritten, [&]() -> OutResult {
+    return Guarded(NothingWritten(), [&]() -> OutResult {
         // The text files are the drill's own: only what decides the problems goes with them.
         SheetOptions o;
         o.kind = options.kind;
@@ -105,12 +113,14 @@ OutResult SaveTextFiles(const SheetOptions &options, const QString &folder, bool
         o.answers = AnswersFileIn(folder);
         o.force = replace;
         if (const QStringList wrong = ValidateSheetOptions(o); !wrong.isEmpty())
-            return {false, wrong.join(u' ') + u' ' + kNothingWritten};
+            return {false, wrong.join(u' ') + u' ' + NothingWritten()};
         const SheetRun run = MakeSheet(o);
         if (run.exitCode != 0) return {false, run.message};
-        QString sentence = QStringLiteral("Saved \"%1\" and \"%2\".").arg(Native(o.output), Native(o.answers));
+        QString sentence = QCoreApplication::translate("SheetOutput", "Saved \"%1\" and \"%2\".")
+                               .arg(Native(o.output), Native(o.answers));
         if (options.versions > 1)
-            sentence += QStringLiteral(" The text files hold version A; the PDF holds every version.");
+            sentence += QCoreApplication::translate("SheetOutput",
+                                                    " The text files hold version A; the PDF holds every version.");
         return {true, sentence};
     });
 }
@@ -133,11 +143,14 @@ QString WhatWasSent(const SheetPages &pages, const std::vector<int> &sent) {
         if (pages.StartsASheet(page)) ++sheets;
         if (pages.KeyPage(page)) ++keys;
     }
-    const QString sheetCount = sheets == 1 ? QStringLiteral("1 sheet") : QStringLiteral("%1 sheets").arg(sheets);
-    const QString keyCount = keys == 0   ? QStringLiteral("no keys")
-                             : keys == 1 ? QStringLiteral("1 page of keys")
-                                         : QStringLiteral("%1 pages of keys").arg(keys);
-    return QStringLiteral("%1: %2, %3").arg(Pages(static_cast<int>(sent.size())), sheetCount, keyCount);
+    const QString sheetCount = sheets == 1 ? QCoreApplication::translate("SheetOutput", "1 sheet")
+                                           : QCoreApplication::translate("SheetOutput", "%1 sheets").arg(sheets);
+    const QString keyCount = keys == 0   ? QCoreApplication::translate("SheetOutput", "no keys")
+                             : keys == 1 ? QCoreApplication::translate("SheetOutput", "1 page of keys")
+                                         : QCoreApplication::translate("SheetOutput", "%1 pages of keys").arg(keys);
+    //: What was printed: "90 pages: 30 sheets, no keys".
+    return QCoreApplication::translate("SheetOutput", "%1: %2, %3")
+        .arg(Pages(static_cast<int>(sent.size())), sheetCount, keyCount);
 }
 
 // The pages of the printer's page range, from 0, or a sentence when the range is past the end.
@@ -149,8 +162,9 @@ QString ChoosePages(const QPrinter &printer, int count, int &first, int &last) {
         last = std::min(last, std::max(first, printer.toPage() - 1));
     }
     if (first <= last) return {};
-    return QStringLiteral("The sheet has %1, so pages from %2 on cannot be printed; choose pages from 1 to %3. "
-                          "Nothing was printed.")
+    return QCoreApplication::translate(
+               "SheetOutput", "The sheet has %1, so pages from %2 on cannot be printed; choose pages from 1 to %3. "
+                              "Nothing was printed.")
         .arg(Pages(count))
         .arg(first + 1)
         .arg(count);
@@ -198,7 +212,7 @@ OutResult PrintToFile(const QPrinter &printer, const SheetOptions &options, KeyP
     }
     const QString file = printer.outputFileName();
     if (const QString sentence = WriteFilesWhole({{file, bytes}}); !sentence.isEmpty()) return {false, sentence};
-    return {true, QStringLiteral("Printed %1, to \"%2\".").arg(what, Native(file))};
+    return {true, QCoreApplication::translate("SheetOutput", "Printed %1, to \"%2\".").arg(what, Native(file))};
 }
 
 OutResult PrintToPrinter(QPrinter &printer, const SheetOptions &options, KeyPlacement key, const ClassSet &set) {
@@ -208,21 +222,26 @@ OutResult PrintToPrinter(QPrinter &printer, const SheetOptions &options, KeyPlac
     const QueueMark mark = MarkQueue(printer.printerName());
     QPainter painter;
     if (!painter.begin(&printer))
-        return {false, QStringLiteral("The printer \"%1\" could not be started; check that it is switched on and "
-                                      "connected, or choose another. Nothing was printed.")
+        return {false, QCoreApplication::translate(
+                           "SheetOutput", "The printer \"%1\" could not be started; check that it is switched on and "
+                                          "connected, or choose another. Nothing was printed.")
                            .arg(printer.printerName())};
     if (!PaintPages(printer, painter, pages, sent)) {
         painter.end();
-        return {false, QStringLiteral("The printer stopped taking pages; check the printer and its queue, and print "
-                                      "again.")};
+        return {false,
+                QCoreApplication::translate(
+                    "SheetOutput", "The printer stopped taking pages; check the printer and its queue, and print "
+                                   "again.")};
     }
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return {false, QStringLiteral("The print job could not be finished; check the printer and its queue, and "
-                                      "print again.")};
+        return {false, QCoreApplication::translate(
+                           "SheetOutput", "The print job could not be finished; check the printer and its queue, and "
+                                          "print again.")};
     const JobOutcome job = OutcomeOfJob(printer.printerName(), mark);
     if (job.failed) return {false, job.sentence};
-    QString sentence = QStringLiteral("Sent %1, to \"%2\".").arg(WhatWasSent(pages, sent), printer.printerName());
+    QString sentence = QCoreApplication::translate("SheetOutput", "Sent %1, to \"%2\".")
+                           .arg(WhatWasSent(pages, sent), printer.printerName());
     if (!job.sentence.isEmpty()) sentence += u' ' + job.sentence;
     return {true, sentence};
 }
@@ -230,12 +249,13 @@ OutResult PrintToPrinter(QPrinter &printer, const SheetOptions &options, KeyPlac
 } // namespace
 
 OutResult PrintSheet(QPrinter &printer, const SheetOptions &options, KeyPlacement key, const ClassSet &set) {
-    return Guarded(kNothingPrinted, [&]() -> OutResult {
+    return Guarded(NothingPrinted(), [&]() -> OutResult {
         if (const QStringList wrong = ValidateSheetOptions(WithKey(options, key, QString())); !wrong.isEmpty())
-            return {false, wrong.join(u' ') + u' ' + kNothingPrinted};
+            return {false, wrong.join(u' ') + u' ' + NothingPrinted()};
         if (const QString problem = FontProblem(); !problem.isEmpty())
-            return {false, problem + QStringLiteral("; install the packages fonts-liberation2 and fonts-comic-neue "
-                                                    "(Debian, Ubuntu) and try again. Nothing was printed.")};
+            return {false, problem + QCoreApplication::translate(
+                                         "SheetOutput", "; install the packages fonts-liberation2 and fonts-comic-neue "
+                                                        "(Debian, Ubuntu) and try again. Nothing was printed.")};
         if (!printer.outputFileName().isEmpty()) return PrintToFile(printer, options, key, set);
         return PrintToPrinter(printer, options, key, set);
     });

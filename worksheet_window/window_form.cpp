@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,12 +33,24 @@ namespace quorvel {
 
 namespace {
 
+// A label as a screen reader says it: without its access key's mark and its colon (French sets a
+// space before the colon).
 QString Spoken(const QString &label) {
     QString text = label;
     text.remove(u'&');
     if (text.endsWith(u':')) text.chop(1);
-    return text;
+    return text.trimmed();
 }
+
+// The option table's label of `option` ("&Kind:") in the language installed; lupdate reads the
+// labels from the table, in this context.
+QString FormLabel(const char *option) {
+    const QString label = OptionLabel(option);
+    return label.isEmpty() ? label : QCoreApplication::translate("SheetOption", label.toUtf8().constData());
+}
+
+// A choice's name from the lists of option_words.h, in the language installed.
+QString ChoiceName(const char *name) { return QCoreApplication::translate("SheetChoice", name); }
 
 // The clear button Qt puts inside a line edit has no name of its own for a screen reader.
 void OfferClearing(QLineEdit *edit, const QString &spoken) {
@@ -61,6 +74,12 @@ QFormLayout *WorksheetWindow::FormGroup(QVBoxLayout *column, const QString &titl
     auto *box = new QGroupBox(title);
     auto *rows = new QFormLayout(box);
     rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // Rows a little closer than the style's, and a narrower margin under the last: the whole form
+    // stays in view on a 1366 x 768 screen, its Language row included.
+    rows->setVerticalSpacing(std::min(rows->verticalSpacing(), 4));
+    QMargins margins = rows->contentsMargins();
+    margins.setBottom(std::min(margins.bottom(), 4));
+    rows->setContentsMargins(margins);
     column->addWidget(box);
     return rows;
 }
@@ -68,17 +87,25 @@ QFormLayout *WorksheetWindow::FormGroup(QVBoxLayout *column, const QString &titl
 // A row of the form for `option`: its label from the option table, its control, and under them the
 // line where what is wrong with the option is shown.
 void WorksheetWindow::FormRow(QFormLayout *rows, const char *option, QWidget *control, QWidget *field) {
-    auto *name = new QLabel(OptionLabel(option));
+    LabelledRow(rows, FormLabel(option), option, control, field);
+    RegisterControl(option, control);
+}
+
+// A labelled row: the label's words are also its access key's target and the control's name for a
+// screen reader, so the three never differ in any language. `field` holds the control when the
+// row has more; under the row, the line of what is wrong with `option`.
+void WorksheetWindow::LabelledRow(QFormLayout *rows, const QString &label, const char *option, QWidget *control,
+                                  QWidget *field) {
+    auto *name = new QLabel(label);
     rowLabels_.push_back(name);
     name->setBuddy(control);
-    NameControl(option, control);
+    control->setAccessibleName(Spoken(label));
     rows->addRow(name, field ? field : control);
     rows->addRow(SentenceLabel(option));
 }
 
-// The control's name for a screen reader, from the option's label, and its name in the form.
-void WorksheetWindow::NameControl(const char *option, QWidget *control) {
-    control->setAccessibleName(Spoken(OptionLabel(option)));
+// The control's name in the form, and where the refusals of `option` find it.
+void WorksheetWindow::RegisterControl(const char *option, QWidget *control) {
     control->setObjectName(QString::fromLatin1(option) +
                            (qobject_cast<QLineEdit *>(control) ? QStringLiteral("Edit") : QStringLiteral("Box")));
     controls_[QLatin1String(option)] = control;
@@ -93,11 +120,11 @@ Control *WorksheetWindow::FormControl(QFormLayout *rows, const char *option) {
 
 void WorksheetWindow::BuildWhatGroup(QFormLayout *what) {
     kindBox_ = FormControl<QComboBox>(what, "kind");
-    for (const auto &[label, kind] : kKindLabels) kindBox_->addItem(QLatin1String(label), static_cast<int>(kind));
+    for (const auto &[label, kind] : kKindLabels) kindBox_->addItem(ChoiceName(label), static_cast<int>(kind));
     operationBox_ = FormControl<QComboBox>(what, "operation");
     // A level fills in the numbers below it, which a teacher may then change.
     levelBox_ = FormControl<QComboBox>(what, "level");
-    for (const auto &[label, level] : kLevelLabels) levelBox_->addItem(QLatin1String(label), level);
+    for (const auto &[label, level] : kLevelLabels) levelBox_->addItem(ChoiceName(label), level);
     numbersBox_ = FormControl<BoundedSpinBox>(what, "numbers");
     // The smallest and the largest whole number on one row, as a teacher says it.
     auto *range = new QWidget;
@@ -106,29 +133,33 @@ void WorksheetWindow::BuildWhatGroup(QFormLayout *what) {
     smallestBox_ = new BoundedSpinBox;
     largestBox_ = new BoundedSpinBox;
     rangeLayout->addWidget(smallestBox_, 1);
-    rangeLayout->addWidget(new QLabel(QStringLiteral("to")));
+    //: Between the smallest and the largest whole number: "Whole numbers from: [1] to [20]"
+    rangeLayout->addWidget(new QLabel(tr("to")));
     rangeLayout->addWidget(largestBox_, 1);
     FormRow(what, "smallest", smallestBox_, range);
-    NameControl("largest", largestBox_);
+    // The second box has no label of its own: a screen reader names it by the option's.
+    largestBox_->setAccessibleName(Spoken(FormLabel("largest")));
+    RegisterControl("largest", largestBox_);
     what->addRow(SentenceLabel("largest"));
     signsBox_ = FormControl<QComboBox>(what, "signs");
-    for (const auto &[label, signs] : kSignsLabels) signsBox_->addItem(QLatin1String(label), static_cast<int>(signs));
+    for (const auto &[label, signs] : kSignsLabels) signsBox_->addItem(ChoiceName(label), static_cast<int>(signs));
     // Two check boxes on one row: the form keeps its height for a small screen.
     wholeQuotientsBox_ = CheckBox("whole-answers", QStringLiteral("wholeQuotientsBox"));
     noZeroBox_ = CheckBox("no-zero", QStringLiteral("noZeroBox"));
     auto *checks = new QHBoxLayout;
     checks->addWidget(wholeQuotientsBox_);
+    checks->addSpacing(12); // the second box's square apart from the first one's words
     checks->addWidget(noZeroBox_);
     checks->addStretch(1);
     what->addRow(checks);
     what->addRow(SentenceLabel("whole-answers"));
     what->addRow(SentenceLabel("no-zero"));
     drawsBox_ = FormControl<QComboBox>(what, "draws");
-    for (const auto &[label, drill] : kDrawsLabels) drawsBox_->addItem(QLatin1String(label), drill);
+    for (const auto &[label, drill] : kDrawsLabels) drawsBox_->addItem(ChoiceName(label), drill);
 }
 
 QCheckBox *WorksheetWindow::CheckBox(const char *option, const QString &name) {
-    const QString label = OptionLabel(option);
+    const QString label = FormLabel(option);
     auto *box = new QCheckBox(label);
     box->setObjectName(name);
     box->setAccessibleName(Spoken(label));
@@ -147,11 +178,11 @@ void WorksheetWindow::BuildHowManyRows(QFormLayout *section, QFormLayout *sheet)
     seedEdit_ = new QLineEdit;
     seedEdit_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), seedEdit_));
-    seedEdit_->setToolTip(QStringLiteral("The same options and seed make the same sheet again."));
-    newProblemsButton_ = new QPushButton(QStringLiteral("New proble&ms"));
+    seedEdit_->setToolTip(tr("The same options and seed make the same sheet again."));
+    newProblemsButton_ = new QPushButton(tr("New proble&ms"));
     newProblemsButton_->setObjectName(QStringLiteral("newProblemsButton"));
-    newProblemsButton_->setAccessibleName(QStringLiteral("New problems"));
-    newProblemsButton_->setToolTip(QStringLiteral("Draw a new seed: other problems with the same options (Ctrl+R)"));
+    newProblemsButton_->setAccessibleName(tr("New problems"));
+    newProblemsButton_->setToolTip(tr("Draw a new seed: other problems with the same options (Ctrl+R)"));
     seedLayout->addWidget(seedEdit_, 1);
     seedLayout->addWidget(newProblemsButton_);
     FormRow(sheet, "seed", seedEdit_, seedRow);
@@ -159,56 +190,89 @@ void WorksheetWindow::BuildHowManyRows(QFormLayout *section, QFormLayout *sheet)
 
 void WorksheetWindow::BuildPageGroup(QFormLayout *page) {
     titleEdit_ = FormControl<QLineEdit>(page, "title");
-    OfferClearing(titleEdit_, QStringLiteral("Clear the title"));
+    OfferClearing(titleEdit_, tr("Clear the title"));
     instructionsEdit_ = FormControl<QLineEdit>(page, "instructions");
-    instructionsEdit_->setPlaceholderText(QStringLiteral("None"));
-    OfferClearing(instructionsEdit_, QStringLiteral("Clear the instructions"));
+    instructionsEdit_->setPlaceholderText(tr("None"));
+    OfferClearing(instructionsEdit_, tr("Clear the instructions"));
     columnsBox_ = FormControl<BoundedSpinBox>(page, "columns");
     columnsBox_->SetAllowed(1, 4);
     spaceBox_ = FormControl<QComboBox>(page, "space");
-    for (const auto &[label, space] : kSpaceLabels) spaceBox_->addItem(QLatin1String(label), static_cast<int>(space));
+    for (const auto &[label, space] : kSpaceLabels) spaceBox_->addItem(ChoiceName(label), static_cast<int>(space));
     paperBox_ = FormControl<QComboBox>(page, "paper");
-    for (const auto &[label, paper] : kPaperLabels) paperBox_->addItem(QLatin1String(label), static_cast<int>(paper));
+    for (const auto &[label, paper] : kPaperLabels) paperBox_->addItem(ChoiceName(label), static_cast<int>(paper));
     printSizeBox_ = FormControl<QComboBox>(page, "print-size");
     for (const auto &[label, size] : kPrintSizeLabels)
-        printSizeBox_->addItem(QLatin1String(label), static_cast<int>(size));
+        printSizeBox_->addItem(ChoiceName(label), static_cast<int>(size));
     keyBox_ = FormControl<QComboBox>(page, "key");
-    keyBox_->addItem(QStringLiteral("After the sheet"), static_cast<int>(KeyPlacement::WithSheet));
-    keyBox_->addItem(QStringLiteral("In a PDF of its own"), static_cast<int>(KeyPlacement::Separate));
-    keyBox_->addItem(QStringLiteral("Left out"), static_cast<int>(KeyPlacement::None));
+    keyBox_->addItem(tr("After the sheet"), static_cast<int>(KeyPlacement::WithSheet));
+    keyBox_->addItem(tr("In a PDF of its own"), static_cast<int>(KeyPlacement::Separate));
+    keyBox_->addItem(tr("Left out"), static_cast<int>(KeyPlacement::None));
     // Leaving the key out is the same control's choice.
     controls_[QStringLiteral("no-key")] = keyBox_;
     keyStyleBox_ = FormControl<QComboBox>(page, "key-style");
     for (const auto &[label, style] : kKeyStyleLabels)
-        keyStyleBox_->addItem(QLatin1String(label), static_cast<int>(style));
+        keyStyleBox_->addItem(ChoiceName(label), static_cast<int>(style));
+}
+
+// The language of the window and of its sheets (their words and notation). Each language is named
+// in its own words, so a teacher finds theirs whatever the window speaks now.
+void WorksheetWindow::BuildLanguageRow(QFormLayout *rows) {
+    languageBox_ = new QComboBox;
+    languageBox_->setObjectName(QStringLiteral("languageBox"));
+    for (const QString &code : SheetLanguages()) languageBox_->addItem(SheetLanguageName(code), code);
+    languageBox_->setCurrentIndex(std::max(0, languageBox_->findData(InstalledSheetLanguage())));
+    languageBox_->setToolTip(tr("The language of this window and of the sheets, with their decimal mark and signs"));
+    //: The label of the window's choice of language, for the window and the sheets alike.
+    LabelledRow(rows, tr("Language:"), "language", languageBox_);
+}
+
+void WorksheetWindow::ChooseLanguage() {
+    const QString code = languageBox_->currentData().toString();
+    if (code == InstalledSheetLanguage()) return;
+    if (!InstallSheetLanguage(code)) {
+        // Only a broken build lacks one of its own translations; the window goes on as it was.
+        const QSignalBlocker quiet(languageBox_);
+        languageBox_->setCurrentIndex(std::max(0, languageBox_->findData(InstalledSheetLanguage())));
+        InstallSheetLanguage(InstalledSheetLanguage());
+        QLabel *sentence = sentences_[QStringLiteral("language")];
+        sentence->setText(tr("The translation this program was built with could not be loaded; reinstall the "
+                             "program."));
+        sentence->show();
+        return;
+    }
+    languageChosen_ = code;
+    emit languageChanged();
 }
 
 QWidget *WorksheetWindow::BuildOutGroup() {
-    auto *out = new QGroupBox(QStringLiteral("Out"));
+    //: The group of the ways out of the window: saving the sheet and printing it.
+    auto *out = new QGroupBox(tr("Out"));
     auto *outLayout = new QVBoxLayout(out);
     auto *buttons = new QHBoxLayout;
     // Save PDF and Print have their keys in the File menu (Ctrl+S, Ctrl+P), which leaves their
     // letters to the form.
-    savePdfButton_ = new QPushButton(QStringLiteral("Save PDF\u2026"));
+    savePdfButton_ = new QPushButton(tr("Save PDF…"));
     savePdfButton_->setObjectName(QStringLiteral("savePdfButton"));
-    saveTextButton_ = new QPushButton(QStringLiteral("Save te&xt files\u2026"));
+    saveTextButton_ = new QPushButton(tr("Save te&xt files…"));
     saveTextButton_->setObjectName(QStringLiteral("saveTextButton"));
-    saveTextButton_->setToolTip(QStringLiteral("The drill's two worksheet files, \"Quorvel Questions.txt\" and "
-                                               "\"Quorvel Answers.txt\", in a folder you choose"));
-    printButton_ = new QPushButton(QStringLiteral("Print\u2026"));
+    saveTextButton_->setToolTip(tr("The drill's two worksheet files, \"Quorvel Questions.txt\" and "
+                                   "\"Quorvel Answers.txt\", in a folder you choose"));
+    printButton_ = new QPushButton(tr("Print…"));
     printButton_->setObjectName(QStringLiteral("printButton"));
     for (QPushButton *button : {savePdfButton_, saveTextButton_, printButton_}) {
         button->setAccessibleName(Spoken(button->text()).remove(QChar(0x2026)));
         buttons->addWidget(button);
     }
-    buttons->addSpacing(12);
-    buttons->addLayout(BuildClassSetRows());
+    buttons->addStretch(1);
     outLayout->addLayout(buttons);
+    // The class set on a line of its own: beside the buttons it widened the window past a small
+    // screen in the longer languages.
+    outLayout->addLayout(BuildClassSetRows());
     outStatus_ = new QLabel;
     outStatus_->setObjectName(QStringLiteral("outStatus"));
     outStatus_->setWordWrap(true);
     outStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    outStatus_->setAccessibleName(QStringLiteral("What was done"));
+    outStatus_->setAccessibleName(tr("What was done"));
     outLayout->addWidget(outStatus_);
     return out;
 }
@@ -218,16 +282,16 @@ QWidget *WorksheetWindow::BuildOutGroup() {
 QLayout *WorksheetWindow::BuildClassSetRows() {
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    auto *copiesName = new QLabel(QStringLiteral("C&opies of each version:"));
+    auto *copiesName = new QLabel(tr("C&opies of each version:"));
     copiesBox_ = new QSpinBox;
     copiesBox_->setObjectName(QStringLiteral("copiesBox"));
     copiesBox_->setRange(1, 500);
-    copiesBox_->setAccessibleName(QStringLiteral("Copies of each version"));
-    copiesBox_->setToolTip(QStringLiteral("Printed in turn (A, B, C, A, B, C ...), so they can be handed out by rows"));
+    copiesBox_->setAccessibleName(tr("Copies of each version"));
+    copiesBox_->setToolTip(tr("Printed in turn (A, B, C, A, B, C ...), so they can be handed out by rows"));
     copiesName->setBuddy(copiesBox_);
-    printKeysBox_ = new QCheckBox(QStringLiteral("&Print the keys"));
+    printKeysBox_ = new QCheckBox(tr("&Print the keys"));
     printKeysBox_->setObjectName(QStringLiteral("printKeysBox"));
-    printKeysBox_->setAccessibleName(QStringLiteral("Print the keys"));
+    printKeysBox_->setAccessibleName(tr("Print the keys"));
     printKeysBox_->setChecked(true);
     row->addWidget(copiesName);
     row->addWidget(copiesBox_);
@@ -241,12 +305,13 @@ void WorksheetWindow::BuildForm(QWidget *form) {
     auto *column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 6, 0);
     // A section's own options, then the sheet's: the versions and seed belong to the whole sheet.
-    QFormLayout *what = FormGroup(column, QStringLiteral("What the problems are"));
+    QFormLayout *what = FormGroup(column, tr("What the problems are"));
     BuildSectionRows(what);
     BuildWhatGroup(what);
-    QFormLayout *page = FormGroup(column, QStringLiteral("The page"));
+    QFormLayout *page = FormGroup(column, tr("The page"));
     BuildHowManyRows(what, page);
     BuildPageGroup(page);
+    BuildLanguageRow(page);
     column->addStretch(1);
     // One column of labels through every group, so the controls line up as one form.
     int widest = 0;
@@ -276,6 +341,7 @@ void WorksheetWindow::ConnectForm() {
         connect(box, &QCheckBox::toggled, this, &WorksheetWindow::OptionsChanged);
     for (QLineEdit *edit : {titleEdit_, instructionsEdit_, seedEdit_})
         connect(edit, &QLineEdit::textChanged, this, &WorksheetWindow::OptionsChanged);
+    connect(languageBox_, &QComboBox::currentIndexChanged, this, &WorksheetWindow::ChooseLanguage);
     connect(newProblemsButton_, &QPushButton::clicked, this, &WorksheetWindow::NewProblems);
     connect(savePdfButton_, &QPushButton::clicked, this, &WorksheetWindow::AskSavePdf);
     connect(saveTextButton_, &QPushButton::clicked, this, &WorksheetWindow::AskSaveTextFiles);
@@ -289,8 +355,7 @@ void WorksheetWindow::ConnectForm() {
     connect(printKeysBox_, &QCheckBox::clicked, this, [this] { keysChosen_ = true; });
     connect(keyBox_, &QComboBox::currentIndexChanged, this, [this] {
         printKeysBox_->setEnabled(Key() != KeyPlacement::None);
-        printKeysBox_->setToolTip(Key() == KeyPlacement::None ? QStringLiteral("The answer key is left out")
-                                                              : QString());
+        printKeysBox_->setToolTip(Key() == KeyPlacement::None ? tr("The answer key is left out") : QString());
     });
 }
 
@@ -315,6 +380,7 @@ void WorksheetWindow::Apply(const WindowSettings &settings) {
     pdfFolder_ = settings.pdfFolder;
     textFolder_ = settings.textFolder;
     printFolder_ = settings.printFolder;
+    languageChosen_ = settings.language;
     printKeysBox_->setEnabled(settings.key != KeyPlacement::None);
     ApplySections(o);
     filling_ = false;
@@ -354,7 +420,8 @@ void WorksheetWindow::OfferWhatFits() {
     if (offered != operations) {
         const QSignalBlocker quiet(operationBox_);
         operationBox_->clear();
-        for (const QString &name : operations) operationBox_->addItem(OperationLabel(name), name);
+        for (const QString &name : operations)
+            operationBox_->addItem(ChoiceName(OperationLabel(name).toLatin1().constData()), name);
         operationBox_->setCurrentIndex(std::max(0, static_cast<int>(operations.indexOf(operation))));
     }
     const QString chosen = operationBox_->currentData().toString();
@@ -365,18 +432,16 @@ void WorksheetWindow::OfferWhatFits() {
     numbersBox_->SetAllowed(range.fewest, range.most);
     if (wasFewest) numbersBox_->setValue(range.fewest);
     numbersBox_->setEnabled(range.fewest != range.most);
-    numbersBox_->setToolTip(
-        range.fewest == range.most
-            ? QStringLiteral("These problems always have %1 numbers.").arg(range.fewest)
-            : QStringLiteral("From %1 to %2 for these problems.").arg(range.fewest).arg(range.most));
+    numbersBox_->setToolTip(range.fewest == range.most
+                                ? tr("These problems always have %1 numbers.").arg(range.fewest)
+                                : tr("From %1 to %2 for these problems.").arg(range.fewest).arg(range.most));
 
     // The largest number follows the kind's own largest while it is left there.
     const int drillLargest = DrillLargest(kind);
     const bool atMost = largestBox_->value() == largestBox_->Most();
     largestBox_->SetAllowed(1, drillLargest);
     if (atMost) largestBox_->setValue(drillLargest);
-    largestBox_->setToolTip(
-        QStringLiteral("From 1 to %1, the drill's own largest for these problems.").arg(drillLargest));
+    largestBox_->setToolTip(tr("From 1 to %1, the drill's own largest for these problems.").arg(drillLargest));
 
     SheetOptions asked;
     asked.kind = kind;
@@ -385,9 +450,9 @@ void WorksheetWindow::OfferWhatFits() {
     const bool quotients = WholeAnswersFit(asked);
     if (!quotients) wholeQuotientsBox_->setChecked(false);
     wholeQuotientsBox_->setEnabled(quotients);
-    wholeQuotientsBox_->setToolTip(quotients ? QStringLiteral("Every answer a whole number")
-                                             : QStringLiteral("For dividing integers or decimals, and order of "
-                                                              "operations"));
+    wholeQuotientsBox_->setToolTip(quotients ? tr("Every answer a whole number")
+                                             : tr("For dividing integers or decimals, and order of "
+                                                  "operations"));
     // The lesson's own choices go with the lesson draws only.
     smallestBox_->SetAllowed(0, drillLargest);
     for (QWidget *lesson : std::initializer_list<QWidget *>{levelBox_, smallestBox_, signsBox_, noZeroBox_})
@@ -467,6 +532,7 @@ WindowSettings WorksheetWindow::Settings() const {
     settings.pdfFolder = pdfFolder_;
     settings.textFolder = textFolder_;
     settings.printFolder = printFolder_;
+    settings.language = languageChosen_;
     return settings;
 }
 

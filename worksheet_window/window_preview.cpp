@@ -31,8 +31,6 @@ namespace {
 
 constexpr std::array<int, 7> kZooms = {0, 50, 75, 100, 125, 150, 200};
 
-QString Pages(int count) { return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count); }
-
 // A set this small is laid out before the window first shows, so that it opens with its pages.
 constexpr qint64 kLaidOutBeforeShown = 200;
 
@@ -40,30 +38,30 @@ constexpr qint64 kLaidOutBeforeShown = 200;
 
 QLayout *WorksheetWindow::BuildPreviewBar() {
     auto *bar = new QHBoxLayout;
-    auto *zoomName = new QLabel(QStringLiteral("Zoom:"));
+    auto *zoomName = new QLabel(tr("Zoom:"));
     zoomBox_ = new QComboBox;
     zoomBox_->setObjectName(QStringLiteral("zoomBox"));
     for (const int zoom : kZooms)
-        zoomBox_->addItem(zoom == 0 ? QStringLiteral("Whole page") : QStringLiteral("%1%").arg(zoom), zoom);
-    zoomBox_->setAccessibleName(QStringLiteral("Zoom"));
-    zoomBox_->setToolTip(QStringLiteral("Ctrl+Plus and Ctrl+Minus zoom in and out"));
+        zoomBox_->addItem(zoom == 0 ? tr("Whole page") : QStringLiteral("%1%").arg(zoom), zoom);
+    zoomBox_->setAccessibleName(tr("Zoom"));
+    zoomBox_->setToolTip(tr("Ctrl+Plus and Ctrl+Minus zoom in and out"));
     zoomName->setBuddy(zoomBox_);
-    auto *pageName = new QLabel(QStringLiteral("Sheet pa&ge:"));
+    auto *pageName = new QLabel(tr("Sheet pa&ge:"));
     pageBox_ = new QSpinBox;
     pageBox_->setObjectName(QStringLiteral("pageBox"));
-    pageBox_->setAccessibleName(QStringLiteral("Sheet page"));
+    pageBox_->setAccessibleName(tr("Sheet page"));
     pageName->setBuddy(pageBox_);
-    auto *keyPageName = new QLabel(QStringLiteral("Key pag&e:"));
+    auto *keyPageName = new QLabel(tr("Key pag&e:"));
     keyPageBox_ = new QSpinBox;
     keyPageBox_->setObjectName(QStringLiteral("keyPageBox"));
-    keyPageBox_->setAccessibleName(QStringLiteral("Key page"));
+    keyPageBox_->setAccessibleName(tr("Key page"));
     keyPageName->setBuddy(keyPageBox_);
+    // The count on a line of its own under the boxes, wrapped to the preview's width: beside them
+    // it widened the window past a small screen in the longer languages.
     pageCount_ = new QLabel;
     pageCount_->setObjectName(QStringLiteral("pageCount"));
-    // The count wraps rather than widen the window past a small screen.
     pageCount_->setWordWrap(true);
     pageCount_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    pageCount_->setMinimumWidth(120);
     bar->addWidget(zoomName);
     bar->addWidget(zoomBox_);
     bar->addSpacing(12);
@@ -71,16 +69,18 @@ QLayout *WorksheetWindow::BuildPreviewBar() {
     bar->addWidget(pageBox_);
     bar->addWidget(keyPageName);
     bar->addWidget(keyPageBox_);
-    bar->addSpacing(12);
-    bar->addWidget(pageCount_, 1);
+    bar->addStretch(1);
+    auto *lines = new QVBoxLayout;
+    lines->addLayout(bar);
+    lines->addWidget(pageCount_);
 
-    return bar;
+    return lines;
 }
 
 QWidget *WorksheetWindow::BuildPreviewPages() {
     previewArea_ = new QScrollArea;
     previewArea_->setObjectName(QStringLiteral("previewArea"));
-    previewArea_->setAccessibleName(QStringLiteral("Preview of the pages"));
+    previewArea_->setAccessibleName(tr("Preview of the pages"));
     previewArea_->setWidgetResizable(true);
     previewArea_->setFocusPolicy(Qt::StrongFocus);
     auto *pagesWidget = new QWidget;
@@ -110,16 +110,16 @@ QWidget *WorksheetWindow::BuildPreviewPages() {
 
 QLayout *WorksheetWindow::BuildCommandRow() {
     auto *commandRow = new QHBoxLayout;
-    auto *commandName = new QLabel(QStringLiteral("To make this sheet again, run:"));
+    auto *commandName = new QLabel(tr("To make this sheet again, run:"));
     commandLine_ = new QLineEdit;
     commandLine_->setObjectName(QStringLiteral("commandLine"));
     commandLine_->setReadOnly(true);
-    commandLine_->setAccessibleName(QStringLiteral("The command that makes this sheet again"));
-    commandLine_->setToolTip(QStringLiteral("Run in a terminal, it makes this sheet again, byte for byte."));
+    commandLine_->setAccessibleName(tr("The command that makes this sheet again"));
+    commandLine_->setToolTip(tr("Run in a terminal, it makes this sheet again, byte for byte."));
     commandName->setBuddy(commandLine_);
-    copyButton_ = new QPushButton(QStringLiteral("Copy"));
+    copyButton_ = new QPushButton(tr("Copy"));
     copyButton_->setObjectName(QStringLiteral("copyButton"));
-    copyButton_->setAccessibleName(QStringLiteral("Copy the command"));
+    copyButton_->setAccessibleName(tr("Copy the command"));
     commandRow->addWidget(commandName);
     commandRow->addWidget(commandLine_, 1);
     commandRow->addWidget(copyButton_);
@@ -179,8 +179,7 @@ void WorksheetWindow::RefreshPreview(bool wait) {
     if (!valid) {
         layout_->Stop();
         layoutProgress_->hide();
-        previewNotice_->setText(
-            QStringLiteral("The preview waits until the options marked in the form can make a sheet."));
+        previewNotice_->setText(tr("The preview waits until the options marked in the form can make a sheet."));
         previewNotice_->show();
         pages_.reset();
         pageCount_->clear();
@@ -205,12 +204,12 @@ void WorksheetWindow::ShowLayout(PreviewLayout layout) {
         commandLine_->clear();
     } else if (layout.outOfMemory) {
         pages_.reset();
-        previewNotice_->setText(QStringLiteral("There was not enough memory to show this sheet; ask for fewer problems "
-                                               "or versions."));
+        previewNotice_->setText(tr("There was not enough memory to show this sheet; ask for fewer problems "
+                                   "or versions."));
         previewNotice_->show();
     } else {
         // The default instructions, shown in the empty box for the teacher to see what the sheet says.
-        instructionsEdit_->setPlaceholderText(layout.answerRule.isEmpty() ? QStringLiteral("None") : layout.answerRule);
+        instructionsEdit_->setPlaceholderText(layout.answerRule.isEmpty() ? tr("None") : layout.answerRule);
         pages_ = std::move(layout.pages);
         previewNotice_->hide();
     }
@@ -220,8 +219,8 @@ void WorksheetWindow::ShowLayout(PreviewLayout layout) {
 }
 
 void WorksheetWindow::ShowLayoutProgress(int done, int total) {
-    layoutProgress_->setText(done == 0 ? QStringLiteral("Laying out the pages…")
-                                       : QStringLiteral("Laying out problem %1 of %2…").arg(done).arg(total));
+    layoutProgress_->setText(done == 0 ? tr("Laying out the pages…")
+                                       : tr("Laying out problem %1 of %2…").arg(done).arg(total));
     layoutProgress_->show();
 }
 
@@ -231,16 +230,22 @@ void WorksheetWindow::ShowPageCount() {
     const int keyPages = pages_ ? pages_->Pages().Count() - problemPages : 0;
     const QSignalBlocker pageBlocker(pageBox_), keyBlocker(keyPageBox_);
     pageBox_->setRange(1, std::max(1, problemPages));
-    pageBox_->setSuffix(QStringLiteral(" of %1").arg(std::max(1, problemPages)));
+    //: After the page number in the page boxes: "2 of 5". Keep the leading space.
+    pageBox_->setSuffix(tr(" of %1").arg(std::max(1, problemPages)));
     keyPageBox_->setRange(1, std::max(1, keyPages));
-    keyPageBox_->setSuffix(QStringLiteral(" of %1").arg(std::max(1, keyPages)));
+    keyPageBox_->setSuffix(tr(" of %1").arg(std::max(1, keyPages)));
     keyPageBox_->setEnabled(keyPages > 0);
     if (pages_) {
-        QString count = Pages(problemPages + keyPages) + QStringLiteral(": ") + Pages(problemPages) +
-                        QStringLiteral(" of problems");
-        if (keyPages > 0)
-            count += QStringLiteral(", %1 of the answer key").arg(Pages(keyPages)) +
-                     (Key() == KeyPlacement::Separate ? QStringLiteral(" (a PDF of its own)") : QString());
+        const auto pages = [](int count) { return count == 1 ? tr("1 page") : tr("%1 pages").arg(count); };
+        const QString total = pages(problemPages + keyPages), problems = pages(problemPages);
+        //: The count beside the preview, such as "3 pages: 2 pages of problems, 1 page of the answer key".
+        QString count = tr("%1: %2 of problems").arg(total, problems);
+        if (keyPages > 0 && Key() == KeyPlacement::Separate)
+            //: As "%1: %2 of problems", the key saved as a PDF file of its own.
+            count =
+                tr("%1: %2 of problems, %3 of the answer key (a PDF of its own)").arg(total, problems, pages(keyPages));
+        else if (keyPages > 0)
+            count = tr("%1: %2 of problems, %3 of the answer key").arg(total, problems, pages(keyPages));
         pageCount_->setText(count);
     } else {
         pageCount_->clear();
@@ -279,14 +284,14 @@ void WorksheetWindow::ShowPages() {
     const int keyPage = std::clamp(keyPageBox_->value(), 1, std::max(1, keyPages)) - 1;
     shownKey_ = keyPages > 0 ? PagePicture(pages, problemPages + keyPage, dotsPerInch, ratio) : QImage();
     pagePicture_->setPixmap(QPixmap::fromImage(shownPage_));
-    pagePicture_->setAccessibleName(QStringLiteral("Page %1 of the problems").arg(page + 1));
-    pageCaption_->setText(QStringLiteral("Problems, page %1 of %2").arg(page + 1).arg(problemPages));
+    pagePicture_->setAccessibleName(tr("Page %1 of the problems").arg(page + 1));
+    pageCaption_->setText(tr("Problems, page %1 of %2").arg(page + 1).arg(problemPages));
     keyPicture_->setVisible(keyPages > 0);
     keyCaption_->setVisible(keyPages > 0);
     if (keyPages > 0) {
         keyPicture_->setPixmap(QPixmap::fromImage(shownKey_));
-        keyPicture_->setAccessibleName(QStringLiteral("Page %1 of the answer key").arg(keyPage + 1));
-        keyCaption_->setText(QStringLiteral("Answer key, page %1 of %2").arg(keyPage + 1).arg(keyPages));
+        keyPicture_->setAccessibleName(tr("Page %1 of the answer key").arg(keyPage + 1));
+        keyCaption_->setText(tr("Answer key, page %1 of %2").arg(keyPage + 1).arg(keyPages));
     }
 }
 

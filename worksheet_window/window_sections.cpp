@@ -37,7 +37,6 @@ QToolButton *SmallButton(const QString &name, const QString &objectName) {
 void WorksheetWindow::BuildSectionRows(QFormLayout *what) {
     sectionBox_ = new QComboBox;
     sectionBox_->setObjectName(QStringLiteral("sectionBox"));
-    sectionBox_->setAccessibleName(tr("Section"));
     sectionBox_->setToolTip(tr("The section whose problems the form below shows"));
     sectionBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     sectionBox_->setMinimumContentsLength(8);
@@ -56,10 +55,7 @@ void WorksheetWindow::BuildSectionRows(QFormLayout *what) {
     rowLayout->addWidget(sectionBox_, 1);
     for (QToolButton *button : {addSectionButton_, removeSectionButton_, sectionUpButton_, sectionDownButton_})
         rowLayout->addWidget(button);
-    auto *sectionName = new QLabel(tr("Section:"));
-    sectionName->setBuddy(sectionBox_);
-    rowLabels_.push_back(sectionName);
-    what->addRow(sectionName, row);
+    LabelledRow(what, tr("Section:"), "section", sectionBox_, row);
 
     directionsEdit_ = new QLineEdit;
     FormRow(what, "directions", directionsEdit_);

@@ -7,6 +7,7 @@
 #include "worksheet_maker/option_words.h"
 #include "worksheet_maker/sheet_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -168,6 +169,8 @@ WindowSettings ReadWindowSettings(const WindowSettings &defaults) {
     folderOf("PdfFolder", settings.pdfFolder);
     folderOf("TextFolder", settings.textFolder);
     folderOf("PrintFolder", settings.printFolder);
+    if (const QString language = s.value(QStringLiteral("Language")).toString(); SheetLanguages().contains(language))
+        settings.language = language;
     // A title that no longer fits the page is left out rather than refused on every start.
     SheetOptions check = o;
     check.output = QStringLiteral("worksheet.pdf");
@@ -180,7 +183,8 @@ WindowSettings ReadWindowSettings(const WindowSettings &defaults) {
 
 QString WriteWindowSettings(const WindowSettings &settings) {
     QTemporaryDir folder;
-    if (!folder.isValid()) return QStringLiteral("No temporary folder could be made for the settings.");
+    if (!folder.isValid())
+        return QCoreApplication::translate("SheetOutput", "No temporary folder could be made for the settings.");
     const QString draft = folder.filePath(QStringLiteral("settings.ini"));
     {
         QSettings store(draft, QSettings::IniFormat);
@@ -212,16 +216,20 @@ QString WriteWindowSettings(const WindowSettings &settings) {
         store.setValue(QStringLiteral("PdfFolder"), settings.pdfFolder);
         store.setValue(QStringLiteral("TextFolder"), settings.textFolder);
         store.setValue(QStringLiteral("PrintFolder"), settings.printFolder);
+        store.setValue(QStringLiteral("Language"), settings.language);
         store.endGroup();
         store.sync();
-        if (store.status() != QSettings::NoError) return QStringLiteral("The settings could not be written.");
+        if (store.status() != QSettings::NoError)
+            return QCoreApplication::translate("SheetOutput", "The settings could not be written.");
     }
     QFile file(draft);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("The settings could not be written.");
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("SheetOutput", "The settings could not be written.");
     const QByteArray bytes = file.readAll();
     const QString target = WindowSettingsFile();
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return QStringLiteral("The settings' folder \"%1\" could not be made.").arg(QFileInfo(target).absolutePath());
+        return QCoreApplication::translate("SheetOutput", "The settings' folder \"%1\" could not be made.")
+            .arg(QFileInfo(target).absolutePath());
     return WriteFilesWhole({{target, bytes}});
 }
 

@@ -21,6 +21,8 @@ struct WindowSettings {
     int zoom = 0; // percent of the paper's size, or 0 for the whole page in view
     // Where each way out last wrote: its own folder, so a PDF is not proposed among the text files.
     QString pdfFolder, textFolder, printFolder;
+    // The language chosen in the window (a code SheetLanguages lists); empty: the system's.
+    QString language;
 };
 
 // Where the settings live.

@@ -68,8 +68,8 @@ void WorksheetWindow::ShowOut(const OutResult &result) {
     ColourSentences();
     if (result.done) {
         if (const QString failure = WriteWindowSettings(Settings()); !failure.isEmpty())
-            outStatus_->setText(result.sentence + QStringLiteral(" (The window's settings were not kept: ") + failure +
-                                u')');
+            //: After the sentence of what was saved; the reason and a closing bracket follow. Keep the leading space.
+            outStatus_->setText(result.sentence + tr(" (The window's settings were not kept: ") + failure + u')');
     }
     // What a screen reader says is the whole line, the note on the settings included.
     outStatus_->setAccessibleDescription(outStatus_->text());
@@ -112,8 +112,8 @@ void WorksheetWindow::AskSavePdf() {
                                                 : pdfFolder_;
     const QString name = FileNameOf(titleEdit_->text().trimmed().isEmpty() ? titleEdit_->placeholderText()
                                                                            : titleEdit_->text().trimmed());
-    QFileDialog dialog(this, QStringLiteral("Save the worksheet as a PDF"),
-                       QDir(folder).filePath(name + QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"));
+    QFileDialog dialog(this, tr("Save the worksheet as a PDF"), QDir(folder).filePath(name + QStringLiteral(".pdf")),
+                       QStringLiteral("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setObjectName(QStringLiteral("savePdfDialog"));
@@ -122,14 +122,14 @@ void WorksheetWindow::AskSavePdf() {
     QString keyFile;
     if (Key() == KeyPlacement::Separate) {
         const QFileInfo info(file);
-        QFileDialog keyDialog(this, QStringLiteral("Save the answer key as a PDF"),
+        QFileDialog keyDialog(this, tr("Save the answer key as a PDF"),
                               info.dir().filePath(info.completeBaseName() + QStringLiteral(" key.pdf")),
-                              QStringLiteral("PDF files (*.pdf)"));
+                              tr("PDF files (*.pdf)"));
         keyDialog.setAcceptMode(QFileDialog::AcceptSave);
         keyDialog.setDefaultSuffix(QStringLiteral("pdf"));
         keyDialog.setObjectName(QStringLiteral("saveKeyDialog"));
         if (keyDialog.exec() != QDialog::Accepted || keyDialog.selectedFiles().isEmpty()) {
-            ShowOut({false, QStringLiteral("The answer key needs a file of its own; nothing was written.")});
+            ShowOut({false, tr("The answer key needs a file of its own; nothing was written.")});
             return;
         }
         keyFile = keyDialog.selectedFiles().constFirst();
@@ -142,18 +142,18 @@ void WorksheetWindow::AskSaveTextFiles() {
     if (!saveTextButton_->isEnabled()) return;
     const QString start = textFolder_.isEmpty() ? QDir::homePath() : textFolder_;
     const QString folder = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Choose the folder for \"Quorvel Questions.txt\" and \"Quorvel Answers.txt\""), start);
+        this, tr("Choose the folder for \"Quorvel Questions.txt\" and \"Quorvel Answers.txt\""), start);
     if (folder.isEmpty()) return;
     bool replace = false;
     if (QFileInfo::exists(QuestionsFileIn(folder)) || QFileInfo::exists(AnswersFileIn(folder))) {
         const auto answer = QMessageBox::question(
-            this, QStringLiteral("Replace the worksheet files?"),
-            QStringLiteral("The folder \"%1\" holds worksheet files already; they may hold the problems the drill has "
-                           "collected. Replace them with this sheet?")
+            this, tr("Replace the worksheet files?"),
+            tr("The folder \"%1\" holds worksheet files already; they may hold the problems the drill has "
+               "collected. Replace them with this sheet?")
                 .arg(QDir::toNativeSeparators(folder)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
-            ShowOut({false, QStringLiteral("The worksheet files there were kept; nothing was written.")});
+            ShowOut({false, tr("The worksheet files there were kept; nothing was written.")});
             return;
         }
         replace = true;

@@ -71,7 +71,11 @@ QIcon WorksheetIcon() {
 } // namespace
 
 WorksheetWindow::WorksheetWindow(const WindowSettings &start, QWidget *parent) : QMainWindow(parent) {
-    setWindowTitle(QStringLiteral("Quorvel Worksheets"));
+    // The program's name in the window's language, on the title bar as in the desktop's lists; a
+    // window built again in another language names it again.
+    //: The program's name on the title bar; Quorvel is a name and stays as it is.
+    QApplication::setApplicationDisplayName(tr("Quorvel Worksheets"));
+    setWindowTitle(QApplication::applicationDisplayName());
     setObjectName(QStringLiteral("worksheetWindow"));
     setWindowIcon(WorksheetIcon());
 
@@ -124,15 +128,14 @@ WorksheetWindow::~WorksheetWindow() = default;
 // The menu bar holds the ways out and the zoom, with their keys; the buttons beside the form do
 // the same. A menu item is enabled when its button is.
 void WorksheetWindow::BuildMenus() {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    savePdfAction_ = file->addAction(QStringLiteral("&Save PDF\u2026"), this, &WorksheetWindow::AskSavePdf);
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    savePdfAction_ = file->addAction(tr("&Save PDF…"), this, &WorksheetWindow::AskSavePdf);
     savePdfAction_->setShortcut(QKeySequence::Save);
-    saveTextAction_ = file->addAction(QStringLiteral("Save &text files\u2026"), this,
-                                      &WorksheetWindow::AskSaveTextFiles);
-    printAction_ = file->addAction(QStringLiteral("&Print\u2026"), this, &WorksheetWindow::AskPrint);
+    saveTextAction_ = file->addAction(tr("Save &text files…"), this, &WorksheetWindow::AskSaveTextFiles);
+    printAction_ = file->addAction(tr("&Print…"), this, &WorksheetWindow::AskPrint);
     printAction_->setShortcut(QKeySequence::Print);
     file->addSeparator();
-    QAction *quit = file->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
+    QAction *quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(this, &WorksheetWindow::previewUpdated, this, [this] {
         savePdfAction_->setEnabled(savePdfButton_->isEnabled());
@@ -140,16 +143,16 @@ void WorksheetWindow::BuildMenus() {
         printAction_->setEnabled(printButton_->isEnabled());
     });
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-    QAction *zoomIn = view->addAction(QStringLiteral("Zoom &in"), this, [this] { ZoomBy(1); });
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    QAction *zoomIn = view->addAction(tr("Zoom &in"), this, [this] { ZoomBy(1); });
     zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction *zoomOut = view->addAction(QStringLiteral("Zoom &out"), this, [this] { ZoomBy(-1); });
+    QAction *zoomOut = view->addAction(tr("Zoom &out"), this, [this] { ZoomBy(-1); });
     zoomOut->setShortcut(QKeySequence::ZoomOut);
     view->addSeparator();
     // The zoom box's choices, checked as the box changes, whichever of the two was used.
     zoomActions_ = new QActionGroup(this);
     for (int index = 0; index < zoomBox_->count(); ++index) {
-        QAction *zoom = view->addAction(index == 0 ? QStringLiteral("&Whole page") : zoomBox_->itemText(index));
+        QAction *zoom = view->addAction(index == 0 ? tr("&Whole page") : zoomBox_->itemText(index));
         zoom->setCheckable(true);
         zoomActions_->addAction(zoom);
         connect(zoom, &QAction::triggered, this, [this, index] { zoomBox_->setCurrentIndex(index); });
@@ -214,10 +217,34 @@ void WorksheetWindow::closeEvent(QCloseEvent *event) {
     event->accept();
 }
 
+WorksheetWindowInPlace::WorksheetWindowInPlace(const WindowSettings &settings, const QSize &size) {
+    Open(settings);
+    window_->resize(size);
+    window_->show();
+}
+
+WorksheetWindowInPlace::~WorksheetWindowInPlace() = default;
+
+void WorksheetWindowInPlace::Open(const WindowSettings &settings) {
+    auto opened = std::make_unique<WorksheetWindow>(settings);
+    connect(opened.get(), &WorksheetWindow::languageChanged, this, [this] {
+        // Not from inside the old window's own signal: it is deleted once the new one stands.
+        QTimer::singleShot(0, this, [this] { Open(window_->Settings()); });
+    });
+    if (window_) {
+        opened->setGeometry(window_->geometry());
+        opened->setWindowState(window_->windowState());
+        opened->show();
+        window_->hide();
+        window_.release()->deleteLater();
+        WriteWindowSettings(opened->Settings());
+    }
+    window_ = std::move(opened);
+}
+
 QSize StartSize(const QSize &room) { return QSize(1240, 740).boundedTo(room - QSize(40, 60)); }
 
 int RunWorksheetWindow(const ParsedCommandLine &command, bool optionsGiven) {
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel Worksheets"));
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_WORKSHEETS_APP_ID));
     QApplication::setWindowIcon(WorksheetIcon());
 
@@ -232,9 +259,11 @@ int RunWorksheetWindow(const ParsedCommandLine &command, bool optionsGiven) {
                     : command.options.noKey            ? KeyPlacement::None
                                                        : KeyPlacement::WithSheet;
     }
-    WorksheetWindow window(start);
-    window.resize(StartSize(window.screen()->availableGeometry().size()));
-    window.show();
+    // The language chosen in the window before, unless the command line gave the options.
+    if (!optionsGiven && !start.language.isEmpty() && start.language != InstalledSheetLanguage() &&
+        !InstallSheetLanguage(start.language))
+        InstallSheetLanguage(InstalledSheetLanguage());
+    WorksheetWindowInPlace window(start, StartSize(QGuiApplication::primaryScreen()->availableGeometry().size()));
     return QApplication::exec();
 }
 

@@ -74,6 +74,8 @@ public:
 
 signals:
     void previewUpdated();
+    // The teacher chose another language and it is installed: the window is to be built again in it.
+    void languageChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -87,6 +89,8 @@ private:
     void BuildForm(QWidget *form);
     QFormLayout *FormGroup(QVBoxLayout *column, const QString &title);
     void FormRow(QFormLayout *rows, const char *option, QWidget *control, QWidget *field = nullptr);
+    void LabelledRow(QFormLayout *rows, const QString &label, const char *option, QWidget *control,
+                     QWidget *field = nullptr);
     template <typename Control>
     Control *FormControl(QFormLayout *rows, const char *option);
     void BuildSectionRows(QFormLayout *what);
@@ -94,6 +98,8 @@ private:
     // The problems of the section; the versions and seed of the sheet.
     void BuildHowManyRows(QFormLayout *section, QFormLayout *sheet);
     void BuildPageGroup(QFormLayout *page);
+    void BuildLanguageRow(QFormLayout *rows);
+    void ChooseLanguage();
     QWidget *BuildOutGroup();
     QLayout *BuildClassSetRows();
     void ConnectForm();
@@ -132,7 +138,7 @@ private:
     void ShowOut(const OutResult &result);
     void ColourSentences();
     QCheckBox *CheckBox(const char *option, const QString &name);
-    void NameControl(const char *option, QWidget *control);
+    void RegisterControl(const char *option, QWidget *control);
     struct LevelSizes {
         int numbers = 2, largest = 1;
     };
@@ -149,7 +155,8 @@ private:
     BoundedSpinBox *smallestBox_ = nullptr;
     QLineEdit *titleEdit_ = nullptr, *instructionsEdit_ = nullptr, *seedEdit_ = nullptr;
     QComboBox *spaceBox_ = nullptr, *paperBox_ = nullptr, *keyBox_ = nullptr;
-    QComboBox *printSizeBox_ = nullptr, *keyStyleBox_ = nullptr;
+    QComboBox *printSizeBox_ = nullptr, *keyStyleBox_ = nullptr, *languageBox_ = nullptr;
+    QString languageChosen_; // the language the teacher chose in the window; empty: the system's
     QPushButton *newProblemsButton_ = nullptr;
     // The sections: each one's problem options (the shown one's are the form's until another is
     // shown), and the row that chooses them.
@@ -195,6 +202,19 @@ private:
 // The size the window opens at on a screen with `room` free for windows: most of a 1366 x 768
 // screen, and no more than the room holds.
 QSize StartSize(const QSize &room);
+
+// The program's window: opened with `settings` at `size`, and built again in its place, with the
+// same options, whenever the teacher chooses another language, so that every word follows.
+class WorksheetWindowInPlace : public QObject {
+public:
+    WorksheetWindowInPlace(const WindowSettings &settings, const QSize &size);
+    ~WorksheetWindowInPlace() override;
+    WorksheetWindow *Window() const { return window_.get(); }
+
+private:
+    void Open(const WindowSettings &settings);
+    std::unique_ptr<WorksheetWindow> window_;
+};
 
 // Opens the window with the options of `command` when some were given beside --window (else the
 // remembered ones), and runs it until it is closed. Needs a QApplication.

@@ -10,6 +10,7 @@
 #include "tests/support/patience.h"
 #include "tests/worksheet_maker/pdf_words.h"
 #include "tools/colour_schemes.h"
+#include "worksheet_maker/sheet_language.h"
 #include "worksheet_maker/sheet_options.h"
 #include "worksheet_window/window_settings.h"
 #include "worksheet_window/worksheet_window.h"
@@ -21,12 +22,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -95,6 +98,33 @@ WindowSettings Defaults() {
     settings.options.seedGiven = true;
     settings.options.paper = QPageSize::A4;
     return settings;
+}
+
+// The window's languages besides English, and English, as test rows.
+void AddLanguageRows() {
+    QTest::addColumn<QString>("language");
+    for (const QString &language : quorvel::SheetLanguages()) QTest::newRow(qPrintable(language)) << language;
+}
+
+// Installs a language for one test and English again after it, whatever the test's outcome.
+struct LanguageForTest {
+    explicit LanguageForTest(const QString &language) : installed(quorvel::InstallSheetLanguage(language)) {}
+    ~LanguageForTest() { quorvel::InstallSheetLanguage(QStringLiteral("en")); }
+    const bool installed;
+};
+
+// What a screen reader is told of each named control: its name on the accessibility bus, by the
+// control's object name.
+QMap<QString, QString> SpokenNames(const QWidget &window) {
+    QMap<QString, QString> names;
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control))
+            names[control->objectName()] = spoken->text(QAccessible::Name);
+        // A list's name on the bus is its choice; its own name is what a screen reader says first.
+        names[control->objectName() + QStringLiteral(" named")] = control->accessibleName();
+    }
+    return names;
 }
 
 template <typename T>
@@ -1240,7 +1270,11 @@ private slots:
     // On a 1366 x 768 screen less a 32-pixel panel, at the size the program opens at there, the
     // whole form shows without scrolling, every word of a label or button is drawn whole, and a
     // larger window gives its extra room to the preview. Run at scale 1.5 and 2 too (CMakeLists.txt).
+    void fitsASmallScreen_data() { AddLanguageRows(); }
     void fitsASmallScreen() {
+        QFETCH(QString, language);
+        const LanguageForTest speaking(language);
+        QVERIFY(speaking.installed);
         WorksheetWindow window(Defaults());
         const QSize small = quorvel::StartSize(QSize(1366, 768 - 32));
         QVERIFY2(window.minimumSizeHint().width() <= small.width() &&
@@ -1293,7 +1327,11 @@ private slots:
 
     // Alt and a letter goes to one control only: with two on one letter, Qt would only cycle
     // between them, and a teacher would land in a control other than the one its label names.
+    void everyAccessKeyIsItsOwn_data() { AddLanguageRows(); }
     void everyAccessKeyIsItsOwn() {
+        QFETCH(QString, language);
+        const LanguageForTest speaking(language);
+        QVERIFY(speaking.installed);
         WorksheetWindow window(Defaults());
         QStringList texts;
         for (const QLabel *label : window.findChildren<QLabel *>())
@@ -1309,6 +1347,34 @@ private slots:
         QVERIFY(!owners.isEmpty());
         for (auto owner = owners.cbegin(); owner != owners.cend(); ++owner)
             QVERIFY2(owner->size() == 1, qPrintable(owner->join(QStringLiteral(" | "))));
+    }
+
+    // A screen reader names each control of the form by the words its label shows, in every
+    // language: the row's label, its access key's target and the control's name agree.
+    void formControlsAreNamedByTheirLabels_data() { AddLanguageRows(); }
+    void formControlsAreNamedByTheirLabels() {
+        QFETCH(QString, language);
+        const LanguageForTest speaking(language);
+        QVERIFY(speaking.installed);
+        WorksheetWindow window(Defaults());
+        const auto spoken = [](QString text) {
+            text.remove(u'&');
+            if (text.endsWith(u':')) text.chop(1);
+            return text.trimmed();
+        };
+        auto *form = Find<QWidget>(window, "formArea");
+        int labelled = 0;
+        for (const QLabel *label : form->findChildren<QLabel *>()) {
+            if (!label->buddy()) continue;
+            ++labelled;
+            QCOMPARE(label->buddy()->accessibleName(), spoken(label->text()));
+        }
+        QVERIFY2(labelled >= 18, qPrintable(QString::number(labelled)));
+        for (const QCheckBox *box : form->findChildren<QCheckBox *>())
+            QCOMPARE(box->accessibleName(), spoken(box->text()));
+        // The second box of the range has no label of its own: its name is the option's.
+        QCOMPARE(Find<QWidget>(window, "largestBox")->accessibleName(),
+                 spoken(QCoreApplication::translate("SheetOption", "Largest whole number:")));
     }
 
     // The form's words, the sentence of a wrong value, the page count and the command, measured on
@@ -1354,6 +1420,83 @@ private slots:
             QVERIFY2(typed >= 4.5, qPrintable(QString::number(typed)));
         }
         QApplication::setPalette(light);
+    }
+
+    // Started in German, the window names every control in German: each name on the accessibility
+    // bus differs from the English window's, but for the few words the two languages share; the
+    // choices, the groups and the menus are German too.
+    void speaksGermanForEveryControl() {
+        QMap<QString, QString> english, german;
+        QStringList englishTexts, germanTexts;
+        const auto texts = [](const WorksheetWindow &window) {
+            QStringList all;
+            for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) all << button->text();
+            for (const QGroupBox *group : window.findChildren<QGroupBox *>()) all << group->title();
+            for (const QAction *menu : window.menuBar()->actions()) all << menu->text();
+            for (const QLabel *label : window.findChildren<QLabel *>())
+                if (label->buddy()) all << label->text();
+            all << Find<QComboBox>(window, "kindBox")->itemText(0) << Find<QComboBox>(window, "keyBox")->itemText(0);
+            all.removeAll(QString());
+            return all;
+        };
+        {
+            WorksheetWindow window(Defaults());
+            english = SpokenNames(window);
+            englishTexts = texts(window);
+        }
+        {
+            const LanguageForTest speaking(QStringLiteral("de"));
+            QVERIFY(speaking.installed);
+            WorksheetWindow window(Defaults());
+            german = SpokenNames(window);
+            germanTexts = texts(window);
+            QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel-Arbeitsblätter"));
+            QCOMPARE(german.value(QStringLiteral("kindBox named")), QStringLiteral("Aufgabentyp"));
+            QCOMPARE(Find<QComboBox>(window, "kindBox")->itemText(0), QStringLiteral("Ganze Zahlen"));
+            QVERIFY(window.Command().contains(QLatin1String("--language de")));
+        }
+        QCOMPARE(german.keys(), english.keys());
+        // Words German shares with English, and what is no word (numbers, a language's own name).
+        const QStringList shared{QStringLiteral("Zoom"),   QStringLiteral("Zoom:"),          QStringLiteral("A4"),
+                                 QStringLiteral("Normal"), QStringLiteral("Normal (12 pt)"), QStringLiteral("+"),
+                                 QStringLiteral("\u2212")};
+        int named = 0;
+        for (auto name = english.cbegin(); name != english.cend(); ++name) {
+            if (name.value().isEmpty() || shared.contains(name.value())) continue;
+            ++named;
+            QVERIFY2(german.value(name.key()) != name.value(),
+                     qPrintable(name.key() + QStringLiteral(": ") + name.value()));
+        }
+        QVERIFY2(named >= 20, qPrintable(QString::number(named)));
+        QCOMPARE(germanTexts.size(), englishTexts.size());
+        for (qsizetype i = 0; i < englishTexts.size(); ++i)
+            if (!shared.contains(englishTexts[i]))
+                QVERIFY2(germanTexts[i] != englishTexts[i], qPrintable(englishTexts[i]));
+    }
+
+    // Choosing another language builds the window again in it, in its place, with the same
+    // options; the sheets follow (the command says --language), and the choice is remembered.
+    void choosingALanguageRebuildsTheWindowInIt() {
+        const LanguageForTest speaking(QStringLiteral("en"));
+        WindowSettings start = Defaults();
+        start.options.problems = 17;
+        quorvel::WorksheetWindowInPlace shown(start, QSize(1240, 700));
+        WorksheetWindow *english = shown.Window();
+        QVERIFY(QTest::qWaitForWindowExposed(english, kPatienceMs));
+        QVERIFY(!english->Command().contains(QLatin1String("--language")));
+        const QPointer<WorksheetWindow> old(english);
+        Choose(Find<QComboBox>(*english, "languageBox"), QStringLiteral("fr"));
+        QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), kPatienceMs);
+        WorksheetWindow *french = shown.Window();
+        QCOMPARE(quorvel::InstalledSheetLanguage(), QStringLiteral("fr"));
+        QVERIFY(french->isVisible());
+        QCOMPARE(french->size(), QSize(1240, 700));
+        QCOMPARE(Find<QComboBox>(*french, "languageBox")->currentData().toString(), QStringLiteral("fr"));
+        QCOMPARE(Find<QPushButton>(*french, "printButton")->text(), QStringLiteral("Imprimer…"));
+        QCOMPARE(french->Options().problems, 17);
+        QCOMPARE(french->Options().language, QStringLiteral("fr"));
+        QVERIFY(french->Command().contains(QLatin1String("--language fr")));
+        QCOMPARE(quorvel::ReadWindowSettings(Defaults()).language, QStringLiteral("fr"));
     }
 
 private:
