@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Three versions of a fraction quiz, the keys in a file of their own:</source>
-        <translation>Drei Versionen eines Tests zu Brüchen, die Lösungen in einer eigenen Datei:</translation>
+        <translation>Drei Gruppen eines Tests zu Brüchen, die Lösungen in einer eigenen Datei:</translation>
     </message>
     <message>
         <source>Order of operations, one column with large room to work:</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.</source>
-        <translation>Wie viele verschiedene Versionen (A, B, ...) des Blatts, 1 bis 26. Standard: 1.</translation>
+        <translation>Wie viele verschiedene Gruppen (A, B, ...) des Blatts, 1 bis 26. Standard: 1.</translation>
     </message>
     <message>
         <source>The seed of the draws: the same options and seed make the same file. Default: a fresh seed, printed.</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>There was not enough memory to make the sheet; ask for fewer problems or versions. Nothing was written.</source>
-        <translation>Der Speicher reichte nicht, um das Arbeitsblatt zu erstellen; verlangen Sie weniger Aufgaben oder Versionen. Es wurde nichts geschrieben.</translation>
+        <translation>Der Speicher reichte nicht, um das Arbeitsblatt zu erstellen; verlangen Sie weniger Aufgaben oder Gruppen. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>could not write to the standard output: %1</source>
@@ -475,6 +475,27 @@
         <source>To make this sheet again, run: %1</source>
         <extracomment>%1 is the command, whose option words are never translated.</extracomment>
         <translation>Um dieses Arbeitsblatt erneut zu erstellen, führen Sie aus: %1</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines across the page; choose fewer numbers or a smaller print size.</source>
+        <translation>Eine Aufgabe mit so vielen Zahlen braucht mehr als drei Zeilen über die ganze Seitenbreite; wählen Sie weniger Zahlen oder eine kleinere Schriftgröße.</translation>
+    </message>
+    <message>
+        <source>one column (--columns 1)</source>
+        <translation>eine Spalte (--columns 1)</translation>
+    </message>
+    <message>
+        <source>fewer columns (--columns %1 or less)</source>
+        <translation>weniger Spalten (--columns %1 oder weniger)</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines in a column of %1; choose %2 or fewer numbers.</source>
+        <extracomment>%1 is the number of columns; %2 is &quot;one column (--columns 1)&quot; or &quot;fewer columns (--columns 2 or less)&quot;.</extracomment>
+        <translation>Eine Aufgabe mit so vielen Zahlen braucht in einer Spalte von %1 mehr als drei Zeilen; wählen Sie %2 oder weniger Zahlen.</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers is longer than a page; choose fewer numbers.</source>
+        <translation>Eine Aufgabe mit so vielen Zahlen ist länger als eine Seite; wählen Sie weniger Zahlen.</translation>
     </message>
 </context>
 <context>
@@ -613,7 +634,7 @@
     </message>
     <message>
         <source>There was not enough memory to make the sheet; ask for fewer problems or versions. </source>
-        <translation>Der Speicher reichte nicht, um das Blatt zu erstellen; wählen Sie weniger Aufgaben oder Versionen. </translation>
+        <translation>Der Speicher reichte nicht, um das Blatt zu erstellen; wählen Sie weniger Aufgaben oder Gruppen. </translation>
     </message>
     <message>
         <source>--numbers: no worksheet can be made with these options: %1</source>
@@ -1302,7 +1323,7 @@
     </message>
     <message>
         <source>There was not enough memory to show this sheet; ask for fewer problems or versions.</source>
-        <translation>Der Speicher reichte nicht, um dieses Blatt zu zeigen; wählen Sie weniger Aufgaben oder Versionen.</translation>
+        <translation>Der Speicher reichte nicht, um dieses Blatt zu zeigen; wählen Sie weniger Aufgaben oder Gruppen.</translation>
     </message>
     <message>
         <source>Laying out the pages…</source>

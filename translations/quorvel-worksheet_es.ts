@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Three versions of a fraction quiz, the keys in a file of their own:</source>
-        <translation>Tres versiones de una prueba de fracciones, las soluciones en un archivo propio:</translation>
+        <translation>Tres modelos de una prueba de fracciones, las soluciones en un archivo propio:</translation>
     </message>
     <message>
         <source>Order of operations, one column with large room to work:</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.</source>
-        <translation>Cuántas versiones distintas (A, B, ...) de la hoja, de 1 a 26. Predeterminado: 1.</translation>
+        <translation>Cuántos modelos distintos (A, B, ...) de la hoja, de 1 a 26. Predeterminado: 1.</translation>
     </message>
     <message>
         <source>The seed of the draws: the same options and seed make the same file. Default: a fresh seed, printed.</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>There was not enough memory to make the sheet; ask for fewer problems or versions. Nothing was written.</source>
-        <translation>No había memoria suficiente para hacer la hoja; pida menos ejercicios o versiones. No se escribió nada.</translation>
+        <translation>No había memoria suficiente para hacer la hoja; pida menos ejercicios o modelos. No se escribió nada.</translation>
     </message>
     <message>
         <source>could not write to the standard output: %1</source>
@@ -475,6 +475,27 @@
         <source>To make this sheet again, run: %1</source>
         <extracomment>%1 is the command, whose option words are never translated.</extracomment>
         <translation>Para volver a hacer esta hoja, ejecute: %1</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines across the page; choose fewer numbers or a smaller print size.</source>
+        <translation>Un ejercicio con tantos números ocupa más de tres líneas a lo ancho de la página; elija menos números o un tamaño de letra menor.</translation>
+    </message>
+    <message>
+        <source>one column (--columns 1)</source>
+        <translation>una columna (--columns 1)</translation>
+    </message>
+    <message>
+        <source>fewer columns (--columns %1 or less)</source>
+        <translation>menos columnas (--columns %1 o menos)</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines in a column of %1; choose %2 or fewer numbers.</source>
+        <extracomment>%1 is the number of columns; %2 is &quot;one column (--columns 1)&quot; or &quot;fewer columns (--columns 2 or less)&quot;.</extracomment>
+        <translation>Un ejercicio con tantos números ocupa más de tres líneas en una columna de %1; elija %2 o menos números.</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers is longer than a page; choose fewer numbers.</source>
+        <translation>Un ejercicio con tantos números es más largo que una página; elija menos números.</translation>
     </message>
 </context>
 <context>
@@ -613,7 +634,7 @@
     </message>
     <message>
         <source>There was not enough memory to make the sheet; ask for fewer problems or versions. </source>
-        <translation>No hubo memoria suficiente para hacer la hoja; pida menos ejercicios o versiones. </translation>
+        <translation>No hubo memoria suficiente para hacer la hoja; pida menos ejercicios o modelos. </translation>
     </message>
     <message>
         <source>--numbers: no worksheet can be made with these options: %1</source>
@@ -1302,7 +1323,7 @@
     </message>
     <message>
         <source>There was not enough memory to show this sheet; ask for fewer problems or versions.</source>
-        <translation>No hubo memoria suficiente para mostrar esta hoja; pida menos ejercicios o versiones.</translation>
+        <translation>No hubo memoria suficiente para mostrar esta hoja; pida menos ejercicios o modelos.</translation>
     </message>
     <message>
         <source>Laying out the pages…</source>

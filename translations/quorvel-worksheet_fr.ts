@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Three versions of a fraction quiz, the keys in a file of their own:</source>
-        <translation>Trois versions d&apos;une interrogation sur les fractions, les corrigés dans un fichier à part :</translation>
+        <translation>Trois sujets d&apos;une interrogation sur les fractions, les corrigés dans un fichier à part :</translation>
     </message>
     <message>
         <source>Order of operations, one column with large room to work:</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.</source>
-        <translation>Combien de versions différentes (A, B, ...) de la fiche, de 1 à 26. Par défaut : 1.</translation>
+        <translation>Combien de sujets différents (A, B, ...) de la fiche, de 1 à 26. Par défaut : 1.</translation>
     </message>
     <message>
         <source>The seed of the draws: the same options and seed make the same file. Default: a fresh seed, printed.</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>There was not enough memory to make the sheet; ask for fewer problems or versions. Nothing was written.</source>
-        <translation>Il n&apos;y avait pas assez de mémoire pour faire la fiche ; demandez moins d&apos;exercices ou de versions. Rien n&apos;a été écrit.</translation>
+        <translation>Il n&apos;y avait pas assez de mémoire pour faire la fiche ; demandez moins d&apos;exercices ou de sujets. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>could not write to the standard output: %1</source>
@@ -475,6 +475,27 @@
         <source>To make this sheet again, run: %1</source>
         <extracomment>%1 is the command, whose option words are never translated.</extracomment>
         <translation>Pour refaire cette fiche, lancez : %1</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines across the page; choose fewer numbers or a smaller print size.</source>
+        <translation>Un exercice avec autant de nombres prend plus de trois lignes sur toute la largeur de la page ; choisissez moins de nombres ou une taille de caractères plus petite.</translation>
+    </message>
+    <message>
+        <source>one column (--columns 1)</source>
+        <translation>une colonne (--columns 1)</translation>
+    </message>
+    <message>
+        <source>fewer columns (--columns %1 or less)</source>
+        <translation>moins de colonnes (--columns %1 ou moins)</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines in a column of %1; choose %2 or fewer numbers.</source>
+        <extracomment>%1 is the number of columns; %2 is &quot;one column (--columns 1)&quot; or &quot;fewer columns (--columns 2 or less)&quot;.</extracomment>
+        <translation>Un exercice avec autant de nombres prend plus de trois lignes dans une colonne sur %1 ; choisissez %2 ou moins de nombres.</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers is longer than a page; choose fewer numbers.</source>
+        <translation>Un exercice avec autant de nombres est plus long qu&apos;une page ; choisissez moins de nombres.</translation>
     </message>
 </context>
 <context>
@@ -613,7 +634,7 @@
     </message>
     <message>
         <source>There was not enough memory to make the sheet; ask for fewer problems or versions. </source>
-        <translation>La mémoire n&apos;a pas suffi pour faire la fiche ; demandez moins de calculs ou de versions. </translation>
+        <translation>La mémoire n&apos;a pas suffi pour faire la fiche ; demandez moins de calculs ou de sujets. </translation>
     </message>
     <message>
         <source>--numbers: no worksheet can be made with these options: %1</source>
@@ -1302,7 +1323,7 @@
     </message>
     <message>
         <source>There was not enough memory to show this sheet; ask for fewer problems or versions.</source>
-        <translation>La mémoire n&apos;a pas suffi pour montrer cette fiche ; demandez moins de calculs ou de versions.</translation>
+        <translation>La mémoire n&apos;a pas suffi pour montrer cette fiche ; demandez moins de calculs ou de sujets.</translation>
     </message>
     <message>
         <source>Laying out the pages…</source>

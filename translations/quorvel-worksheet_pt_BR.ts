@@ -476,6 +476,27 @@
         <extracomment>%1 is the command, whose option words are never translated.</extracomment>
         <translation>Para fazer esta folha de novo, execute: %1</translation>
     </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines across the page; choose fewer numbers or a smaller print size.</source>
+        <translation>Um exercício com tantos números ocupa mais de três linhas na largura da página; escolha menos números ou um tamanho de letra menor.</translation>
+    </message>
+    <message>
+        <source>one column (--columns 1)</source>
+        <translation>uma coluna (--columns 1)</translation>
+    </message>
+    <message>
+        <source>fewer columns (--columns %1 or less)</source>
+        <translation>menos colunas (--columns %1 ou menos)</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines in a column of %1; choose %2 or fewer numbers.</source>
+        <extracomment>%1 is the number of columns; %2 is &quot;one column (--columns 1)&quot; or &quot;fewer columns (--columns 2 or less)&quot;.</extracomment>
+        <translation>Um exercício com tantos números ocupa mais de três linhas numa coluna de %1; escolha %2 ou menos números.</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers is longer than a page; choose fewer numbers.</source>
+        <translation>Um exercício com tantos números é mais longo que uma página; escolha menos números.</translation>
+    </message>
 </context>
 <context>
     <name>SheetNotation</name>
