@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>There was not enough memory to make the sheet; ask for fewer problems or versions. </source>
-        <translation>Der Speicher reichte nicht, um das Blatt zu erstellen; wählen Sie weniger Aufgaben oder Gruppen. </translation>
+        <translation>Der Speicher reichte nicht, um das Blatt zu erstellen; wählen Sie weniger Aufgaben oder Versionen. </translation>
     </message>
     <message>
         <source>--numbers: no worksheet can be made with these options: %1</source>
@@ -1323,7 +1323,7 @@
     </message>
     <message>
         <source>There was not enough memory to show this sheet; ask for fewer problems or versions.</source>
-        <translation>Der Speicher reichte nicht, um dieses Blatt zu zeigen; wählen Sie weniger Aufgaben oder Gruppen.</translation>
+        <translation>Der Speicher reichte nicht, um dieses Blatt zu zeigen; wählen Sie weniger Aufgaben oder Versionen.</translation>
     </message>
     <message>
         <source>Laying out the pages…</source>

@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>There was not enough memory to make the sheet; ask for fewer problems or versions. </source>
-        <translation>No hubo memoria suficiente para hacer la hoja; pida menos ejercicios o modelos. </translation>
+        <translation>No hubo memoria suficiente para hacer la hoja; pida menos ejercicios o versiones. </translation>
     </message>
     <message>
         <source>--numbers: no worksheet can be made with these options: %1</source>
@@ -1323,7 +1323,7 @@
     </message>
     <message>
         <source>There was not enough memory to show this sheet; ask for fewer problems or versions.</source>
-        <translation>No hubo memoria suficiente para mostrar esta hoja; pida menos ejercicios o modelos.</translation>
+        <translation>No hubo memoria suficiente para mostrar esta hoja; pida menos ejercicios o versiones.</translation>
     </message>
     <message>
         <source>Laying out the pages…</source>

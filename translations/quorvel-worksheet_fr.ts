@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>There was not enough memory to make the sheet; ask for fewer problems or versions. </source>
-        <translation>La mémoire n&apos;a pas suffi pour faire la fiche ; demandez moins de calculs ou de sujets. </translation>
+        <translation>La mémoire n&apos;a pas suffi pour faire la fiche ; demandez moins de calculs ou de versions. </translation>
     </message>
     <message>
         <source>--numbers: no worksheet can be made with these options: %1</source>
@@ -1323,7 +1323,7 @@
     </message>
     <message>
         <source>There was not enough memory to show this sheet; ask for fewer problems or versions.</source>
-        <translation>La mémoire n&apos;a pas suffi pour montrer cette fiche ; demandez moins de calculs ou de sujets.</translation>
+        <translation>La mémoire n&apos;a pas suffi pour montrer cette fiche ; demandez moins de calculs ou de versions.</translation>
     </message>
     <message>
         <source>Laying out the pages…</source>
