@@ -126,11 +126,376 @@
     </message>
 </context>
 <context>
+    <name>SheetFiles</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written (%2); check that its folder exists and can be written to, and that there is room on the disk. Nothing was written.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden (%2); prüfen Sie, ob ihr Ordner existiert und beschreibbar ist und ob auf dem Datenträger Platz ist. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; are the same file; give each output a file of its own. Nothing was written.</source>
+        <translation>„%1“ und „%2“ sind dieselbe Datei; geben Sie jeder Ausgabe eine eigene Datei. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>the file is larger than this session may write</source>
+        <translation>die Datei ist größer, als diese Sitzung schreiben darf</translation>
+    </message>
+    <message>
+        <source>its links lead round in a circle, or through too many links</source>
+        <translation>ihre Verknüpfungen führen im Kreis oder über zu viele Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>the program reading it has stopped</source>
+        <translation>das Programm, das sie liest, wurde beendet</translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation>sie ist geschlossen</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>ein FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is %2, not a file a sheet can replace; give the name of a new or an ordinary file. Nothing was written.</source>
+        <translation>„%1“ ist %2, keine Datei, die ein Arbeitsblatt ersetzen kann; geben Sie den Namen einer neuen oder einer gewöhnlichen Datei an. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; exists already; it may hold the drill&apos;s worksheets, so it is not replaced. Give another name, or --force to replace it. Nothing was written.</source>
+        <translation>Die Datei „%1“ existiert bereits; sie kann die Arbeitsblätter des Übungsprogramms enthalten und wird daher nicht ersetzt. Geben Sie einen anderen Namen an oder --force, um sie zu ersetzen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only, so it is not replaced; give another name, or make it writable first. Nothing was written.</source>
+        <translation>Die Datei „%1“ ist schreibgeschützt und wird daher nicht ersetzt; geben Sie einen anderen Namen an oder machen Sie sie zuerst beschreibbar. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to another user or group, which a new copy could not keep; it is not replaced. Nothing was written.</source>
+        <translation>Die Datei „%1“ gehört einem anderen Benutzer oder einer anderen Gruppe, was eine neue Kopie nicht beibehalten könnte; sie wird nicht ersetzt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has extended attributes that a new copy could not keep (%2); it is not replaced. Nothing was written.</source>
+        <translation>Die Datei „%1“ hat erweiterte Attribute, die eine neue Kopie nicht beibehalten könnte (%2); sie wird nicht ersetzt. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to the standard output (%1); what reached it is not a whole sheet, and no file was written.</source>
+        <translation>Das Arbeitsblatt konnte nicht in die Standardausgabe geschrieben werden (%1); was dort ankam, ist kein vollständiges Blatt, und es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; exists already; give another name, or --force to replace it.</source>
+        <translation>Die Datei „%1“ existiert bereits; geben Sie einen anderen Namen an oder --force, um sie zu ersetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetHelp</name>
+    <message>
+        <source>integers, adding and subtracting: easy 2 numbers 0-10, medium 3 numbers 0-20, hard 4 numbers 0-50</source>
+        <translation>ganze Zahlen, Addieren und Subtrahieren: easy 2 Zahlen 0-10, medium 3 Zahlen 0-20, hard 4 Zahlen 0-50</translation>
+    </message>
+    <message>
+        <source>integers, multiplying: easy 2 numbers 0-10, medium 3 numbers 0-10, hard 2 numbers 0-25</source>
+        <translation>ganze Zahlen, Multiplizieren: easy 2 Zahlen 0-10, medium 3 Zahlen 0-10, hard 2 Zahlen 0-25</translation>
+    </message>
+    <message>
+        <source>integers, dividing: easy 0-10 and medium 0-12 with whole answers, hard 0-20</source>
+        <translation>ganze Zahlen, Dividieren: easy 0-10 und medium 0-12 mit ganzzahligen Ergebnissen, hard 0-20</translation>
+    </message>
+    <message>
+        <source>decimals, adding and subtracting: easy 2 numbers 0-10 one place, medium 2 numbers 0-20 two places, hard 3
+    numbers 0-20 two places</source>
+        <extracomment>A line of --help; a line break is written as 
+ followed by four spaces, so that it lines up.</extracomment>
+        <translation>Dezimalzahlen, Addieren und Subtrahieren: easy 2 Zahlen 0-10 eine Stelle, medium 2 Zahlen 0-20 zwei
+    Stellen, hard 3 Zahlen 0-20 zwei Stellen</translation>
+    </message>
+    <message>
+        <source>decimals, multiplying and dividing: easy 0-5 one place, medium 0-10 one place (whole answers when
+    dividing), hard 0-20 two places</source>
+        <extracomment>A line of --help; a line break is written as 
+ followed by four spaces, so that it lines up.</extracomment>
+        <translation>Dezimalzahlen, Multiplizieren und Dividieren: easy 0-5 eine Stelle, medium 0-10 eine Stelle
+    (ganzzahlige Ergebnisse beim Dividieren), hard 0-20 zwei Stellen</translation>
+    </message>
+    <message>
+        <source>fractions: easy 2 numbers no whole part denominators to 6, medium 2 numbers whole parts 0-3 denominators
+    to 10, hard 3 numbers whole parts 0-9 denominators to 12</source>
+        <extracomment>A line of --help; a line break is written as 
+ followed by four spaces, so that it lines up.</extracomment>
+        <translation>Brüche: easy 2 Zahlen ohne Ganze, Nenner bis 6, medium 2 Zahlen, Ganze 0-3, Nenner bis 10, hard 3
+    Zahlen, Ganze 0-9, Nenner bis 12</translation>
+    </message>
+    <message>
+        <source>order of operations (whole answers): easy 3 numbers 0-5 to 100, medium 5 numbers 0-9 to 500, hard 7
+    numbers 0-9 to 1000</source>
+        <extracomment>A line of --help; &quot;to 100&quot; is the bound on every answer and step. A line break is written as 
+ followed by four spaces, so that it lines up.</extracomment>
+        <translation>Rangfolge der Rechenarten (ganzzahlige Ergebnisse): easy 3 Zahlen 0-5 bis 100, medium 5 Zahlen 0-9
+    bis 500, hard 7 Zahlen 0-9 bis 1000</translation>
+    </message>
+    <message>
+        <source>Twenty warm-up problems, adding two integers up to 10:</source>
+        <translation>Zwanzig Aufgaben zum Aufwärmen, zwei ganze Zahlen bis 10 addieren:</translation>
+    </message>
+    <message>
+        <source>Three versions of a fraction quiz, the keys in a file of their own:</source>
+        <translation>Drei Gruppen eines Tests zu Brüchen, die Lösungen in einer eigenen Datei:</translation>
+    </message>
+    <message>
+        <source>Order of operations, one column with large room to work:</source>
+        <translation>Rangfolge der Rechenarten, eine Spalte mit viel Platz zum Rechnen:</translation>
+    </message>
+    <message>
+        <source>A review sheet of three sections, each with its direction line (--mix deals them in turn):</source>
+        <translation>Ein Wiederholungsblatt aus drei Abschnitten, jeder mit seiner Arbeitsanweisung (--mix verteilt sie abwechselnd):</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Diese Hilfe anzeigen.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Die Version anzeigen.</translation>
+    </message>
+    <message>
+        <source>What the problems are made of: integer, decimal, fraction, or order (order of operations). Default: integer.</source>
+        <translation>Woraus die Aufgaben bestehen: integer (ganze Zahlen), decimal (Dezimalzahlen), fraction (Brüche) oder order (Rangfolge der Rechenarten). Standard: integer.</translation>
+    </message>
+    <message>
+        <source>add, subtract, mixed (adding and subtracting), multiply, divide, any (each problem one of the four), or order. The drill&apos;s own names (&quot;Division Only&quot;) work too. Default: add, or order with --kind order.</source>
+        <translation>add (addieren), subtract (subtrahieren), mixed (addieren und subtrahieren), multiply (multiplizieren), divide (dividieren), any (jede Aufgabe eine der vier) oder order. Die Namen des Übungsprogramms (&quot;Division Only&quot;) gehen auch. Standard: add, oder order mit --kind order.</translation>
+    </message>
+    <message>
+        <source>How many numbers each problem has: 2 to 10 for integers and decimals, 2 to 5 for adding and subtracting fractions, 3 to 11 for order of operations; multiplying fractions, dividing and any operation always have 2. Default: the fewest.</source>
+        <translation>Wie viele Zahlen jede Aufgabe hat: 2 bis 10 bei ganzen Zahlen und Dezimalzahlen, 2 bis 5 beim Addieren und Subtrahieren von Brüchen, 3 bis 11 bei der Rangfolge der Rechenarten; Multiplizieren von Brüchen, Dividieren und any haben immer 2. Standard: die wenigsten.</translation>
+    </message>
+    <message>
+        <source>How many problems, 1 to 1000. Default: 20.</source>
+        <translation>Wie viele Aufgaben, 1 bis 1000. Standard: 20.</translation>
+    </message>
+    <message>
+        <source>The largest whole number on the sheet: 1 to 99 for integers, 1 to 9 for fractions and order of operations; for decimals the largest whole part, 1 to 20 (so the numbers reach 20.99). Default: the drill&apos;s own, the highest of these.</source>
+        <translation>Die größte ganze Zahl auf dem Blatt: 1 bis 99 bei ganzen Zahlen, 1 bis 9 bei Brüchen und der Rangfolge der Rechenarten; bei Dezimalzahlen der größte ganzzahlige Teil, 1 bis 20 (die Zahlen reichen also bis 20,99). Standard: der des Übungsprogramms, der höchste davon.</translation>
+    </message>
+    <message>
+        <source>Every answer whole: integer division (its quotients drawn evenly), decimal division (a whole or one-place divisor, answers that end within one decimal place), and order of operations (every division comes out whole). With --draws drill, integer division only.</source>
+        <translation>Jedes Ergebnis ganzzahlig: Division ganzer Zahlen (ihre Quotienten gleichmäßig gezogen), Division von Dezimalzahlen (ganzzahliger Divisor oder mit einer Stelle, Ergebnisse mit höchstens einer Nachkommastelle) und Rangfolge der Rechenarten (jede Division geht auf). Mit --draws drill nur die Division ganzer Zahlen.</translation>
+    </message>
+    <message>
+        <source>The old name of --whole-answers.</source>
+        <translation>Der alte Name von --whole-answers.</translation>
+    </message>
+    <message>
+        <source>easy, medium or hard: fills in the numbers in a problem, the largest number, decimal places, denominators, whole answers and the bound on order of operations from a table per kind (README); --numbers and --largest given beside it override it. Default: none.</source>
+        <translation>easy, medium oder hard: setzt die Zahlen pro Aufgabe, die größte Zahl, Nachkommastellen, Nenner, ganzzahlige Ergebnisse und die Grenze bei der Rangfolge der Rechenarten nach einer Tabelle je Art (README); daneben angegebene --numbers und --largest gehen vor. Standard: keine.</translation>
+    </message>
+    <message>
+        <source>The smallest size of a number (its whole part), 0 up to the largest: with --largest, a range such as 10 to 20. Default: 0.</source>
+        <translation>Die kleinste Größe einer Zahl (ihr ganzzahliger Teil), 0 bis zur größten: mit --largest ein Bereich wie 10 bis 20. Standard: 0.</translation>
+    </message>
+    <message>
+        <source>Leave 0 out of the numbers (it is never a divisor or a denominator).</source>
+        <translation>Die 0 bei den Zahlen weglassen (sie ist nie Divisor oder Nenner).</translation>
+    </message>
+    <message>
+        <source>positive, negative or mixed: the signs of the numbers (answers may still be negative). Default: mixed.</source>
+        <translation>positive, negative oder mixed: die Vorzeichen der Zahlen (Ergebnisse können trotzdem negativ sein). Standard: mixed.</translation>
+    </message>
+    <message>
+        <source>lesson: the problems drawn for a lesson (every number as likely as another, 0 included, real quotients, at most three bracket levels); drill: the drill&apos;s own problems, as quorvel-worksheet 1.1.0 made them, for its commands. Default: lesson.</source>
+        <translation>lesson: die für den Unterricht gezogenen Aufgaben (jede Zahl so wahrscheinlich wie jede andere, 0 eingeschlossen, echte Quotienten, höchstens drei Klammerebenen); drill: die Aufgaben des Übungsprogramms, wie quorvel-worksheet 1.1.0 sie erstellte, für dessen Befehle. Standard: lesson.</translation>
+    </message>
+    <message>
+        <source>The direction line over the section&apos;s problems, one line. Default: none on a sheet of one section; on a sheet of several, one for the kind and operation, such as &quot;Find each sum.&quot; or &quot;Find the value of each expression.&quot;</source>
+        <translation>Die Arbeitsanweisung über den Aufgaben des Abschnitts, eine Zeile. Standard: keine auf einem Blatt mit einem Abschnitt; auf einem Blatt mit mehreren eine passend zu Art und Rechenart, etwa „Berechne jede Summe.“ oder „Berechne den Wert jedes Terms.“</translation>
+    </message>
+    <message>
+        <source>Start a new section of the sheet: the problem options after it (--kind to --draws, and --directions) are the section&apos;s own, and the page options are the sheet&apos;s wherever they stand. The options before the first --section make a section of their own when they include a problem option. Problems are numbered through the sheet.</source>
+        <translation>Einen neuen Abschnitt des Blatts beginnen: die Aufgabenoptionen danach (--kind bis --draws und --directions) gelten für den Abschnitt, die Seitenoptionen für das ganze Blatt, wo immer sie stehen. Die Optionen vor dem ersten --section bilden einen eigenen Abschnitt, wenn eine Aufgabenoption dabei ist. Die Aufgaben werden über das ganze Blatt nummeriert.</translation>
+    </message>
+    <message>
+        <source>Deal the sections&apos; problems in turn instead of one section after another.</source>
+        <translation>Die Aufgaben der Abschnitte abwechselnd verteilen statt einen Abschnitt nach dem anderen.</translation>
+    </message>
+    <message>
+        <source>How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.</source>
+        <translation>Wie viele verschiedene Gruppen (A, B, ...) des Blatts, 1 bis 26. Standard: 1.</translation>
+    </message>
+    <message>
+        <source>The seed of the draws: the same options and seed make the same file. Default: a fresh seed, printed.</source>
+        <translation>Der Startwert der Ziehungen: dieselben Optionen und derselbe Startwert ergeben dieselbe Datei. Standard: ein neuer Startwert, der ausgegeben wird.</translation>
+    </message>
+    <message>
+        <source>The title, at most two lines. Default: what the problems are, such as &quot;Adding and subtracting fractions&quot;.</source>
+        <translation>Der Titel, höchstens zwei Zeilen. Standard: was die Aufgaben sind, etwa „Brüche addieren und subtrahieren“.</translation>
+    </message>
+    <message>
+        <source>Instructions under the title on the first page, at most two lines; they replace the default ones. Default: how to write the answers where the problems need it, such as &quot;Write fraction answers as mixed numbers in lowest terms.&quot;</source>
+        <translation>Anweisungen unter dem Titel auf der ersten Seite, höchstens zwei Zeilen; sie ersetzen die vorgegebenen. Standard: wie die Ergebnisse zu schreiben sind, wo die Aufgaben es brauchen, etwa „Schreibe Brüche als gemischte Zahlen, vollständig gekürzt.“</translation>
+    </message>
+    <message>
+        <source>Problems side by side, 1 to 4. Default: 2.</source>
+        <translation>Aufgaben nebeneinander, 1 bis 4. Standard: 2.</translation>
+    </message>
+    <message>
+        <source>Room to work under each problem: small, normal or large. Default: normal.</source>
+        <translation>Platz zum Rechnen unter jeder Aufgabe: small, normal oder large. Standard: normal.</translation>
+    </message>
+    <message>
+        <source>a4 or letter. Default: the paper of the locale.</source>
+        <translation>a4 oder letter. Standard: das Papier des Gebietsschemas.</translation>
+    </message>
+    <message>
+        <source>The size of the type: normal, large or extra-large (problems and header at about 12, 18 and 24 points; larger type takes fewer columns or more pages). Default: normal.</source>
+        <translation>Die Schriftgröße: normal, large oder extra-large (Aufgaben und Kopf mit etwa 12, 18 und 24 Punkt; größere Schrift braucht weniger Spalten oder mehr Seiten). Standard: normal.</translation>
+    </message>
+    <message>
+        <source>How the key gives the answers: list (a compact list), in-place (the sheet itself with each answer written in its blank, for quick marking) or worked (each problem worked step by step). Default: list.</source>
+        <translation>Wie die Lösungen die Ergebnisse zeigen: list (eine kompakte Liste), in-place (das Blatt selbst mit jedem Ergebnis in seiner Lücke, zum schnellen Korrigieren) oder worked (jede Aufgabe Schritt für Schritt gerechnet). Standard: list.</translation>
+    </message>
+    <message>
+        <source>The language of the sheet&apos;s words and of its notation: en (English), de (German), es (Spanish), fr (French) or pt_BR (Brazilian Portuguese). Default: the system&apos;s language, or English.</source>
+        <translation>Die Sprache der Wörter des Blatts und seiner Schreibweise: en (Englisch), de (Deutsch), es (Spanisch), fr (Französisch) oder pt_BR (brasilianisches Portugiesisch). Standard: die Sprache des Systems, sonst Englisch.</translation>
+    </message>
+    <message>
+        <source>point (.) or comma (,) between the whole part and the decimals. Default: the language&apos;s.</source>
+        <translation>point (.) oder comma (,) zwischen dem ganzzahligen Teil und den Nachkommastellen. Standard: die der Sprache.</translation>
+    </message>
+    <message>
+        <source>cross (×) or dot (·). Default: the language&apos;s.</source>
+        <translation>cross (×) oder dot (·). Standard: das der Sprache.</translation>
+    </message>
+    <message>
+        <source>obelus (÷) or colon (:). Default: the language&apos;s.</source>
+        <translation>obelus (÷) oder colon (:). Standard: das der Sprache.</translation>
+    </message>
+    <message>
+        <source>How the key writes fractions larger than 1: mixed (2 1/3) or improper (7/3). Default: the language&apos;s.</source>
+        <translation>Wie die Lösungen Brüche größer als 1 schreiben: mixed (2 1/3) oder improper (7/3). Standard: wie in der Sprache üblich.</translation>
+    </message>
+    <message>
+        <source>Write the answer key to this PDF of its own instead of after the sheets.</source>
+        <translation>Die Lösungen in dieses eigene PDF schreiben statt hinter die Blätter.</translation>
+    </message>
+    <message>
+        <source>Leave the answer key out.</source>
+        <translation>Die Lösungen weglassen.</translation>
+    </message>
+    <message>
+        <source>pdf, or text: the drill&apos;s two worksheet files. Default: pdf.</source>
+        <translation>pdf oder text: die beiden Arbeitsblattdateien des Übungsprogramms. Standard: pdf.</translation>
+    </message>
+    <message>
+        <source>The PDF, or the questions file for text. Default: worksheet.pdf, or &quot;Quorvel Questions.txt&quot;.</source>
+        <translation>Das PDF oder bei text die Aufgabendatei. Standard: worksheet.pdf oder &quot;Quorvel Questions.txt&quot;.</translation>
+    </message>
+    <message>
+        <source>The answers file for text. Default: &quot;Quorvel Answers.txt&quot;.</source>
+        <translation>Die Lösungsdatei bei text. Standard: &quot;Quorvel Answers.txt&quot;.</translation>
+    </message>
+    <message>
+        <source>Text only: replace text files that exist already.</source>
+        <translation>Nur bei text: vorhandene Textdateien ersetzen.</translation>
+    </message>
+    <message>
+        <source>Open the window in which a worksheet is made, previewed, saved and printed; the other options fill in its form.</source>
+        <translation>Das Fenster öffnen, in dem ein Arbeitsblatt erstellt, in der Vorschau gezeigt, gespeichert und gedruckt wird; die anderen Optionen füllen sein Formular aus.</translation>
+    </message>
+    <message>
+        <source>Makes a printable worksheet of signed-number problems and its answer key. The problems are drawn for a lesson: every number as likely as another, 0 included, real quotients, order of operations within three bracket levels with every answer and step at most 1000 in size (or the level&apos;s bound). A command of quorvel-worksheet 1.1.0 makes its problems again with --draws drill added.</source>
+        <translation>Erstellt ein druckbares Arbeitsblatt mit Aufgaben zu Zahlen mit Vorzeichen und die Lösungen dazu. Die Aufgaben werden für den Unterricht gezogen: jede Zahl so wahrscheinlich wie jede andere, 0 eingeschlossen, echte Quotienten, Rangfolge der Rechenarten mit höchstens drei Klammerebenen, jedes Ergebnis und jeder Schritt höchstens 1000 groß (oder die Grenze der Stufe). Ein Befehl von quorvel-worksheet 1.1.0 erstellt seine Aufgaben wieder, wenn --draws drill hinzugefügt wird.</translation>
+    </message>
+    <message>
+        <source>Levels (--level), as a starting point that the other options override:</source>
+        <translation>Stufen (--level), als Ausgangspunkt, den die anderen Optionen überschreiben:</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Beispiele:</translation>
+    </message>
+</context>
+<context>
     <name>SheetLanguage</name>
     <message>
         <source>--language takes %1 or %2.</source>
         <extracomment>A refusal: --language given a language that is not shipped. %1 is a list of codes such as &quot;en, de, es&quot;, %2 the last code. The codes and --language are typed as given.</extracomment>
         <translation>--language erlaubt %1 oder %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetMaker</name>
+    <message>
+        <source>--columns: no worksheet can be made with these options: %1</source>
+        <translation>--columns: mit diesen Optionen lässt sich kein Arbeitsblatt erstellen: %1</translation>
+    </message>
+    <message>
+        <source>No font was found to set the sheet in</source>
+        <translation>Es wurde keine Schrift gefunden, in der das Blatt gesetzt werden kann</translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; cannot draw &quot;%2&quot;</source>
+        <translation>Die Schrift „%1“ kann „%2“ nicht darstellen</translation>
+    </message>
+    <message>
+        <source>%1; install the packages fonts-liberation2 and fonts-comic-neue (Debian, Ubuntu) and try again. Nothing was written.</source>
+        <extracomment>%1 says what is wrong with the fonts (&quot;No font was found to set the sheet in&quot;); the package names are typed as given.</extracomment>
+        <translation>%1; installieren Sie die Pakete fonts-liberation2 und fonts-comic-neue (Debian, Ubuntu) und versuchen Sie es erneut. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to make the sheet; ask for fewer problems or versions. Nothing was written.</source>
+        <translation>Der Speicher reichte nicht, um das Arbeitsblatt zu erstellen; verlangen Sie weniger Aufgaben oder Gruppen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>could not write to the standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>konnte nicht in die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message>
+        <source>To make this sheet again, run: %1</source>
+        <extracomment>%1 is the command, whose option words are never translated.</extracomment>
+        <translation>Um dieses Arbeitsblatt erneut zu erstellen, führen Sie aus: %1</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines across the page; choose fewer numbers or a smaller print size.</source>
+        <translation>Eine Aufgabe mit so vielen Zahlen braucht mehr als drei Zeilen über die ganze Seitenbreite; wählen Sie weniger Zahlen oder eine kleinere Schriftgröße.</translation>
+    </message>
+    <message>
+        <source>one column (--columns 1)</source>
+        <translation>eine Spalte (--columns 1)</translation>
+    </message>
+    <message>
+        <source>fewer columns (--columns %1 or less)</source>
+        <translation>weniger Spalten (--columns %1 oder weniger)</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines in a column of %1; choose %2 or fewer numbers.</source>
+        <extracomment>%1 is the number of columns; %2 is &quot;one column (--columns 1)&quot; or &quot;fewer columns (--columns 2 or less)&quot;.</extracomment>
+        <translation>Eine Aufgabe mit so vielen Zahlen braucht in einer Spalte von %1 mehr als drei Zeilen; wählen Sie %2 oder weniger Zahlen.</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers is longer than a page; choose fewer numbers.</source>
+        <translation>Eine Aufgabe mit so vielen Zahlen ist länger als eine Seite; wählen Sie weniger Zahlen.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +739,242 @@
     </message>
 </context>
 <context>
+    <name>SheetRefusal</name>
+    <message>
+        <source>%1 See --help for the options.</source>
+        <extracomment>%1 is the toolkit&apos;s own sentence on the command line (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation>%1 Die Optionen zeigt --help.</translation>
+    </message>
+    <message>
+        <source>--%1: its value is missing (&quot;%2&quot; follows it, which reads as an option); a value that begins with a dash is given as --%1=%2.</source>
+        <translation>--%1: der Wert fehlt („%2“ folgt darauf und wird als Option gelesen); ein Wert, der mit einem Bindestrich beginnt, wird als --%1=%2 angegeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option; options begin with --. See --help for the options.</source>
+        <translation>„%1“ ist keine Option; Optionen beginnen mit --. Die Optionen zeigt --help.</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not accepted; %3</source>
+        <extracomment>%1 is an option (typed as given), %2 the value given, %3 what it accepts (&quot;give a whole number from 1 to 4.&quot;).</extracomment>
+        <translation>--%1: „%2“ wird nicht angenommen; %3</translation>
+    </message>
+    <message>
+        <source>give a whole number from %1 to %2.</source>
+        <translation>geben Sie eine ganze Zahl von %1 bis %2 an.</translation>
+    </message>
+    <message>
+        <source>give %1 or %2.</source>
+        <extracomment>%1 is a list of the words an option takes (&quot;a4, letter&quot;), %2 the last; typed as given.</extracomment>
+        <translation>geben Sie %1 oder %2 an.</translation>
+    </message>
+    <message>
+        <source>give add, subtract, mixed, multiply, divide, any or order.</source>
+        <translation>geben Sie add, subtract, mixed, multiply, divide, any oder order an.</translation>
+    </message>
+    <message>
+        <source>give a whole number from %1 to %2 for these problems.</source>
+        <translation>geben Sie für diese Aufgaben eine ganze Zahl von %1 bis %2 an.</translation>
+    </message>
+    <message>
+        <source>give a whole number from 0 to %1.</source>
+        <translation>geben Sie eine ganze Zahl von 0 bis %1 an.</translation>
+    </message>
+    <message>
+        <source>--answers: only a text worksheet has an answers file of its own; add --format text, or leave --answers out (the PDF holds its answer key, or --key names its own PDF).</source>
+        <translation>--answers: nur ein Arbeitsblatt als Text hat eine eigene Lösungsdatei; fügen Sie --format text hinzu oder lassen Sie --answers weg (das PDF enthält seine Lösungen, oder --key nennt ein eigenes PDF dafür).</translation>
+    </message>
+    <message>
+        <source>--key: give a file name.</source>
+        <translation>--key: geben Sie einen Dateinamen an.</translation>
+    </message>
+    <message>
+        <source>--language: &quot;%1&quot; is not accepted. %2</source>
+        <extracomment>%1 is the value given; %2 says which codes --language takes.</extracomment>
+        <translation>--language: „%1“ wird nicht angenommen. %2</translation>
+    </message>
+    <message>
+        <source>a line separator</source>
+        <translation>ein Zeilentrenner</translation>
+    </message>
+    <message>
+        <source>a paragraph separator</source>
+        <translation>ein Absatztrenner</translation>
+    </message>
+    <message>
+        <source>a mark that changes the direction of writing</source>
+        <translation>ein Zeichen, das die Schreibrichtung ändert</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>--%1: the character U+%2 (%3) at position %4 is not text; leave it out.</source>
+        <translation>--%1: das Zeichen U+%2 (%3) an Stelle %4 ist kein Text; lassen Sie es weg.</translation>
+    </message>
+    <message>
+        <source>order-of-operations problems</source>
+        <translation>Aufgaben zur Rangfolge der Rechenarten</translation>
+    </message>
+    <message>
+        <source>decimal problems with --operation %1</source>
+        <translation>Dezimalzahl-Aufgaben mit --operation %1</translation>
+    </message>
+    <message>
+        <source>fraction problems with --operation %1</source>
+        <translation>Bruch-Aufgaben mit --operation %1</translation>
+    </message>
+    <message>
+        <source>integer problems with --operation %1</source>
+        <translation>Aufgaben mit ganzen Zahlen mit --operation %1</translation>
+    </message>
+    <message>
+        <source>order of operations</source>
+        <extracomment>As in &quot;--largest: 30 is not accepted for order of operations&quot;.</extracomment>
+        <translation>die Rangfolge der Rechenarten</translation>
+    </message>
+    <message>
+        <source>decimals</source>
+        <extracomment>As in &quot;--largest: 30 is not accepted for decimals&quot;.</extracomment>
+        <translation>Dezimalzahlen</translation>
+    </message>
+    <message>
+        <source>fractions</source>
+        <extracomment>As in &quot;--largest: 30 is not accepted for fractions&quot;.</extracomment>
+        <translation>Brüche</translation>
+    </message>
+    <message>
+        <source>integers</source>
+        <extracomment>As in &quot;--largest: 300 is not accepted for integers&quot;.</extracomment>
+        <translation>ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>--whole-answers: with --draws drill, goes with integer division only (--kind integer --operation divide).</source>
+        <translation>--whole-answers: passt mit --draws drill nur zum Dividieren ganzer Zahlen (--kind integer --operation divide).</translation>
+    </message>
+    <message>
+        <source>--whole-answers: goes with dividing integers or decimals (--operation divide or any) and with order of operations, whose answers could be fractions.</source>
+        <translation>--whole-answers: passt zum Dividieren ganzer Zahlen oder Dezimalzahlen (--operation divide oder any) und zur Rangfolge der Rechenarten, deren Ergebnisse Brüche sein könnten.</translation>
+    </message>
+    <message>
+        <source>--%1: goes with the lesson draws only; --draws drill makes the drill&apos;s problems as they were.</source>
+        <translation>--%1: passt nur zu den Aufgaben für den Unterricht; --draws drill erstellt die Aufgaben des Übungsprogramms unverändert.</translation>
+    </message>
+    <message>
+        <source>--smallest: %1 is more than the largest number, %2; give a smaller one, or a larger --largest.</source>
+        <translation>--smallest: %1 ist mehr als die größte Zahl, %2; geben Sie eine kleinere an oder ein größeres --largest.</translation>
+    </message>
+    <message>
+        <source>--%1: no problem can be drawn with these options: %2</source>
+        <translation>--%1: mit diesen Optionen lässt sich keine Aufgabe ziehen: %2</translation>
+    </message>
+    <message>
+        <source>--numbers: %1 cannot have %2 number; </source>
+        <extracomment>%1 names the problems: &quot;integer problems with --operation divide&quot; or &quot;order-of-operations problems&quot;; %2 is a count of numbers. The sentence goes on with what may be given.</extracomment>
+        <translation>--numbers: %1 können nicht %2 Zahl haben; </translation>
+    </message>
+    <message>
+        <source>--numbers: %1 cannot have %2 numbers; </source>
+        <translation>--numbers: %1 können nicht %2 Zahlen haben; </translation>
+    </message>
+    <message>
+        <source>they always have %1, so give %1 or leave --numbers out.</source>
+        <translation>sie haben immer %1; geben Sie also %1 an oder lassen Sie --numbers weg.</translation>
+    </message>
+    <message>
+        <source>--problems: %1 is not accepted; give a whole number from 1 to 1000.</source>
+        <translation>--problems: %1 wird nicht angenommen; geben Sie eine ganze Zahl von 1 bis 1000 an.</translation>
+    </message>
+    <message>
+        <source>--largest: %1 is not accepted for %2; give a whole number from %3 to %4 (the drill&apos;s own largest, the default).</source>
+        <translation>--largest: %1 wird für %2 nicht angenommen; geben Sie eine ganze Zahl von %3 bis %4 an (die größte des Übungsprogramms, der Standard).</translation>
+    </message>
+    <message>
+        <source>--versions: %1 is not accepted; give a whole number from 1 to 26 (A to Z).</source>
+        <translation>--versions: %1 wird nicht angenommen; geben Sie eine ganze Zahl von 1 bis 26 an (A bis Z).</translation>
+    </message>
+    <message>
+        <source>--columns: %1 is not accepted; give a whole number from 1 to 4.</source>
+        <translation>--columns: %1 wird nicht angenommen; geben Sie eine ganze Zahl von 1 bis 4 an.</translation>
+    </message>
+    <message>
+        <source>--%1: goes with a PDF only; the text files are the drill&apos;s own format.</source>
+        <translation>--%1: passt nur zu einem PDF; die Textdateien haben das eigene Format des Übungsprogramms.</translation>
+    </message>
+    <message>
+        <source>--force: goes with --format text only; a PDF is always replaced.</source>
+        <translation>--force: passt nur zu --format text; ein PDF wird immer ersetzt.</translation>
+    </message>
+    <message>
+        <source>--no-key: cannot go with --key; leave out one of them.</source>
+        <translation>--no-key: passt nicht zu --key; lassen Sie eine der beiden weg.</translation>
+    </message>
+    <message>
+        <source>--output: give a file name.</source>
+        <translation>--output: geben Sie einen Dateinamen an.</translation>
+    </message>
+    <message>
+        <source>--answers: give a file name.</source>
+        <translation>--answers: geben Sie einen Dateinamen an.</translation>
+    </message>
+    <message>
+        <source>--answers: give a file other than the questions file (--output).</source>
+        <translation>--answers: geben Sie eine andere Datei als die Aufgabendatei (--output) an.</translation>
+    </message>
+    <message>
+        <source>--key: give a file other than the sheet (--output).</source>
+        <translation>--key: geben Sie eine andere Datei als das Arbeitsblatt (--output) an.</translation>
+    </message>
+    <message>
+        <source>--%1: no installed font has the letters &quot;%2&quot;, which would print as empty boxes; install the fonts that have them (on Debian and Ubuntu: sudo apt install %3), or leave them out.</source>
+        <translation>--%1: keine installierte Schrift hat die Zeichen „%2“, die als leere Kästchen gedruckt würden; installieren Sie Schriften, die sie haben (unter Debian und Ubuntu: sudo apt install %3), oder lassen Sie sie weg.</translation>
+    </message>
+    <message>
+        <source>--title: the title takes more than two lines on the page; give a shorter one (about 80 letters at most).</source>
+        <translation>--title: der Titel braucht mehr als zwei Zeilen auf der Seite; geben Sie einen kürzeren an (höchstens etwa 80 Zeichen).</translation>
+    </message>
+    <message>
+        <source>--instructions: the instructions take more than two lines on the page; give shorter ones (about 180 letters at most).</source>
+        <translation>--instructions: die Anweisungen brauchen mehr als zwei Zeilen auf der Seite; geben Sie kürzere an (höchstens etwa 180 Zeichen).</translation>
+    </message>
+    <message>
+        <source>--title, --instructions: give them without line breaks; they wrap by themselves.</source>
+        <translation>--title, --instructions: geben Sie sie ohne Zeilenumbrüche an; sie werden von selbst umbrochen.</translation>
+    </message>
+    <message>
+        <source>--directions: give them without line breaks, as one line.</source>
+        <translation>--directions: geben Sie sie ohne Zeilenumbrüche an, als eine Zeile.</translation>
+    </message>
+    <message>
+        <source>--directions: the direction line is longer than the page is wide; give a shorter one.</source>
+        <translation>--directions: die Arbeitsanweisung ist länger, als die Seite breit ist; geben Sie eine kürzere an.</translation>
+    </message>
+    <message>
+        <source>--kind: order-of-operations problems go with --operation order only, and the integer, decimal and fraction problems with add, subtract, mixed, multiply, divide or any.</source>
+        <translation>--kind: Aufgaben zur Rangfolge der Rechenarten passen nur zu --operation order, und Aufgaben mit ganzen Zahlen, Dezimalzahlen und Brüchen zu add, subtract, mixed, multiply, divide oder any.</translation>
+    </message>
+    <message>
+        <source>--%1 in section %2:</source>
+        <translation>--%1 in Abschnitt %2:</translation>
+    </message>
+    <message>
+        <source>Section %1: %2</source>
+        <translation>Abschnitt %1: %2</translation>
+    </message>
+    <message>
+        <source>--mix: deals the problems of several sections in turn; start each section with --section.</source>
+        <translation>--mix: verteilt die Aufgaben mehrerer Abschnitte abwechselnd; beginnen Sie jeden Abschnitt mit --section.</translation>
+    </message>
+    <message>
+        <source>--section: goes with a PDF only; the text files are the drill&apos;s own format, one run of problems.</source>
+        <translation>--section: passt nur zu einem PDF; die Textdateien haben das eigene Format des Übungsprogramms, eine einzige Folge von Aufgaben.</translation>
+    </message>
+    <message>
+        <source>--problems: the sections have %1 problems together; give at most 1000 in all.</source>
+        <translation>--problems: die Abschnitte haben zusammen %1 Aufgaben; geben Sie insgesamt höchstens 1000 an.</translation>
+    </message>
+</context>
+<context>
     <name>SheetWords</name>
     <message>
         <source>Adding integers</source>
@@ -580,6 +1181,11 @@
         <source>Find the value of each expression.</source>
         <extracomment>The direction line over order-of-operations problems, and over problems of the four operations mixed.</extracomment>
         <translation>Berechne den Wert jedes Terms.</translation>
+    </message>
+    <message>
+        <source>(continued)</source>
+        <extracomment>Before a problem of the worked key whose steps go on in the next column or on the next page.</extracomment>
+        <translation>(Fortsetzung)</translation>
     </message>
 </context>
 <context>

@@ -126,11 +126,376 @@
     </message>
 </context>
 <context>
+    <name>SheetFiles</name>
+    <message>
+        <source>The file &quot;%1&quot; could not be written (%2); check that its folder exists and can be written to, and that there is room on the disk. Nothing was written.</source>
+        <translation>No se pudo escribir el archivo «%1» (%2); compruebe que su carpeta existe y admite escritura, y que queda espacio en el disco. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and &quot;%2&quot; are the same file; give each output a file of its own. Nothing was written.</source>
+        <translation>«%1» y «%2» son el mismo archivo; dé a cada salida un archivo propio. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la cuota de disco está agotada</translation>
+    </message>
+    <message>
+        <source>the file is larger than this session may write</source>
+        <translation>el archivo es más grande de lo que esta sesión puede escribir</translation>
+    </message>
+    <message>
+        <source>its links lead round in a circle, or through too many links</source>
+        <translation>sus enlaces dan vueltas en círculo o pasan por demasiados enlaces</translation>
+    </message>
+    <message>
+        <source>the program reading it has stopped</source>
+        <translation>el programa que lo lee se ha detenido</translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation>está cerrada</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>un FIFO (tubería con nombre)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is %2, not a file a sheet can replace; give the name of a new or an ordinary file. Nothing was written.</source>
+        <translation>«%1» es %2, no un archivo que una hoja pueda reemplazar; indique el nombre de un archivo nuevo o normal. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; exists already; it may hold the drill&apos;s worksheets, so it is not replaced. Give another name, or --force to replace it. Nothing was written.</source>
+        <translation>El archivo «%1» ya existe; puede contener las hojas del programa de práctica, así que no se reemplaza. Indique otro nombre, o --force para reemplazarlo. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only, so it is not replaced; give another name, or make it writable first. Nothing was written.</source>
+        <translation>El archivo «%1» es de solo lectura, así que no se reemplaza; indique otro nombre o hágalo escribible antes. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; belongs to another user or group, which a new copy could not keep; it is not replaced. Nothing was written.</source>
+        <translation>El archivo «%1» pertenece a otro usuario o grupo, algo que una copia nueva no podría conservar; no se reemplaza. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has extended attributes that a new copy could not keep (%2); it is not replaced. Nothing was written.</source>
+        <translation>El archivo «%1» tiene atributos extendidos que una copia nueva no podría conservar (%2); no se reemplaza. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The sheet could not be written to the standard output (%1); what reached it is not a whole sheet, and no file was written.</source>
+        <translation>No se pudo escribir la hoja en la salida estándar (%1); lo que llegó no es una hoja completa, y no se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; exists already; give another name, or --force to replace it.</source>
+        <translation>El archivo «%1» ya existe; indique otro nombre, o --force para reemplazarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetHelp</name>
+    <message>
+        <source>integers, adding and subtracting: easy 2 numbers 0-10, medium 3 numbers 0-20, hard 4 numbers 0-50</source>
+        <translation>enteros, sumar y restar: easy 2 números 0-10, medium 3 números 0-20, hard 4 números 0-50</translation>
+    </message>
+    <message>
+        <source>integers, multiplying: easy 2 numbers 0-10, medium 3 numbers 0-10, hard 2 numbers 0-25</source>
+        <translation>enteros, multiplicar: easy 2 números 0-10, medium 3 números 0-10, hard 2 números 0-25</translation>
+    </message>
+    <message>
+        <source>integers, dividing: easy 0-10 and medium 0-12 with whole answers, hard 0-20</source>
+        <translation>enteros, dividir: easy 0-10 y medium 0-12 con resultados enteros, hard 0-20</translation>
+    </message>
+    <message>
+        <source>decimals, adding and subtracting: easy 2 numbers 0-10 one place, medium 2 numbers 0-20 two places, hard 3
+    numbers 0-20 two places</source>
+        <extracomment>A line of --help; a line break is written as 
+ followed by four spaces, so that it lines up.</extracomment>
+        <translation>decimales, sumar y restar: easy 2 números 0-10 una cifra decimal, medium 2 números 0-20 dos cifras,
+    hard 3 números 0-20 dos cifras</translation>
+    </message>
+    <message>
+        <source>decimals, multiplying and dividing: easy 0-5 one place, medium 0-10 one place (whole answers when
+    dividing), hard 0-20 two places</source>
+        <extracomment>A line of --help; a line break is written as 
+ followed by four spaces, so that it lines up.</extracomment>
+        <translation>decimales, multiplicar y dividir: easy 0-5 una cifra decimal, medium 0-10 una cifra (resultados
+    enteros al dividir), hard 0-20 dos cifras</translation>
+    </message>
+    <message>
+        <source>fractions: easy 2 numbers no whole part denominators to 6, medium 2 numbers whole parts 0-3 denominators
+    to 10, hard 3 numbers whole parts 0-9 denominators to 12</source>
+        <extracomment>A line of --help; a line break is written as 
+ followed by four spaces, so that it lines up.</extracomment>
+        <translation>fracciones: easy 2 números sin parte entera, denominadores hasta 6, medium 2 números, partes enteras
+    0-3, denominadores hasta 10, hard 3 números, partes enteras 0-9, denominadores hasta 12</translation>
+    </message>
+    <message>
+        <source>order of operations (whole answers): easy 3 numbers 0-5 to 100, medium 5 numbers 0-9 to 500, hard 7
+    numbers 0-9 to 1000</source>
+        <extracomment>A line of --help; &quot;to 100&quot; is the bound on every answer and step. A line break is written as 
+ followed by four spaces, so that it lines up.</extracomment>
+        <translation>jerarquía de operaciones (resultados enteros): easy 3 números 0-5 hasta 100, medium 5 números 0-9
+    hasta 500, hard 7 números 0-9 hasta 1000</translation>
+    </message>
+    <message>
+        <source>Twenty warm-up problems, adding two integers up to 10:</source>
+        <translation>Veinte ejercicios de calentamiento, sumar dos enteros hasta 10:</translation>
+    </message>
+    <message>
+        <source>Three versions of a fraction quiz, the keys in a file of their own:</source>
+        <translation>Tres modelos de una prueba de fracciones, las soluciones en un archivo propio:</translation>
+    </message>
+    <message>
+        <source>Order of operations, one column with large room to work:</source>
+        <translation>Jerarquía de operaciones, una columna con mucho espacio para trabajar:</translation>
+    </message>
+    <message>
+        <source>A review sheet of three sections, each with its direction line (--mix deals them in turn):</source>
+        <translation>Una hoja de repaso de tres secciones, cada una con su enunciado (--mix las reparte por turnos):</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>What the problems are made of: integer, decimal, fraction, or order (order of operations). Default: integer.</source>
+        <translation>De qué son los ejercicios: integer (enteros), decimal (decimales), fraction (fracciones) u order (jerarquía de operaciones). Predeterminado: integer.</translation>
+    </message>
+    <message>
+        <source>add, subtract, mixed (adding and subtracting), multiply, divide, any (each problem one of the four), or order. The drill&apos;s own names (&quot;Division Only&quot;) work too. Default: add, or order with --kind order.</source>
+        <translation>add (sumar), subtract (restar), mixed (sumar y restar), multiply (multiplicar), divide (dividir), any (cada ejercicio una de las cuatro) u order. Los nombres del programa de práctica (&quot;Division Only&quot;) también valen. Predeterminado: add, u order con --kind order.</translation>
+    </message>
+    <message>
+        <source>How many numbers each problem has: 2 to 10 for integers and decimals, 2 to 5 for adding and subtracting fractions, 3 to 11 for order of operations; multiplying fractions, dividing and any operation always have 2. Default: the fewest.</source>
+        <translation>Cuántos números tiene cada ejercicio: de 2 a 10 para enteros y decimales, de 2 a 5 para sumar y restar fracciones, de 3 a 11 para la jerarquía de operaciones; multiplicar fracciones, dividir y any siempre tienen 2. Predeterminado: el mínimo.</translation>
+    </message>
+    <message>
+        <source>How many problems, 1 to 1000. Default: 20.</source>
+        <translation>Cuántos ejercicios, de 1 a 1000. Predeterminado: 20.</translation>
+    </message>
+    <message>
+        <source>The largest whole number on the sheet: 1 to 99 for integers, 1 to 9 for fractions and order of operations; for decimals the largest whole part, 1 to 20 (so the numbers reach 20.99). Default: the drill&apos;s own, the highest of these.</source>
+        <translation>El mayor número entero de la hoja: de 1 a 99 para enteros, de 1 a 9 para fracciones y jerarquía de operaciones; para decimales la mayor parte entera, de 1 a 20 (así los números llegan a 20,99). Predeterminado: el del programa de práctica, el más alto.</translation>
+    </message>
+    <message>
+        <source>Every answer whole: integer division (its quotients drawn evenly), decimal division (a whole or one-place divisor, answers that end within one decimal place), and order of operations (every division comes out whole). With --draws drill, integer division only.</source>
+        <translation>Cada resultado entero: división de enteros (sus cocientes sacados de forma uniforme), división de decimales (divisor entero o de una cifra decimal, resultados con una cifra decimal como mucho) y jerarquía de operaciones (cada división es exacta). Con --draws drill, solo la división de enteros.</translation>
+    </message>
+    <message>
+        <source>The old name of --whole-answers.</source>
+        <translation>El nombre antiguo de --whole-answers.</translation>
+    </message>
+    <message>
+        <source>easy, medium or hard: fills in the numbers in a problem, the largest number, decimal places, denominators, whole answers and the bound on order of operations from a table per kind (README); --numbers and --largest given beside it override it. Default: none.</source>
+        <translation>easy, medium o hard: fija los números por ejercicio, el número mayor, las cifras decimales, los denominadores, los resultados enteros y el límite de la jerarquía de operaciones según una tabla por tipo (README); --numbers y --largest indicados junto a ella mandan. Predeterminado: ninguno.</translation>
+    </message>
+    <message>
+        <source>The smallest size of a number (its whole part), 0 up to the largest: with --largest, a range such as 10 to 20. Default: 0.</source>
+        <translation>El tamaño menor de un número (su parte entera), de 0 hasta el mayor: con --largest, un intervalo como de 10 a 20. Predeterminado: 0.</translation>
+    </message>
+    <message>
+        <source>Leave 0 out of the numbers (it is never a divisor or a denominator).</source>
+        <translation>Deja el 0 fuera de los números (nunca es divisor ni denominador).</translation>
+    </message>
+    <message>
+        <source>positive, negative or mixed: the signs of the numbers (answers may still be negative). Default: mixed.</source>
+        <translation>positive, negative o mixed: los signos de los números (los resultados aún pueden ser negativos). Predeterminado: mixed.</translation>
+    </message>
+    <message>
+        <source>lesson: the problems drawn for a lesson (every number as likely as another, 0 included, real quotients, at most three bracket levels); drill: the drill&apos;s own problems, as quorvel-worksheet 1.1.0 made them, for its commands. Default: lesson.</source>
+        <translation>lesson: los ejercicios sacados para una clase (cada número tan probable como otro, 0 incluido, cocientes reales, tres niveles de paréntesis como mucho); drill: los ejercicios del programa de práctica, como los hacía quorvel-worksheet 1.1.0, para sus órdenes. Predeterminado: lesson.</translation>
+    </message>
+    <message>
+        <source>The direction line over the section&apos;s problems, one line. Default: none on a sheet of one section; on a sheet of several, one for the kind and operation, such as &quot;Find each sum.&quot; or &quot;Find the value of each expression.&quot;</source>
+        <translation>El enunciado sobre los ejercicios de la sección, en una línea. Predeterminado: ninguno en una hoja de una sección; en una hoja de varias, uno según el tipo y la operación, como «Halla cada suma.» o «Halla el valor de cada expresión.»</translation>
+    </message>
+    <message>
+        <source>Start a new section of the sheet: the problem options after it (--kind to --draws, and --directions) are the section&apos;s own, and the page options are the sheet&apos;s wherever they stand. The options before the first --section make a section of their own when they include a problem option. Problems are numbered through the sheet.</source>
+        <translation>Empieza una nueva sección de la hoja: las opciones de ejercicios que la siguen (--kind a --draws, y --directions) son de la sección, y las opciones de página son de la hoja estén donde estén. Las opciones antes del primer --section forman una sección propia si incluyen una opción de ejercicios. Los ejercicios se numeran a lo largo de la hoja.</translation>
+    </message>
+    <message>
+        <source>Deal the sections&apos; problems in turn instead of one section after another.</source>
+        <translation>Reparte por turnos los ejercicios de las secciones en lugar de una sección tras otra.</translation>
+    </message>
+    <message>
+        <source>How many different versions (A, B, ...) of the sheet, 1 to 26. Default: 1.</source>
+        <translation>Cuántos modelos distintos (A, B, ...) de la hoja, de 1 a 26. Predeterminado: 1.</translation>
+    </message>
+    <message>
+        <source>The seed of the draws: the same options and seed make the same file. Default: a fresh seed, printed.</source>
+        <translation>La semilla de los sorteos: las mismas opciones y la misma semilla dan el mismo archivo. Predeterminado: una semilla nueva, que se muestra.</translation>
+    </message>
+    <message>
+        <source>The title, at most two lines. Default: what the problems are, such as &quot;Adding and subtracting fractions&quot;.</source>
+        <translation>El título, dos líneas como mucho. Predeterminado: qué son los ejercicios, como «Suma y resta de fracciones».</translation>
+    </message>
+    <message>
+        <source>Instructions under the title on the first page, at most two lines; they replace the default ones. Default: how to write the answers where the problems need it, such as &quot;Write fraction answers as mixed numbers in lowest terms.&quot;</source>
+        <translation>Instrucciones bajo el título en la primera página, dos líneas como mucho; sustituyen a las predeterminadas. Predeterminado: cómo escribir los resultados cuando los ejercicios lo necesitan, como «Escribe las fracciones como números mixtos irreducibles.»</translation>
+    </message>
+    <message>
+        <source>Problems side by side, 1 to 4. Default: 2.</source>
+        <translation>Ejercicios uno al lado de otro, de 1 a 4. Predeterminado: 2.</translation>
+    </message>
+    <message>
+        <source>Room to work under each problem: small, normal or large. Default: normal.</source>
+        <translation>Espacio para trabajar bajo cada ejercicio: small, normal o large. Predeterminado: normal.</translation>
+    </message>
+    <message>
+        <source>a4 or letter. Default: the paper of the locale.</source>
+        <translation>a4 o letter. Predeterminado: el papel de la configuración regional.</translation>
+    </message>
+    <message>
+        <source>The size of the type: normal, large or extra-large (problems and header at about 12, 18 and 24 points; larger type takes fewer columns or more pages). Default: normal.</source>
+        <translation>El tamaño de la letra: normal, large o extra-large (ejercicios y encabezado a unos 12, 18 y 24 puntos; una letra más grande ocupa menos columnas o más páginas). Predeterminado: normal.</translation>
+    </message>
+    <message>
+        <source>How the key gives the answers: list (a compact list), in-place (the sheet itself with each answer written in its blank, for quick marking) or worked (each problem worked step by step). Default: list.</source>
+        <translation>Cómo dan las soluciones los resultados: list (una lista compacta), in-place (la propia hoja con cada resultado escrito en su hueco, para corregir rápido) o worked (cada ejercicio resuelto paso a paso). Predeterminado: list.</translation>
+    </message>
+    <message>
+        <source>The language of the sheet&apos;s words and of its notation: en (English), de (German), es (Spanish), fr (French) or pt_BR (Brazilian Portuguese). Default: the system&apos;s language, or English.</source>
+        <translation>El idioma de las palabras de la hoja y de su notación: en (inglés), de (alemán), es (español), fr (francés) o pt_BR (portugués de Brasil). Predeterminado: el idioma del sistema, o inglés.</translation>
+    </message>
+    <message>
+        <source>point (.) or comma (,) between the whole part and the decimals. Default: the language&apos;s.</source>
+        <translation>point (.) o comma (,) entre la parte entera y los decimales. Predeterminado: el del idioma.</translation>
+    </message>
+    <message>
+        <source>cross (×) or dot (·). Default: the language&apos;s.</source>
+        <translation>cross (×) o dot (·). Predeterminado: el del idioma.</translation>
+    </message>
+    <message>
+        <source>obelus (÷) or colon (:). Default: the language&apos;s.</source>
+        <translation>obelus (÷) o colon (:). Predeterminado: el del idioma.</translation>
+    </message>
+    <message>
+        <source>How the key writes fractions larger than 1: mixed (2 1/3) or improper (7/3). Default: the language&apos;s.</source>
+        <translation>Cómo escriben las soluciones las fracciones mayores que 1: mixed (2 1/3) o improper (7/3). Predeterminado: según el idioma.</translation>
+    </message>
+    <message>
+        <source>Write the answer key to this PDF of its own instead of after the sheets.</source>
+        <translation>Escribe las soluciones en este PDF propio en lugar de tras las hojas.</translation>
+    </message>
+    <message>
+        <source>Leave the answer key out.</source>
+        <translation>Deja fuera las soluciones.</translation>
+    </message>
+    <message>
+        <source>pdf, or text: the drill&apos;s two worksheet files. Default: pdf.</source>
+        <translation>pdf, o text: los dos archivos de hojas del programa de práctica. Predeterminado: pdf.</translation>
+    </message>
+    <message>
+        <source>The PDF, or the questions file for text. Default: worksheet.pdf, or &quot;Quorvel Questions.txt&quot;.</source>
+        <translation>El PDF, o el archivo de preguntas para text. Predeterminado: worksheet.pdf, o &quot;Quorvel Questions.txt&quot;.</translation>
+    </message>
+    <message>
+        <source>The answers file for text. Default: &quot;Quorvel Answers.txt&quot;.</source>
+        <translation>El archivo de respuestas para text. Predeterminado: &quot;Quorvel Answers.txt&quot;.</translation>
+    </message>
+    <message>
+        <source>Text only: replace text files that exist already.</source>
+        <translation>Solo texto: reemplaza los archivos de texto que ya existen.</translation>
+    </message>
+    <message>
+        <source>Open the window in which a worksheet is made, previewed, saved and printed; the other options fill in its form.</source>
+        <translation>Abre la ventana en la que se hace, se previsualiza, se guarda y se imprime una hoja; las demás opciones rellenan su formulario.</translation>
+    </message>
+    <message>
+        <source>Makes a printable worksheet of signed-number problems and its answer key. The problems are drawn for a lesson: every number as likely as another, 0 included, real quotients, order of operations within three bracket levels with every answer and step at most 1000 in size (or the level&apos;s bound). A command of quorvel-worksheet 1.1.0 makes its problems again with --draws drill added.</source>
+        <translation>Hace una hoja imprimible de ejercicios con números con signo y sus soluciones. Los ejercicios se sacan para una clase: cada número tan probable como otro, 0 incluido, cocientes reales, jerarquía de operaciones con tres niveles de paréntesis como mucho y cada resultado y paso de 1000 como mucho en valor absoluto (o el límite del nivel). Una orden de quorvel-worksheet 1.1.0 vuelve a hacer sus ejercicios añadiendo --draws drill.</translation>
+    </message>
+    <message>
+        <source>Levels (--level), as a starting point that the other options override:</source>
+        <translation>Niveles (--level), como punto de partida que las demás opciones sustituyen:</translation>
+    </message>
+    <message>
+        <source>Examples:</source>
+        <translation>Ejemplos:</translation>
+    </message>
+</context>
+<context>
     <name>SheetLanguage</name>
     <message>
         <source>--language takes %1 or %2.</source>
         <extracomment>A refusal: --language given a language that is not shipped. %1 is a list of codes such as &quot;en, de, es&quot;, %2 the last code. The codes and --language are typed as given.</extracomment>
         <translation>--language admite %1 o %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetMaker</name>
+    <message>
+        <source>--columns: no worksheet can be made with these options: %1</source>
+        <translation>--columns: no se puede hacer ninguna hoja con estas opciones: %1</translation>
+    </message>
+    <message>
+        <source>No font was found to set the sheet in</source>
+        <translation>No se encontró ninguna fuente para componer la hoja</translation>
+    </message>
+    <message>
+        <source>The font &quot;%1&quot; cannot draw &quot;%2&quot;</source>
+        <translation>La fuente «%1» no puede dibujar «%2»</translation>
+    </message>
+    <message>
+        <source>%1; install the packages fonts-liberation2 and fonts-comic-neue (Debian, Ubuntu) and try again. Nothing was written.</source>
+        <extracomment>%1 says what is wrong with the fonts (&quot;No font was found to set the sheet in&quot;); the package names are typed as given.</extracomment>
+        <translation>%1; instale los paquetes fonts-liberation2 y fonts-comic-neue (Debian, Ubuntu) y vuelva a intentarlo. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to make the sheet; ask for fewer problems or versions. Nothing was written.</source>
+        <translation>No había memoria suficiente para hacer la hoja; pida menos ejercicios o modelos. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>could not write to the standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason (&quot;No space left on device&quot;).</extracomment>
+        <translation>no se pudo escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>To make this sheet again, run: %1</source>
+        <extracomment>%1 is the command, whose option words are never translated.</extracomment>
+        <translation>Para volver a hacer esta hoja, ejecute: %1</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines across the page; choose fewer numbers or a smaller print size.</source>
+        <translation>Un ejercicio con tantos números ocupa más de tres líneas a lo ancho de la página; elija menos números o un tamaño de letra menor.</translation>
+    </message>
+    <message>
+        <source>one column (--columns 1)</source>
+        <translation>una columna (--columns 1)</translation>
+    </message>
+    <message>
+        <source>fewer columns (--columns %1 or less)</source>
+        <translation>menos columnas (--columns %1 o menos)</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers needs more than three lines in a column of %1; choose %2 or fewer numbers.</source>
+        <extracomment>%1 is the number of columns; %2 is &quot;one column (--columns 1)&quot; or &quot;fewer columns (--columns 2 or less)&quot;.</extracomment>
+        <translation>Un ejercicio con tantos números ocupa más de tres líneas en una columna de %1; elija %2 o menos números.</translation>
+    </message>
+    <message>
+        <source>A problem with this many numbers is longer than a page; choose fewer numbers.</source>
+        <translation>Un ejercicio con tantos números es más largo que una página; elija menos números.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +739,242 @@
     </message>
 </context>
 <context>
+    <name>SheetRefusal</name>
+    <message>
+        <source>%1 See --help for the options.</source>
+        <extracomment>%1 is the toolkit&apos;s own sentence on the command line (&quot;Unknown option &apos;x&apos;.&quot;).</extracomment>
+        <translation>%1 Consulte --help para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>--%1: its value is missing (&quot;%2&quot; follows it, which reads as an option); a value that begins with a dash is given as --%1=%2.</source>
+        <translation>--%1: falta su valor (le sigue «%2», que se lee como una opción); un valor que empieza por un guion se escribe --%1=%2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an option; options begin with --. See --help for the options.</source>
+        <translation>«%1» no es una opción; las opciones empiezan por --. Consulte --help para ver las opciones.</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; is not accepted; %3</source>
+        <extracomment>%1 is an option (typed as given), %2 the value given, %3 what it accepts (&quot;give a whole number from 1 to 4.&quot;).</extracomment>
+        <translation>--%1: no se acepta «%2»; %3</translation>
+    </message>
+    <message>
+        <source>give a whole number from %1 to %2.</source>
+        <translation>indique un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>give %1 or %2.</source>
+        <extracomment>%1 is a list of the words an option takes (&quot;a4, letter&quot;), %2 the last; typed as given.</extracomment>
+        <translation>indique %1 o %2.</translation>
+    </message>
+    <message>
+        <source>give add, subtract, mixed, multiply, divide, any or order.</source>
+        <translation>indique add, subtract, mixed, multiply, divide, any u order.</translation>
+    </message>
+    <message>
+        <source>give a whole number from %1 to %2 for these problems.</source>
+        <translation>indique un número entero de %1 a %2 para estos ejercicios.</translation>
+    </message>
+    <message>
+        <source>give a whole number from 0 to %1.</source>
+        <translation>indique un número entero de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>--answers: only a text worksheet has an answers file of its own; add --format text, or leave --answers out (the PDF holds its answer key, or --key names its own PDF).</source>
+        <translation>--answers: solo una hoja en texto tiene un archivo de respuestas propio; añada --format text o quite --answers (el PDF lleva sus soluciones, o --key les da un PDF propio).</translation>
+    </message>
+    <message>
+        <source>--key: give a file name.</source>
+        <translation>--key: indique un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>--language: &quot;%1&quot; is not accepted. %2</source>
+        <extracomment>%1 is the value given; %2 says which codes --language takes.</extracomment>
+        <translation>--language: no se acepta «%1». %2</translation>
+    </message>
+    <message>
+        <source>a line separator</source>
+        <translation>un separador de líneas</translation>
+    </message>
+    <message>
+        <source>a paragraph separator</source>
+        <translation>un separador de párrafos</translation>
+    </message>
+    <message>
+        <source>a mark that changes the direction of writing</source>
+        <translation>una marca que cambia la dirección de la escritura</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>un carácter de control</translation>
+    </message>
+    <message>
+        <source>--%1: the character U+%2 (%3) at position %4 is not text; leave it out.</source>
+        <translation>--%1: el carácter U+%2 (%3) en la posición %4 no es texto; quítelo.</translation>
+    </message>
+    <message>
+        <source>order-of-operations problems</source>
+        <translation>los ejercicios de jerarquía de operaciones</translation>
+    </message>
+    <message>
+        <source>decimal problems with --operation %1</source>
+        <translation>los ejercicios de decimales con --operation %1</translation>
+    </message>
+    <message>
+        <source>fraction problems with --operation %1</source>
+        <translation>los ejercicios de fracciones con --operation %1</translation>
+    </message>
+    <message>
+        <source>integer problems with --operation %1</source>
+        <translation>los ejercicios de enteros con --operation %1</translation>
+    </message>
+    <message>
+        <source>order of operations</source>
+        <extracomment>As in &quot;--largest: 30 is not accepted for order of operations&quot;.</extracomment>
+        <translation>la jerarquía de operaciones</translation>
+    </message>
+    <message>
+        <source>decimals</source>
+        <extracomment>As in &quot;--largest: 30 is not accepted for decimals&quot;.</extracomment>
+        <translation>los decimales</translation>
+    </message>
+    <message>
+        <source>fractions</source>
+        <extracomment>As in &quot;--largest: 30 is not accepted for fractions&quot;.</extracomment>
+        <translation>las fracciones</translation>
+    </message>
+    <message>
+        <source>integers</source>
+        <extracomment>As in &quot;--largest: 300 is not accepted for integers&quot;.</extracomment>
+        <translation>los enteros</translation>
+    </message>
+    <message>
+        <source>--whole-answers: with --draws drill, goes with integer division only (--kind integer --operation divide).</source>
+        <translation>--whole-answers: con --draws drill, solo va con la división de enteros (--kind integer --operation divide).</translation>
+    </message>
+    <message>
+        <source>--whole-answers: goes with dividing integers or decimals (--operation divide or any) and with order of operations, whose answers could be fractions.</source>
+        <translation>--whole-answers: va con la división de enteros o decimales (--operation divide o any) y con la jerarquía de operaciones, cuyos resultados podrían ser fracciones.</translation>
+    </message>
+    <message>
+        <source>--%1: goes with the lesson draws only; --draws drill makes the drill&apos;s problems as they were.</source>
+        <translation>--%1: solo va con los ejercicios para la clase; --draws drill hace los ejercicios del programa de práctica tal como eran.</translation>
+    </message>
+    <message>
+        <source>--smallest: %1 is more than the largest number, %2; give a smaller one, or a larger --largest.</source>
+        <translation>--smallest: %1 es mayor que el número más grande, %2; indique uno menor, o un --largest mayor.</translation>
+    </message>
+    <message>
+        <source>--%1: no problem can be drawn with these options: %2</source>
+        <translation>--%1: no se puede sacar ningún ejercicio con estas opciones: %2</translation>
+    </message>
+    <message>
+        <source>--numbers: %1 cannot have %2 number; </source>
+        <extracomment>%1 names the problems: &quot;integer problems with --operation divide&quot; or &quot;order-of-operations problems&quot;; %2 is a count of numbers. The sentence goes on with what may be given.</extracomment>
+        <translation>--numbers: %1 no pueden tener %2 número; </translation>
+    </message>
+    <message>
+        <source>--numbers: %1 cannot have %2 numbers; </source>
+        <translation>--numbers: %1 no pueden tener %2 números; </translation>
+    </message>
+    <message>
+        <source>they always have %1, so give %1 or leave --numbers out.</source>
+        <translation>siempre tienen %1, así que indique %1 o quite --numbers.</translation>
+    </message>
+    <message>
+        <source>--problems: %1 is not accepted; give a whole number from 1 to 1000.</source>
+        <translation>--problems: no se acepta %1; indique un número entero de 1 a 1000.</translation>
+    </message>
+    <message>
+        <source>--largest: %1 is not accepted for %2; give a whole number from %3 to %4 (the drill&apos;s own largest, the default).</source>
+        <translation>--largest: no se acepta %1 para %2; indique un número entero de %3 a %4 (el mayor del programa de práctica, el predeterminado).</translation>
+    </message>
+    <message>
+        <source>--versions: %1 is not accepted; give a whole number from 1 to 26 (A to Z).</source>
+        <translation>--versions: no se acepta %1; indique un número entero de 1 a 26 (A a Z).</translation>
+    </message>
+    <message>
+        <source>--columns: %1 is not accepted; give a whole number from 1 to 4.</source>
+        <translation>--columns: no se acepta %1; indique un número entero de 1 a 4.</translation>
+    </message>
+    <message>
+        <source>--%1: goes with a PDF only; the text files are the drill&apos;s own format.</source>
+        <translation>--%1: solo va con un PDF; los archivos de texto tienen el formato propio del programa de práctica.</translation>
+    </message>
+    <message>
+        <source>--force: goes with --format text only; a PDF is always replaced.</source>
+        <translation>--force: solo va con --format text; un PDF siempre se reemplaza.</translation>
+    </message>
+    <message>
+        <source>--no-key: cannot go with --key; leave out one of them.</source>
+        <translation>--no-key: no puede ir con --key; quite una de las dos.</translation>
+    </message>
+    <message>
+        <source>--output: give a file name.</source>
+        <translation>--output: indique un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>--answers: give a file name.</source>
+        <translation>--answers: indique un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>--answers: give a file other than the questions file (--output).</source>
+        <translation>--answers: indique un archivo distinto del de preguntas (--output).</translation>
+    </message>
+    <message>
+        <source>--key: give a file other than the sheet (--output).</source>
+        <translation>--key: indique un archivo distinto de la hoja (--output).</translation>
+    </message>
+    <message>
+        <source>--%1: no installed font has the letters &quot;%2&quot;, which would print as empty boxes; install the fonts that have them (on Debian and Ubuntu: sudo apt install %3), or leave them out.</source>
+        <translation>--%1: ninguna fuente instalada tiene las letras «%2», que se imprimirían como cuadros vacíos; instale las fuentes que las tienen (en Debian y Ubuntu: sudo apt install %3) o quítelas.</translation>
+    </message>
+    <message>
+        <source>--title: the title takes more than two lines on the page; give a shorter one (about 80 letters at most).</source>
+        <translation>--title: el título ocupa más de dos líneas en la página; indique uno más corto (unas 80 letras como mucho).</translation>
+    </message>
+    <message>
+        <source>--instructions: the instructions take more than two lines on the page; give shorter ones (about 180 letters at most).</source>
+        <translation>--instructions: las instrucciones ocupan más de dos líneas en la página; indique unas más cortas (unas 180 letras como mucho).</translation>
+    </message>
+    <message>
+        <source>--title, --instructions: give them without line breaks; they wrap by themselves.</source>
+        <translation>--title, --instructions: indíquelos sin saltos de línea; se ajustan solos.</translation>
+    </message>
+    <message>
+        <source>--directions: give them without line breaks, as one line.</source>
+        <translation>--directions: indíquela sin saltos de línea, en una sola línea.</translation>
+    </message>
+    <message>
+        <source>--directions: the direction line is longer than the page is wide; give a shorter one.</source>
+        <translation>--directions: el enunciado es más largo que el ancho de la página; indique uno más corto.</translation>
+    </message>
+    <message>
+        <source>--kind: order-of-operations problems go with --operation order only, and the integer, decimal and fraction problems with add, subtract, mixed, multiply, divide or any.</source>
+        <translation>--kind: los ejercicios de jerarquía de operaciones solo van con --operation order, y los de enteros, decimales y fracciones con add, subtract, mixed, multiply, divide o any.</translation>
+    </message>
+    <message>
+        <source>--%1 in section %2:</source>
+        <translation>--%1 en la sección %2:</translation>
+    </message>
+    <message>
+        <source>Section %1: %2</source>
+        <translation>Sección %1: %2</translation>
+    </message>
+    <message>
+        <source>--mix: deals the problems of several sections in turn; start each section with --section.</source>
+        <translation>--mix: reparte por turnos los ejercicios de varias secciones; empiece cada sección con --section.</translation>
+    </message>
+    <message>
+        <source>--section: goes with a PDF only; the text files are the drill&apos;s own format, one run of problems.</source>
+        <translation>--section: solo va con un PDF; los archivos de texto tienen el formato propio del programa de práctica, una sola serie de ejercicios.</translation>
+    </message>
+    <message>
+        <source>--problems: the sections have %1 problems together; give at most 1000 in all.</source>
+        <translation>--problems: las secciones tienen %1 ejercicios en total; indique 1000 como mucho.</translation>
+    </message>
+</context>
+<context>
     <name>SheetWords</name>
     <message>
         <source>Adding integers</source>
@@ -580,6 +1181,11 @@
         <source>Find the value of each expression.</source>
         <extracomment>The direction line over order-of-operations problems, and over problems of the four operations mixed.</extracomment>
         <translation>Calcula el valor de cada expresión.</translation>
+    </message>
+    <message>
+        <source>(continued)</source>
+        <extracomment>Before a problem of the worked key whose steps go on in the next column or on the next page.</extracomment>
+        <translation>(continuación)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "worksheet_maker/sheet_option_table.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <memory>
@@ -16,39 +17,68 @@ namespace quorvel {
 
 namespace {
 
-const QString kDescription = QStringLiteral(
-    "Makes a printable worksheet of signed-number problems and its answer key. The problems are drawn for a "
-    "lesson: every number as likely as another, 0 included, real quotients, order of operations within three "
-    "bracket levels with every answer and step at most 1000 in size (or the level's bound). A command of "
-    "quorvel-worksheet 1.1.0 makes its problems again with --draws drill added.\n\n"
-    "Levels (--level), as a starting point that the other options override:\n"
-    "  integers, adding and subtracting: easy 2 numbers 0-10, medium 3 numbers 0-20, hard 4 numbers 0-50\n"
-    "  integers, multiplying: easy 2 numbers 0-10, medium 3 numbers 0-10, hard 2 numbers 0-25\n"
-    "  integers, dividing: easy 0-10 and medium 0-12 with whole answers, hard 0-20\n"
-    "  decimals, adding and subtracting: easy 2 numbers 0-10 one place, medium 2 numbers 0-20 two places, hard 3\n"
-    "    numbers 0-20 two places\n"
-    "  decimals, multiplying and dividing: easy 0-5 one place, medium 0-10 one place (whole answers when\n"
-    "    dividing), hard 0-20 two places\n"
-    "  fractions: easy 2 numbers no whole part denominators to 6, medium 2 numbers whole parts 0-3 denominators\n"
-    "    to 10, hard 3 numbers whole parts 0-9 denominators to 12\n"
-    "  order of operations (whole answers): easy 3 numbers 0-5 to 100, medium 5 numbers 0-9 to 500, hard 7\n"
-    "    numbers 0-9 to 1000\n\n"
-    "Examples:\n"
-    "  Twenty warm-up problems, adding two integers up to 10:\n"
-    "    quorvel-worksheet --kind integer --operation add --largest 10 -o warmup.pdf\n"
-    "  Three versions of a fraction quiz, the keys in a file of their own:\n"
-    "    quorvel-worksheet --kind fraction --operation mixed --numbers 3 --versions 3 --key keys.pdf -o quiz.pdf\n"
-    "  Order of operations, one column with large room to work:\n"
-    "    quorvel-worksheet --kind order --numbers 5 --problems 10 --columns 1 --space large -o order.pdf\n"
-    "  A review sheet of three sections, each with its direction line (--mix deals them in turn):\n"
-    "    quorvel-worksheet --section --kind integer --operation mixed --problems 6 --section --kind fraction\n"
-    "      --operation mixed --problems 6 --section --kind order --numbers 4 --whole-answers -o review.pdf");
+// The description above the options, in the teacher's language: each paragraph, level and example
+// is translated on its own, and the example commands stay as typed. The manual page is made from
+// the English (the build runs --help in the C locale).
+QString Description() {
+    const auto translated = [](const char *text) { return QCoreApplication::translate("SheetHelp", text); };
+    static const char *const kLevels[] = {
+        QT_TRANSLATE_NOOP("SheetHelp", "integers, adding and subtracting: easy 2 numbers 0-10, medium 3 numbers 0-20, "
+                                       "hard 4 numbers 0-50"),
+        QT_TRANSLATE_NOOP("SheetHelp", "integers, multiplying: easy 2 numbers 0-10, medium 3 numbers 0-10, hard 2 "
+                                       "numbers 0-25"),
+        QT_TRANSLATE_NOOP("SheetHelp", "integers, dividing: easy 0-10 and medium 0-12 with whole answers, hard 0-20"),
+        //: A line of --help; a line break is written as \n followed by four spaces, so that it lines up.
+        QT_TRANSLATE_NOOP("SheetHelp", "decimals, adding and subtracting: easy 2 numbers 0-10 one place, medium 2 "
+                                       "numbers 0-20 two places, hard 3\n    numbers 0-20 two places"),
+        //: A line of --help; a line break is written as \n followed by four spaces, so that it lines up.
+        QT_TRANSLATE_NOOP("SheetHelp", "decimals, multiplying and dividing: easy 0-5 one place, medium 0-10 one place "
+                                       "(whole answers when\n    dividing), hard 0-20 two places"),
+        //: A line of --help; a line break is written as \n followed by four spaces, so that it lines up.
+        QT_TRANSLATE_NOOP("SheetHelp", "fractions: easy 2 numbers no whole part denominators to 6, medium 2 numbers "
+                                       "whole parts 0-3 denominators\n    to 10, hard 3 numbers whole parts 0-9 "
+                                       "denominators to 12"),
+        //: A line of --help; "to 100" is the bound on every answer and step. A line break is written
+        //: as \n followed by four spaces, so that it lines up.
+        QT_TRANSLATE_NOOP("SheetHelp", "order of operations (whole answers): easy 3 numbers 0-5 to 100, medium 5 "
+                                       "numbers 0-9 to 500, hard 7\n    numbers 0-9 to 1000"),
+    };
+    static const std::pair<const char *, const char *> kExamples[] = {
+        {QT_TRANSLATE_NOOP("SheetHelp", "Twenty warm-up problems, adding two integers up to 10:"),
+         "quorvel-worksheet --kind integer --operation add --largest 10 -o warmup.pdf"},
+        {QT_TRANSLATE_NOOP("SheetHelp", "Three versions of a fraction quiz, the keys in a file of their own:"),
+         "quorvel-worksheet --kind fraction --operation mixed --numbers 3 --versions 3 --key keys.pdf -o quiz.pdf"},
+        {QT_TRANSLATE_NOOP("SheetHelp", "Order of operations, one column with large room to work:"),
+         "quorvel-worksheet --kind order --numbers 5 --problems 10 --columns 1 --space large -o order.pdf"},
+        {QT_TRANSLATE_NOOP(
+             "SheetHelp", "A review sheet of three sections, each with its direction line (--mix deals them in turn):"),
+         "quorvel-worksheet --section --kind integer --operation mixed --problems 6 --section --kind fraction\n"
+         "      --operation mixed --problems 6 --section --kind order --numbers 4 --whole-answers -o review.pdf"},
+    };
+    QString text = translated(QT_TRANSLATE_NOOP(
+                       "SheetHelp",
+                       "Makes a printable worksheet of signed-number problems and its answer key. The problems are "
+                       "drawn for a lesson: every number as likely as another, 0 included, real quotients, order of "
+                       "operations within three bracket levels with every answer and step at most 1000 in size (or the "
+                       "level's bound). A command of quorvel-worksheet 1.1.0 makes its problems again with --draws "
+                       "drill added.")) +
+                   QStringLiteral("\n\n") +
+                   translated(QT_TRANSLATE_NOOP("SheetHelp",
+                                                "Levels (--level), as a starting point that the other options "
+                                                "override:")) +
+                   u'\n';
+    for (const char *level : kLevels) text += QStringLiteral("  ") + translated(level) + u'\n';
+    text += u'\n' + translated(QT_TRANSLATE_NOOP("SheetHelp", "Examples:"));
+    for (const auto &[what, command] : kExamples)
+        text += QStringLiteral("\n  ") + translated(what) + QStringLiteral("\n    ") + QLatin1String(command);
+    return text;
+}
 
 QCommandLineOption ParserOption(const SheetOption &option) {
     QStringList names;
     if (option.shortWord) names << QLatin1String(option.shortWord);
     names << QLatin1String(option.word);
-    return QCommandLineOption(names, QString::fromUtf8(option.help),
+    return QCommandLineOption(names, QCoreApplication::translate("SheetHelp", option.help),
                               option.valueName ? QLatin1String(option.valueName) : QString());
 }
 
@@ -97,7 +127,7 @@ std::vector<QStringList> SplitAtSections(const QStringList &arguments) {
 
 std::unique_ptr<QCommandLineParser> TableParser() {
     auto parser = std::make_unique<QCommandLineParser>();
-    parser->setApplicationDescription(kDescription);
+    parser->setApplicationDescription(Description());
     parser->setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const SheetOption &option : SheetOptionTable()) parser->addOption(ParserOption(option));
     return parser;
@@ -181,8 +211,11 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
         result.text = sentence;
         return result;
     };
-    if (!parser.parse(arguments))
-        return refuse({}, parser.errorText() + QStringLiteral(" See --help for the options."));
+    if (!parser.parse(arguments)) {
+        //: %1 is the toolkit's own sentence on the command line ("Unknown option 'x'.").
+        const QString sentence = QCoreApplication::translate("SheetRefusal", "%1 See --help for the options.");
+        return refuse({}, sentence.arg(parser.errorText()));
+    }
     if (parser.isSet(QStringLiteral("help"))) {
         result.outcome = ParsedCommandLine::Outcome::ShowHelp;
         result.text = parser.helpText();
@@ -193,12 +226,16 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
         return result;
     }
     if (const auto taken = OptionTakenForValue(arguments))
-        return refuse(taken->first, QStringLiteral("--%1: its value is missing (\"%2\" follows it, which reads as an "
-                                                   "option); a value that begins with a dash is given as --%1=%2.")
-                                        .arg(taken->first, taken->second));
+        return refuse(taken->first,
+                      QCoreApplication::translate("SheetRefusal",
+                                                  "--%1: its value is missing (\"%2\" follows it, which reads as an "
+                                                  "option); a value that begins with a dash is given as --%1=%2.")
+                          .arg(taken->first, taken->second));
     if (!parser.positionalArguments().isEmpty())
-        return refuse({}, QStringLiteral("\"%1\" is not an option; options begin with --. See --help for the options.")
-                              .arg(parser.positionalArguments().constFirst()));
+        return refuse({},
+                      QCoreApplication::translate(
+                          "SheetRefusal", "\"%1\" is not an option; options begin with --. See --help for the options.")
+                          .arg(parser.positionalArguments().constFirst()));
 
     result.window = parser.isSet(QStringLiteral("window"));
     const std::vector<QStringList> parts = SplitAtSections(arguments);

@@ -3,6 +3,7 @@
 
 #include "worksheet_maker/sheet_files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,14 +31,16 @@ namespace {
 QString Native(const QString &path) { return QDir::toNativeSeparators(path); }
 
 QString CannotWrite(const QString &path, const QString &reason) {
-    return QStringLiteral("The file \"%1\" could not be written (%2); check that its folder exists and can be "
-                          "written to, and that there is room on the disk. Nothing was written.")
+    return QCoreApplication::translate(
+               "SheetFiles", "The file \"%1\" could not be written (%2); check that its folder exists and can be "
+                             "written to, and that there is room on the disk. Nothing was written.")
         .arg(Native(path), reason);
 }
 
 QString SameFile(const QString &earlier, const QString &later) {
-    return QStringLiteral("\"%1\" and \"%2\" are the same file; give each output a file of its own. Nothing was "
-                          "written.")
+    return QCoreApplication::translate(
+               "SheetFiles", "\"%1\" and \"%2\" are the same file; give each output a file of its own. Nothing was "
+                             "written.")
         .arg(Native(earlier), Native(later));
 }
 
@@ -45,22 +48,23 @@ QString SameFile(const QString &earlier, const QString &later) {
 
 QString Reason(int error) {
     switch (error) {
-    case ENOSPC: return QStringLiteral("the disk is full");
-    case EDQUOT: return QStringLiteral("the disk quota is used up");
-    case EFBIG: return QStringLiteral("the file is larger than this session may write");
-    case ELOOP: return QStringLiteral("its links lead round in a circle, or through too many links");
-    case EPIPE: return QStringLiteral("the program reading it has stopped");
-    case EBADF: return QStringLiteral("it is closed");
+    case ENOSPC: return QCoreApplication::translate("SheetFiles", "the disk is full");
+    case EDQUOT: return QCoreApplication::translate("SheetFiles", "the disk quota is used up");
+    case EFBIG: return QCoreApplication::translate("SheetFiles", "the file is larger than this session may write");
+    case ELOOP:
+        return QCoreApplication::translate("SheetFiles", "its links lead round in a circle, or through too many links");
+    case EPIPE: return QCoreApplication::translate("SheetFiles", "the program reading it has stopped");
+    case EBADF: return QCoreApplication::translate("SheetFiles", "it is closed");
     default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }
 
 QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("a folder");
-    if (S_ISFIFO(mode)) return QStringLiteral("a FIFO (named pipe)");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+    if (S_ISDIR(mode)) return QCoreApplication::translate("SheetFiles", "a folder");
+    if (S_ISFIFO(mode)) return QCoreApplication::translate("SheetFiles", "a FIFO (named pipe)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QCoreApplication::translate("SheetFiles", "a device");
+    if (S_ISSOCK(mode)) return QCoreApplication::translate("SheetFiles", "a socket");
+    return QCoreApplication::translate("SheetFiles", "not a regular file");
 }
 
 // The name that stands for the standard output, as in other programs' -o -.
@@ -128,16 +132,19 @@ int Locate(Target &target) {
 QString RefusalOf(const Target &target, const FileWriteRules &rules) {
     if (!target.exists) return {};
     if (!S_ISREG(target.old.st_mode))
-        return QStringLiteral("The file \"%1\" is %2, not a file a sheet can replace; give the name of a new or an "
-                              "ordinary file. Nothing was written.")
+        return QCoreApplication::translate(
+                   "SheetFiles", "The file \"%1\" is %2, not a file a sheet can replace; give the name of a new or an "
+                                 "ordinary file. Nothing was written.")
             .arg(Native(target.given), KindOf(target.old.st_mode));
     if (!rules.replaceExisting)
-        return QStringLiteral("The file \"%1\" exists already; it may hold the drill's worksheets, so it is not "
-                              "replaced. Give another name, or --force to replace it. Nothing was written.")
+        return QCoreApplication::translate(
+                   "SheetFiles", "The file \"%1\" exists already; it may hold the drill's worksheets, so it is not "
+                                 "replaced. Give another name, or --force to replace it. Nothing was written.")
             .arg(Native(target.given));
     if ((target.old.st_mode & 0222) == 0 || ::access(target.path.constData(), W_OK) != 0)
-        return QStringLiteral("The file \"%1\" is read-only, so it is not replaced; give another name, or make it "
-                              "writable first. Nothing was written.")
+        return QCoreApplication::translate(
+                   "SheetFiles", "The file \"%1\" is read-only, so it is not replaced; give another name, or make it "
+                                 "writable first. Nothing was written.")
             .arg(Native(target.given));
     return {};
 }
@@ -230,12 +237,14 @@ QString KeepWhatTheOldFileHad(const Target &target, int fd) {
     if (::fchmod(fd, target.old.st_mode & 07777) != 0) return CannotWrite(target.given, Reason(errno));
     if ((target.old.st_uid != ::geteuid() || target.old.st_gid != ::getegid()) &&
         ::fchown(fd, target.old.st_uid, target.old.st_gid) != 0)
-        return QStringLiteral("The file \"%1\" belongs to another user or group, which a new copy could not keep; "
-                              "it is not replaced. Nothing was written.")
+        return QCoreApplication::translate(
+                   "SheetFiles", "The file \"%1\" belongs to another user or group, which a new copy could not keep; "
+                                 "it is not replaced. Nothing was written.")
             .arg(Native(target.given));
     if (const int error = CopyExtendedAttributes(target.path, fd); error != 0)
-        return QStringLiteral("The file \"%1\" has extended attributes that a new copy could not keep (%2); it is "
-                              "not replaced. Nothing was written.")
+        return QCoreApplication::translate(
+                   "SheetFiles", "The file \"%1\" has extended attributes that a new copy could not keep (%2); it is "
+                                 "not replaced. Nothing was written.")
             .arg(Native(target.given), Reason(error));
     return {};
 }
@@ -271,8 +280,9 @@ void RemoveTemporaries(const std::vector<Target> &targets) {
 // once every file is ready. A sentence, or an empty string.
 QString WriteStandardOutput(const QByteArray &bytes) {
     if (WriteAll(STDOUT_FILENO, bytes)) return {};
-    return QStringLiteral("The sheet could not be written to the standard output (%1); what reached it is not a "
-                          "whole sheet, and no file was written.")
+    return QCoreApplication::translate(
+               "SheetFiles", "The sheet could not be written to the standard output (%1); what reached it is not a "
+                             "whole sheet, and no file was written.")
         .arg(Reason(errno));
 }
 
@@ -334,7 +344,8 @@ QString WriteFilesWhole(const std::vector<std::pair<QString, QByteArray>> &files
     std::vector<std::unique_ptr<QSaveFile>> open;
     for (const auto &[path, bytes] : files) {
         if (QFileInfo(path).exists() && !rules.replaceExisting)
-            return QStringLiteral("The file \"%1\" exists already; give another name, or --force to replace it.")
+            return QCoreApplication::translate(
+                       "SheetFiles", "The file \"%1\" exists already; give another name, or --force to replace it.")
                 .arg(Native(path));
         for (const auto &earlier : open)
             if (QFileInfo(earlier->fileName()).absoluteFilePath() == QFileInfo(path).absoluteFilePath())

@@ -10,6 +10,7 @@
 #include "worksheet_maker/sheet_text.h"
 #include "worksheet_maker/sheet_words.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
@@ -80,24 +81,25 @@ SheetContent ContentOf(const SheetOptions &options) {
 
 QString SheetErrorSentence(const SheetError &error) {
     // A problem too long for its column is helped by fewer columns, which is what the sentence suggests.
-    return QStringLiteral("--columns: no worksheet can be made with these options: %1")
+    return QCoreApplication::translate("SheetMaker", "--columns: no worksheet can be made with these options: %1")
         .arg(QString::fromStdString(error.what()));
 }
 
 QString FontProblem() {
     // Without any font Qt still "draws" text, as empty boxes that no PDF reader can show.
     const QStringList installed = QFontDatabase::families();
-    if (installed.isEmpty()) return QStringLiteral("No font was found to set the sheet in");
+    if (installed.isEmpty()) return QCoreApplication::translate("SheetMaker", "No font was found to set the sheet in");
     for (const char *family : {"MS Sans Serif", "Comic Sans MS"}) {
         const QFont font = DrillFont(family, 12);
         const QString face = QFontInfo(font).family();
         if (face.isEmpty() || !installed.contains(face, Qt::CaseInsensitive))
-            return QStringLiteral("No font was found to set the sheet in");
+            return QCoreApplication::translate("SheetMaker", "No font was found to set the sheet in");
         const QRawFont raw = QRawFont::fromFont(font);
-        if (!raw.isValid()) return QStringLiteral("No font was found to set the sheet in");
+        if (!raw.isValid()) return QCoreApplication::translate("SheetMaker", "No font was found to set the sheet in");
         for (const QChar c : QStringLiteral("0123456789+\u2212\u00d7\u00f7=()[]{}Name"))
             if (!raw.supportsCharacter(c))
-                return QStringLiteral("The font \"%1\" cannot draw \"%2\"").arg(face, QString(c));
+                return QCoreApplication::translate("SheetMaker", "The font \"%1\" cannot draw \"%2\"")
+                    .arg(face, QString(c));
     }
     return {};
 }
@@ -113,8 +115,12 @@ SheetRun MakeSheet(const SheetOptions &options) {
             files.emplace_back(options.answers, QByteArray::fromStdString(sheet.answers));
         } else {
             if (const QString problem = FontProblem(); !problem.isEmpty())
-                return {1, problem + QStringLiteral("; install the packages fonts-liberation2 and fonts-comic-neue "
-                                                    "(Debian, Ubuntu) and try again. Nothing was written.")};
+                //: %1 says what is wrong with the fonts ("No font was found to set the sheet in"); the
+                //: package names are typed as given.
+                return {1, QCoreApplication::translate(
+                               "SheetMaker", "%1; install the packages fonts-liberation2 and fonts-comic-neue "
+                                             "(Debian, Ubuntu) and try again. Nothing was written.")
+                               .arg(problem)};
             const SheetContent content = ContentOf(options);
             if (!options.keyFile.isEmpty()) {
                 files.emplace_back(options.output, MakePdfSheet(content, SheetPart::Problems));
@@ -127,8 +133,9 @@ SheetRun MakeSheet(const SheetOptions &options) {
     } catch (const SheetError &error) {
         return {2, SheetErrorSentence(error)};
     } catch (const std::bad_alloc &) {
-        return {1, QStringLiteral("There was not enough memory to make the sheet; ask for fewer problems or "
-                                  "versions. Nothing was written.")};
+        return {1, QCoreApplication::translate(
+                       "SheetMaker", "There was not enough memory to make the sheet; ask for fewer problems or "
+                                     "versions. Nothing was written.")};
     }
     FileWriteRules rules;
     rules.replaceExisting = options.format != SheetFormat::Text || options.force;

@@ -7,6 +7,7 @@
 
 #include "worksheet_maker/sheet_words.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -66,14 +67,20 @@ std::size_t Painter::ChooseColumns() {
             }
         if (fits) return columns;
         if (columns == 1)
-            throw SheetError("A problem with this many numbers needs more than three lines across the page; choose "
-                             "fewer numbers or a smaller print size.");
+            throw SheetError(QCoreApplication::translate("SheetMaker",
+                                                         "A problem with this many numbers needs more than three "
+                                                         "lines across the page; choose fewer numbers or a smaller "
+                                                         "print size.")
+                                 .toStdString());
         if (content_.printSize == PrintSize::Normal) {
-            const QString fewer = columns == 2
-                                      ? QStringLiteral("one column (--columns 1)")
-                                      : QStringLiteral("fewer columns (--columns %1 or less)").arg(columns - 1);
-            throw SheetError(QStringLiteral("A problem with this many numbers needs more than three lines in a "
-                                            "column of %1; choose %2 or fewer numbers.")
+            const QString fewer = columns == 2 ? QCoreApplication::translate("SheetMaker", "one column (--columns 1)")
+                                               : QCoreApplication::translate("SheetMaker",
+                                                                             "fewer columns (--columns %1 or less)")
+                                                     .arg(columns - 1);
+            //: %1 is the number of columns; %2 is "one column (--columns 1)" or "fewer columns (--columns 2 or less)".
+            throw SheetError(QCoreApplication::translate("SheetMaker",
+                                                         "A problem with this many numbers needs more than three "
+                                                         "lines in a column of %1; choose %2 or fewer numbers.")
                                  .arg(columns)
                                  .arg(fewer)
                                  .toStdString());
@@ -336,7 +343,10 @@ void Painter::LayOut(SheetPart part, const LayoutProgress &progress) {
             MeasureRows(problems);
             for (const double height : problems.rowHeights)
                 if (height + (problems.heading.isEmpty() ? 0 : HeadingHeight(problems.heading)) > tallest)
-                    throw SheetError("A problem with this many numbers is longer than a page; choose fewer numbers.");
+                    throw SheetError(QCoreApplication::translate("SheetMaker", "A problem with this many numbers is "
+                                                                               "longer than a page; choose fewer "
+                                                                               "numbers.")
+                                         .toStdString());
         }
         Section key{&version, true, content_.versions.size() > 1 ? version.label : QString(), keyColumns_, {}, {}, {}};
         for (const auto &problem : version.problems) {

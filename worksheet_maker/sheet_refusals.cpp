@@ -11,7 +11,9 @@
 #include "worksheet_maker/option_words.h"
 #include "worksheet_maker/sheet_layout.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace quorvel {
 
@@ -21,10 +23,11 @@ namespace {
 // any other character.
 QString Control(char32_t c) {
     if (c == 0x2028 || c == 0x2029)
-        return c == 0x2028 ? QStringLiteral("a line separator") : QStringLiteral("a paragraph separator");
+        return c == 0x2028 ? QCoreApplication::translate("SheetRefusal", "a line separator")
+                           : QCoreApplication::translate("SheetRefusal", "a paragraph separator");
     if ((c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0x200e || c == 0x200f || c == 0x061c)
-        return QStringLiteral("a mark that changes the direction of writing");
-    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) return QStringLiteral("a control character");
+        return QCoreApplication::translate("SheetRefusal", "a mark that changes the direction of writing");
+    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) return QCoreApplication::translate("SheetRefusal", "a control character");
     return {};
 }
 
@@ -36,44 +39,82 @@ void RefuseControls(const char *option, const QString &text, OptionRefusals &wro
         ++place;
         if (c == u'\n') continue;
         if (const QString what = Control(c); !what.isEmpty()) {
-            wrong.push_back({QLatin1String(option),
-                             QStringLiteral("--%1: the character U+%2 (%3) at position %4 is not text; leave it out.")
-                                 .arg(QLatin1String(option))
-                                 .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'))
-                                 .arg(what)
-                                 .arg(place)});
+            wrong.push_back(
+                {QLatin1String(option),
+                 QCoreApplication::translate("SheetRefusal",
+                                             "--%1: the character U+%2 (%3) at position %4 is not text; leave it out.")
+                     .arg(QLatin1String(option))
+                     .arg(QString::number(static_cast<uint>(c), 16).toUpper().rightJustified(4, u'0'))
+                     .arg(what)
+                     .arg(place)});
             return;
         }
     }
 }
 
+// The problems of a section as a refusal names them, in the teacher's language; the option words
+// in it stay as typed.
+QString ProblemsNamed(const SheetOptions &o) {
+    switch (o.kind) {
+    case ProblemKind::OrderOfOperations:
+        return QCoreApplication::translate("SheetRefusal", "order-of-operations problems");
+    case ProblemKind::Decimals:
+        return QCoreApplication::translate("SheetRefusal", "decimal problems with --operation %1").arg(o.operation);
+    case ProblemKind::Fractions:
+        return QCoreApplication::translate("SheetRefusal", "fraction problems with --operation %1").arg(o.operation);
+    case ProblemKind::Integers: break;
+    }
+    return QCoreApplication::translate("SheetRefusal", "integer problems with --operation %1").arg(o.operation);
+}
+
+// A kind of problems as the refusal of --largest names it ("not accepted for decimals").
+QString KindsNamed(ProblemKind kind) {
+    switch (kind) {
+    //: As in "--largest: 30 is not accepted for order of operations".
+    case ProblemKind::OrderOfOperations: return QCoreApplication::translate("SheetRefusal", "order of operations");
+    //: As in "--largest: 30 is not accepted for decimals".
+    case ProblemKind::Decimals: return QCoreApplication::translate("SheetRefusal", "decimals");
+    //: As in "--largest: 30 is not accepted for fractions".
+    case ProblemKind::Fractions: return QCoreApplication::translate("SheetRefusal", "fractions");
+    case ProblemKind::Integers: break;
+    }
+    //: As in "--largest: 300 is not accepted for integers".
+    return QCoreApplication::translate("SheetRefusal", "integers");
+}
+
 void RefuseLessonOptions(const SheetOptions &o, OptionRefusals &wrong) {
     if (o.wholeAnswers && !WholeAnswersFit(o))
-        wrong.push_back({QStringLiteral("whole-answers"),
-                         o.drillDraws
-                             ? QStringLiteral("--whole-answers: with --draws drill, goes with integer division only "
-                                              "(--kind integer --operation divide).")
-                             : QStringLiteral("--whole-answers: goes with dividing integers or decimals (--operation "
-                                              "divide or any) and with order of operations, whose answers could be "
-                                              "fractions.")});
+        wrong.push_back(
+            {QStringLiteral("whole-answers"),
+             o.drillDraws
+                 ? QCoreApplication::translate("SheetRefusal",
+                                               "--whole-answers: with --draws drill, goes with integer division only "
+                                               "(--kind integer --operation divide).")
+                 : QCoreApplication::translate("SheetRefusal",
+                                               "--whole-answers: goes with dividing integers or decimals (--operation "
+                                               "divide or any) and with order of operations, whose answers could be "
+                                               "fractions.")});
     if (o.drillDraws) {
         for (const auto &[set, option] :
              {std::pair{o.level.has_value(), "level"}, std::pair{o.smallest.has_value(), "smallest"},
               std::pair{o.noZero, "no-zero"}, std::pair{o.signs != SheetOptions().signs, "signs"}})
             if (set)
                 wrong.push_back({QLatin1String(option),
-                                 QStringLiteral("--%1: goes with the lesson draws only; --draws drill makes the "
-                                                "drill's problems as they were.")
+                                 QCoreApplication::translate(
+                                     "SheetRefusal", "--%1: goes with the lesson draws only; --draws drill makes the "
+                                                     "drill's problems as they were.")
                                      .arg(QLatin1String(option))});
         return;
     }
     const LessonRequest lesson = LessonRequestOfOptions(o);
     if (o.smallest && *o.smallest > lesson.largest) {
-        wrong.push_back({QStringLiteral("smallest"),
-                         QStringLiteral("--smallest: %1 is more than the largest number, %2; give a smaller one, or "
-                                        "a larger --largest.")
-                             .arg(*o.smallest)
-                             .arg(lesson.largest)});
+        wrong.push_back(
+            {QStringLiteral("smallest"),
+             QCoreApplication::translate("SheetRefusal",
+                                         "--smallest: %1 is more than the largest number, %2; give a smaller one, or "
+                                         "a larger --largest.")
+                 .arg(*o.smallest)
+                 .arg(lesson.largest)});
         return;
     }
     // What no draw can make (no number left in the range, no problem within the bound) is found by
@@ -84,56 +125,67 @@ void RefuseLessonOptions(const SheetOptions &o, OptionRefusals &wrong) {
     } catch (const LessonDrawError &error) {
         const bool bound = o.kind == ProblemKind::OrderOfOperations && lesson.smallest == 0;
         const QString option = bound ? QStringLiteral("numbers") : QStringLiteral("smallest");
-        wrong.push_back({option, QStringLiteral("--%1: no problem can be drawn with these options: %2")
-                                     .arg(option, QString::fromStdString(error.what()))});
+        wrong.push_back(
+            {option, QCoreApplication::translate("SheetRefusal", "--%1: no problem can be drawn with these options: %2")
+                         .arg(option, QString::fromStdString(error.what()))});
     }
 }
 
 void RefuseRanges(const SheetOptions &o, OptionRefusals &wrong) {
-    const bool order = o.kind == ProblemKind::OrderOfOperations;
     const NumberRange range = NumbersAllowed(o.kind, o.operation);
     if (o.numbers && (*o.numbers < range.fewest || *o.numbers > range.most)) {
-        const QString what =
-            order ? QStringLiteral("order-of-operations problems")
-                  : QStringLiteral("%1 problems with --operation %2").arg(KindWords(o.kind, false), o.operation);
-        const QString noun = *o.numbers == 1 ? QStringLiteral("number") : QStringLiteral("numbers");
-        const QString start = QStringLiteral("--numbers: %1 cannot have %2 %3; ").arg(what).arg(*o.numbers).arg(noun);
-        wrong.push_back(
-            {QStringLiteral("numbers"),
-             start + (range.fewest == range.most
-                          ? QStringLiteral("they always have %1, so give %1 or leave --numbers out.").arg(range.fewest)
-                          : QStringLiteral("give a whole number from %1 to %2.").arg(range.fewest).arg(range.most))});
+        //: %1 names the problems: "integer problems with --operation divide" or "order-of-operations
+        //: problems"; %2 is a count of numbers. The sentence goes on with what may be given.
+        const QString start = *o.numbers == 1
+                                  ? QCoreApplication::translate("SheetRefusal", "--numbers: %1 cannot have %2 number; ")
+                                  : QCoreApplication::translate("SheetRefusal",
+                                                                "--numbers: %1 cannot have %2 numbers; ");
+        wrong.push_back({QStringLiteral("numbers"),
+                         start.arg(ProblemsNamed(o)).arg(*o.numbers) +
+                             (range.fewest == range.most
+                                  ? QCoreApplication::translate(
+                                        "SheetRefusal", "they always have %1, so give %1 or leave --numbers out.")
+                                        .arg(range.fewest)
+                                  : QCoreApplication::translate("SheetRefusal", "give a whole number from %1 to %2.")
+                                        .arg(range.fewest)
+                                        .arg(range.most))});
     }
     if (o.problems < 1 || o.problems > 1000)
-        wrong.push_back(
-            {QStringLiteral("problems"),
-             QStringLiteral("--problems: %1 is not accepted; give a whole number from 1 to 1000.").arg(o.problems)});
+        wrong.push_back({QStringLiteral("problems"),
+                         QCoreApplication::translate(
+                             "SheetRefusal", "--problems: %1 is not accepted; give a whole number from 1 to 1000.")
+                             .arg(o.problems)});
     const int drillLargest = DrillLargest(o.kind);
     // A lesson's fractions may have no whole part at all.
     const int fewestLargest = !o.drillDraws && o.kind == ProblemKind::Fractions ? 0 : 1;
     if (o.largest && (*o.largest < fewestLargest || *o.largest > drillLargest))
-        wrong.push_back({QStringLiteral("largest"),
-                         QStringLiteral("--largest: %1 is not accepted for %2; give a whole number from %3 to %4 (the "
-                                        "drill's own largest, the default).")
-                             .arg(*o.largest)
-                             .arg(KindWords(o.kind))
-                             .arg(fewestLargest)
-                             .arg(drillLargest)});
+        wrong.push_back(
+            {QStringLiteral("largest"),
+             QCoreApplication::translate("SheetRefusal",
+                                         "--largest: %1 is not accepted for %2; give a whole number from %3 to %4 (the "
+                                         "drill's own largest, the default).")
+                 .arg(*o.largest)
+                 .arg(KindsNamed(o.kind))
+                 .arg(fewestLargest)
+                 .arg(drillLargest)});
     RefuseLessonOptions(o, wrong);
     if (o.versions < 1 || o.versions > 26)
-        wrong.push_back({QStringLiteral("versions"),
-                         QStringLiteral("--versions: %1 is not accepted; give a whole number from 1 to 26 (A to Z).")
-                             .arg(o.versions)});
-    if (o.columns < 1 || o.columns > 4)
         wrong.push_back(
-            {QStringLiteral("columns"),
-             QStringLiteral("--columns: %1 is not accepted; give a whole number from 1 to 4.").arg(o.columns)});
+            {QStringLiteral("versions"),
+             QCoreApplication::translate("SheetRefusal",
+                                         "--versions: %1 is not accepted; give a whole number from 1 to 26 (A to Z).")
+                 .arg(o.versions)});
+    if (o.columns < 1 || o.columns > 4)
+        wrong.push_back({QStringLiteral("columns"),
+                         QCoreApplication::translate("SheetRefusal",
+                                                     "--columns: %1 is not accepted; give a whole number from 1 to 4.")
+                             .arg(o.columns)});
 }
 
 void RefuseFiles(const SheetOptions &o, OptionRefusals &wrong) {
     const bool text = o.format == SheetFormat::Text;
     const auto refuse = [&wrong](const char *option, const char *sentence) {
-        wrong.push_back({QLatin1String(option), QLatin1String(sentence)});
+        wrong.push_back({QLatin1String(option), QCoreApplication::translate("SheetRefusal", sentence)});
     };
     if (text) {
         const SheetOptions usual;
@@ -146,20 +198,28 @@ void RefuseFiles(const SheetOptions &o, OptionRefusals &wrong) {
             if (set)
                 wrong.push_back(
                     {QLatin1String(option),
-                     QStringLiteral("--%1: goes with a PDF only; the text files are the drill's own format.")
+                     QCoreApplication::translate(
+                         "SheetRefusal", "--%1: goes with a PDF only; the text files are the drill's own format.")
                          .arg(QLatin1String(option))});
     } else {
-        if (o.force) refuse("force", "--force: goes with --format text only; a PDF is always replaced.");
-        if (o.noKey && !o.keyFile.isEmpty()) refuse("no-key", "--no-key: cannot go with --key; leave out one of them.");
+        if (o.force)
+            refuse("force", QT_TRANSLATE_NOOP("SheetRefusal",
+                                              "--force: goes with --format text only; a PDF is always replaced."));
+        if (o.noKey && !o.keyFile.isEmpty())
+            refuse("no-key",
+                   QT_TRANSLATE_NOOP("SheetRefusal", "--no-key: cannot go with --key; leave out one of them."));
     }
-    if (o.output.isEmpty()) refuse("output", "--output: give a file name.");
-    if (text && o.answers.isEmpty()) refuse("answers", "--answers: give a file name.");
+    if (o.output.isEmpty()) refuse("output", QT_TRANSLATE_NOOP("SheetRefusal", "--output: give a file name."));
+    if (text && o.answers.isEmpty())
+        refuse("answers", QT_TRANSLATE_NOOP("SheetRefusal", "--answers: give a file name."));
     const auto same = [](const QString &a, const QString &b) {
         return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
     };
     if (text && same(o.output, o.answers))
-        refuse("answers", "--answers: give a file other than the questions file (--output).");
-    if (!text && same(o.output, o.keyFile)) refuse("key", "--key: give a file other than the sheet (--output).");
+        refuse("answers",
+               QT_TRANSLATE_NOOP("SheetRefusal", "--answers: give a file other than the questions file (--output)."));
+    if (!text && same(o.output, o.keyFile))
+        refuse("key", QT_TRANSLATE_NOOP("SheetRefusal", "--key: give a file other than the sheet (--output)."));
 }
 
 // Letters no installed font has would print as empty boxes.
@@ -167,39 +227,48 @@ void RefuseUndrawable(const char *option, const QString &text, OptionRefusals &w
     const QString missing = LettersNoFontDraws(text);
     if (missing.isEmpty()) return;
     const QString package = FontPackageFor(missing);
-    wrong.push_back({QLatin1String(option),
-                     QStringLiteral("--%1: no installed font has the letters \"%2\", which would print as empty "
-                                    "boxes; install the fonts that have them (on Debian and Ubuntu: sudo apt install "
-                                    "%3), or leave them out.")
-                         .arg(QLatin1String(option), missing, package)});
+    wrong.push_back(
+        {QLatin1String(option),
+         QCoreApplication::translate("SheetRefusal",
+                                     "--%1: no installed font has the letters \"%2\", which would print as empty "
+                                     "boxes; install the fonts that have them (on Debian and Ubuntu: sudo apt install "
+                                     "%3), or leave them out.")
+             .arg(QLatin1String(option), missing, package)});
 }
 
 void RefuseTexts(const SheetOptions &o, OptionRefusals &wrong) {
     const QString title = o.title.isEmpty() ? DefaultTitle(o) : o.title;
     if (TitleLines(title, o.paper, o.printSize) > 2)
-        wrong.push_back({QStringLiteral("title"),
-                         QStringLiteral("--title: the title takes more than two lines on the page; give a shorter one "
-                                        "(about 80 letters at most).")});
+        wrong.push_back(
+            {QStringLiteral("title"),
+             QCoreApplication::translate("SheetRefusal",
+                                         "--title: the title takes more than two lines on the page; give a shorter one "
+                                         "(about 80 letters at most).")});
     if (!o.instructions.isEmpty() && InstructionLines(o.instructions, o.paper, o.printSize) > 2)
-        wrong.push_back({QStringLiteral("instructions"),
-                         QStringLiteral("--instructions: the instructions take more than two lines on the page; give "
-                                        "shorter ones (about 180 letters at most).")});
+        wrong.push_back(
+            {QStringLiteral("instructions"),
+             QCoreApplication::translate("SheetRefusal",
+                                         "--instructions: the instructions take more than two lines on the page; give "
+                                         "shorter ones (about 180 letters at most).")});
     if (title.contains(u'\n') || o.instructions.contains(u'\n'))
         wrong.push_back({o.instructions.contains(u'\n') && !title.contains(u'\n') ? QStringLiteral("instructions")
                                                                                   : QStringLiteral("title"),
-                         QStringLiteral("--title, --instructions: give them without line breaks; they wrap by "
-                                        "themselves.")});
+                         QCoreApplication::translate(
+                             "SheetRefusal", "--title, --instructions: give them without line breaks; they wrap by "
+                                             "themselves.")});
     RefuseControls("title", o.title, wrong);
     RefuseControls("instructions", o.instructions, wrong);
     RefuseUndrawable("title", o.title, wrong);
     RefuseUndrawable("instructions", o.instructions, wrong);
     if (o.directions.contains(u'\n'))
-        wrong.push_back({QStringLiteral("directions"),
-                         QStringLiteral("--directions: give them without line breaks, as one line.")});
+        wrong.push_back(
+            {QStringLiteral("directions"),
+             QCoreApplication::translate("SheetRefusal", "--directions: give them without line breaks, as one line.")});
     else if (!o.directions.isEmpty() && DirectionLines(o.directions, o.paper, o.printSize) > 1)
         wrong.push_back({QStringLiteral("directions"),
-                         QStringLiteral("--directions: the direction line is longer than the page is wide; give a "
-                                        "shorter one.")});
+                         QCoreApplication::translate(
+                             "SheetRefusal", "--directions: the direction line is longer than the page is wide; give a "
+                                             "shorter one.")});
     RefuseControls("directions", o.directions, wrong);
     RefuseUndrawable("directions", o.directions, wrong);
 }
@@ -208,10 +277,12 @@ OptionRefusals RefuseSection(const SheetOptions &o) {
     OptionRefusals wrong;
     const bool order = o.kind == ProblemKind::OrderOfOperations;
     if (order != (o.operation == QLatin1String("order")))
-        wrong.push_back({QStringLiteral("kind"),
-                         QStringLiteral("--kind: order-of-operations problems go with --operation order only, and the "
-                                        "integer, decimal and fraction problems with add, subtract, mixed, multiply, "
-                                        "divide or any.")});
+        wrong.push_back(
+            {QStringLiteral("kind"),
+             QCoreApplication::translate("SheetRefusal",
+                                         "--kind: order-of-operations problems go with --operation order only, and the "
+                                         "integer, decimal and fraction problems with add, subtract, mixed, multiply, "
+                                         "divide or any.")});
     RefuseRanges(o, wrong);
     RefuseFiles(o, wrong);
     if (o.format != SheetFormat::Text) RefuseTexts(o, wrong);
@@ -221,11 +292,13 @@ OptionRefusals RefuseSection(const SheetOptions &o) {
 } // namespace
 
 QString InSection(const OptionRefusal &refusal, int section) {
-    const QString start = QStringLiteral("--%1:").arg(refusal.option);
-    if (refusal.sentence.startsWith(start))
-        return QStringLiteral("--%1 in section %2:").arg(refusal.option).arg(section) +
-               refusal.sentence.mid(start.size());
-    return QStringLiteral("Section %1: %2").arg(section).arg(refusal.sentence);
+    // "--numbers:", or "--numbers :" where the language puts a space before a colon, as French does.
+    const QRegularExpression start(QStringLiteral("^--%1\\s*:").arg(QRegularExpression::escape(refusal.option)),
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    if (const QRegularExpressionMatch named = start.match(refusal.sentence); named.hasMatch())
+        return QCoreApplication::translate("SheetRefusal", "--%1 in section %2:").arg(refusal.option).arg(section) +
+               refusal.sentence.mid(named.capturedLength());
+    return QCoreApplication::translate("SheetRefusal", "Section %1: %2").arg(section).arg(refusal.sentence);
 }
 
 OptionRefusals RefuseSheetOptions(const SheetOptions &o) {
@@ -233,8 +306,10 @@ OptionRefusals RefuseSheetOptions(const SheetOptions &o) {
     if (count == 1) {
         OptionRefusals wrong = RefuseSection(o);
         if (o.mix)
-            wrong.push_back({QStringLiteral("mix"), QStringLiteral("--mix: deals the problems of several sections in "
-                                                                   "turn; start each section with --section.")});
+            wrong.push_back(
+                {QStringLiteral("mix"),
+                 QCoreApplication::translate("SheetRefusal", "--mix: deals the problems of several sections in "
+                                                             "turn; start each section with --section.")});
         return wrong;
     }
     OptionRefusals wrong;
@@ -255,13 +330,16 @@ OptionRefusals RefuseSheetOptions(const SheetOptions &o) {
         }
     }
     if (o.format == SheetFormat::Text)
-        wrong.push_back({QStringLiteral("section"),
-                         QStringLiteral("--section: goes with a PDF only; the text files are the drill's own format, "
-                                        "one run of problems.")});
+        wrong.push_back(
+            {QStringLiteral("section"),
+             QCoreApplication::translate("SheetRefusal",
+                                         "--section: goes with a PDF only; the text files are the drill's own format, "
+                                         "one run of problems.")});
     if (problems > 1000)
         wrong.push_back({QStringLiteral("problems"),
-                         QStringLiteral("--problems: the sections have %1 problems together; give at most 1000 in "
-                                        "all.")
+                         QCoreApplication::translate(
+                             "SheetRefusal", "--problems: the sections have %1 problems together; give at most 1000 in "
+                                             "all.")
                              .arg(problems)});
     return wrong;
 }

@@ -81,6 +81,9 @@ QString AnswerKeyTitle() { return QCoreApplication::translate("SheetWords", "Ans
 //: The title of the key's pages that work each problem step by step down to its answer.
 QString WorkedAnswerKeyTitle() { return QCoreApplication::translate("SheetWords", "Worked answer key"); }
 
+//: Before a problem of the worked key whose steps go on in the next column or on the next page.
+QString ContinuedLabel() { return QCoreApplication::translate("SheetWords", "(continued)"); }
+
 QString PageOf(int page, int pages) {
     //: The page corner: %1 is the page, %2 the number of pages.
     return QCoreApplication::translate("SheetWords", "Page %1 of %2").arg(page).arg(pages);

@@ -23,6 +23,8 @@ QString ScoreField();
 QString AnswerKeyTitle();
 // The title of the key that works each problem step by step.
 QString WorkedAnswerKeyTitle();
+// "(continued)", before a worked problem that goes on in another column or page.
+QString ContinuedLabel();
 // "Page 2 of 5" at the start of a line, "page 2 of 5" after "Version B, ".
 QString PageOf(int page, int pages);
 QString PageOfAfterComma(int page, int pages);

@@ -6,6 +6,7 @@
 // column unless the problem alone is taller than a column; a line wraps only before an operator.
 
 #include "worksheet_maker/sheet_painter.h"
+#include "worksheet_maker/sheet_words.h"
 #include "worksheet_maker/worked_solution.h"
 
 #include <QPainter>
@@ -258,7 +259,7 @@ public:
             for (std::size_t k = l; k < l + partsAhead; ++k) stepHeight += LineHeight(lines[k].line.pieces);
             if (!Fits(stepHeight < column ? stepHeight : Height(line.pieces))) {
                 NextColumn();
-                if (l > 0) PlaceLine(label, Unmarked({TextPiece(QStringLiteral("(continued)"))}), 0);
+                if (l > 0) PlaceLine(label, Unmarked({TextPiece(ContinuedLabel())}), 0);
             }
             PlaceLine(l == 0 ? label : QString(), line, indent);
         }

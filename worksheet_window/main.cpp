@@ -10,6 +10,7 @@
 #include "worksheet_window/worksheet_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHashFunctions>
 #include <QTextStream>
@@ -59,7 +60,10 @@ bool PrintResult(const QString &text) {
     if (!outputClosed && std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0)
         return true;
     const int error = errno;
-    std::fprintf(stderr, "quorvel-worksheet: could not write to the standard output: %s\n", std::strerror(error));
+    //: %1 is the system's reason ("No space left on device").
+    const QString sentence = QCoreApplication::translate("SheetMaker", "could not write to the standard output: %1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(error)));
+    std::fputs(qPrintable(QStringLiteral("quorvel-worksheet: %1\n").arg(sentence)), stderr);
     return false;
 }
 
@@ -107,7 +111,10 @@ int Run(const quorvel::ParsedCommandLine &command, bool optionsGiven) {
     }
     // The command that makes the sheet again, which the students' pages leave out; beside the
     // messages when the sheet itself is on the standard output (-o -).
-    const QString again = QStringLiteral("To make this sheet again, run: %1\n").arg(quorvel::CommandOf(options));
+    //: %1 is the command, whose option words are never translated.
+    const QString again = QCoreApplication::translate("SheetMaker", "To make this sheet again, run: %1")
+                              .arg(quorvel::CommandOf(options)) +
+                          u'\n';
     if (options.output == QLatin1String("-")) {
         err << again;
         return 0;

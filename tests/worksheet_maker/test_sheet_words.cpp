@@ -27,11 +27,16 @@ private slots:
 void TestSheetWords::headerWords_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("words");
-    QTest::newRow("en")
-        << "en"
-        << QStringList{
-               "Name",          "Class",        "Date", "Score", "Answer key", "Page 1 of 3", "Version B, page 2 of 3",
-               "Version B key", "Sheet code Q7"};
+    QTest::newRow("en") << "en" << QStringList{"Name",
+                                               "Class",
+                                               "Date",
+                                               "Score",
+                                               "Answer key",
+                                               "Page 1 of 3",
+                                               "Version B, page 2 of 3",
+                                               "Version B key",
+                                               "Sheet code Q7",
+                                               "(continued)"};
     QTest::newRow("de") << "de"
                         << QStringList{"Name",
                                        "Klasse",
@@ -41,7 +46,8 @@ void TestSheetWords::headerWords_data() {
                                        "Seite 1 von 3",
                                        "Gruppe B, Seite 2 von 3",
                                        "L\u00f6sungen Gruppe B",
-                                       "Blattcode Q7"};
+                                       "Blattcode Q7",
+                                       "(Fortsetzung)"};
     QTest::newRow("fr") << "fr"
                         << QStringList{"Nom",
                                        "Classe",
@@ -51,7 +57,8 @@ void TestSheetWords::headerWords_data() {
                                        "Page 1 sur 3",
                                        "Sujet B, page 2 sur 3",
                                        "Corrig\u00e9 du sujet B",
-                                       "Code de la fiche Q7"};
+                                       "Code de la fiche Q7",
+                                       "(suite)"};
     QTest::newRow("es") << "es"
                         << QStringList{"Nombre",
                                        "Curso",
@@ -61,7 +68,8 @@ void TestSheetWords::headerWords_data() {
                                        "P\u00e1gina 1 de 3",
                                        "Modelo B, p\u00e1gina 2 de 3",
                                        "Soluciones B",
-                                       "C\u00f3digo de la hoja Q7"};
+                                       "C\u00f3digo de la hoja Q7",
+                                       "(continuaci\u00f3n)"};
     QTest::newRow("pt_BR") << "pt_BR"
                            << QStringList{"Nome",
                                           "Turma",
@@ -71,7 +79,8 @@ void TestSheetWords::headerWords_data() {
                                           "P\u00e1gina 1 de 3",
                                           "Vers\u00e3o B, p\u00e1gina 2 de 3",
                                           "Gabarito da vers\u00e3o B",
-                                          "C\u00f3digo da folha Q7"};
+                                          "C\u00f3digo da folha Q7",
+                                          "(continua\u00e7\u00e3o)"};
 }
 
 void TestSheetWords::headerWords() {
@@ -85,7 +94,8 @@ void TestSheetWords::headerWords() {
                               PageOf(1, 3),
                               VersionLabel(u'B') + QStringLiteral(", ") + PageOfAfterComma(2, 3),
                               VersionKeyTitle(u'B'),
-                              SheetCodeLine(QStringLiteral("Q7"))};
+                              SheetCodeLine(QStringLiteral("Q7")),
+                              ContinuedLabel()};
     QTEST(printed, "words");
 }
 

@@ -684,6 +684,134 @@ private slots:
         QCOMPARE(german.status, 0);
         QCOMPARE(Bytes(folder.filePath(QStringLiteral("t.pdf"))), Bytes(folder.filePath(QStringLiteral("s.pdf"))));
     }
+
+    // --help speaks the language of the locale, or of --language given before or after it; the
+    // option words and the example commands stay as typed, and English is the English it always was.
+    void helpInTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("sentences"); // in the help
+        QTest::addColumn<QStringList>("absent");
+        const QString warmUp = QStringLiteral(
+            "quorvel-worksheet --kind integer --operation add --largest 10 -o warmup.pdf");
+        QTest::newRow("--language de before --help")
+            << "C.UTF-8" << QStringList{"--language", "de", "--help"}
+            << QStringList{"Diese Hilfe anzeigen.", "Zwanzig Aufgaben zum Aufw\u00e4rmen",
+                           "Woraus die Aufgaben bestehen", "Standard: integer.", warmUp}
+            << QStringList{"Show this help.", "Twenty warm-up problems", "Default:"};
+        QTest::newRow("--language de after --help")
+            << "C.UTF-8" << QStringList{"--help", "--language", "de"} << QStringList{"Diese Hilfe anzeigen."}
+            << QStringList{"Show this help."};
+        QTest::newRow("German locale") << "de_DE.UTF-8" << QStringList{"--help"}
+                                       << QStringList{"Diese Hilfe anzeigen.", "Beispiele:", warmUp}
+                                       << QStringList{"Show this help.", "Examples:"};
+        QTest::newRow("French locale") << "fr_FR.UTF-8" << QStringList{"--help"}
+                                       << QStringList{"Affiche cette aide.", "Exemples :", "Par d\u00e9faut : 20.",
+                                                      warmUp}
+                                       << QStringList{"Show this help.", "Default:"};
+        QTest::newRow("Spanish locale") << "es_ES.UTF-8" << QStringList{"--help"}
+                                        << QStringList{"Muestra esta ayuda.", "Predeterminado: 20."}
+                                        << QStringList{"Show this help."};
+        QTest::newRow("Brazilian locale")
+            << "pt_BR.UTF-8" << QStringList{"--help"} << QStringList{"Mostra esta ajuda.", "Padr\u00e3o: 20."}
+            << QStringList{"Show this help."};
+        QTest::newRow("English asked for in a German locale")
+            << "de_DE.UTF-8" << QStringList{"--language", "en", "--help"}
+            << QStringList{"Show this help.", "Twenty warm-up problems", warmUp}
+            << QStringList{"Diese Hilfe", "Beispiele"};
+    }
+    void helpInTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, sentences);
+        QFETCH(QStringList, absent);
+        QTemporaryDir folder;
+        const Run help = RunProgram(arguments, folder.path(), Output::Read, locale);
+        QCOMPARE(help.status, 0);
+        // The option table's sentences are wrapped to the terminal's width: read as one line.
+        const QString text = help.out.simplified();
+        for (const QString &sentence : sentences)
+            QVERIFY2(text.contains(sentence), qPrintable(sentence + u'\n' + help.out));
+        for (const QString &sentence : absent)
+            QVERIFY2(!text.contains(sentence), qPrintable(sentence + u'\n' + help.out));
+        // Every option is still listed by its own word.
+        for (const char *option : {"--kind", "--operation", "--numbers", "--language", "--decimal-mark", "--window"})
+            QVERIFY2(help.out.contains(QLatin1String(option)), option);
+        if (arguments.contains(QStringLiteral("en")))
+            QCOMPARE(help.out, RunProgram({"--help"}, folder.path(), Output::Read, "C.UTF-8").out);
+    }
+
+    // A refusal, or a file that cannot be written, is said in the teacher's language on one line
+    // that names the option as typed; nothing is written, and --language en gives today's English.
+    void refusalInTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("sentence"); // the whole line after "quorvel-worksheet: ", or its start
+        QTest::newRow("German columns")
+            << "de_DE.UTF-8" << QStringList{"--columns", "9"} << 2
+            << "--columns: 9 wird nicht angenommen; geben Sie eine ganze Zahl von 1 bis 4 an.";
+        QTest::newRow("German word of an option")
+            << "C.UTF-8" << QStringList{"--language", "de", "--paper", "legal"} << 2
+            << "--paper: \u201elegal\u201c wird nicht angenommen; geben Sie a4 oder letter an.";
+        QTest::newRow("German language code not shipped")
+            << "de_DE.UTF-8" << QStringList{"--language", "tlh"} << 2
+            << "--language: \u201etlh\u201c wird nicht angenommen. --language erlaubt en, de, es, fr oder pt_BR.";
+        QTest::newRow("German section")
+            << "de_DE.UTF-8" << QStringList{"--section", "--numbers", "30", "--section", "--kind", "fraction"} << 2
+            << "--numbers in Abschnitt 1: Aufgaben mit ganzen Zahlen mit --operation add k\u00f6nnen nicht 30 Zahlen "
+               "haben; geben Sie eine ganze Zahl von 2 bis 10 an.";
+        QTest::newRow("French columns")
+            << "fr_FR.UTF-8" << QStringList{"--columns", "9"} << 2
+            << "--columns : 9 n'est pas accept\u00e9 ; donnez un nombre entier de 1 \u00e0 4.";
+        QTest::newRow("French section")
+            << "fr_FR.UTF-8" << QStringList{"--section", "--numbers", "30", "--section", "--kind", "fraction"} << 2
+            << "--numbers dans la partie 1 : les exercices d'entiers relatifs avec --operation add ne peuvent pas "
+               "avoir 30 nombres ; donnez un nombre entier de 2 \u00e0 10.";
+        QTest::newRow("Spanish kind and operation")
+            << "es_ES.UTF-8" << QStringList{"--kind", "order", "--operation", "add"} << 2
+            << "--kind: los ejercicios de jerarqu\u00eda de operaciones solo van con --operation order";
+        QTest::newRow("Brazilian problems")
+            << "pt_BR.UTF-8" << QStringList{"--problems", "5000"} << 2
+            << "--problems: 5000 n\u00e3o \u00e9 aceito; informe um n\u00famero inteiro de 1 a 1000.";
+        QTest::newRow("German unknown option")
+            << "de_DE.UTF-8" << QStringList{"--color"} << 2 << "Unbekannte Option 'color'. Die Optionen zeigt --help.";
+        QTest::newRow("German file not written")
+            << "de_DE.UTF-8" << QStringList{"-o", "missing/sheet.pdf", "--seed", "1"} << 1
+            << "Die Datei \u201emissing/sheet.pdf\u201c konnte nicht geschrieben werden (";
+        QTest::newRow("English asked for in a German locale")
+            << "de_DE.UTF-8" << QStringList{"--language", "en", "--columns", "9"} << 2
+            << "--columns: 9 is not accepted; give a whole number from 1 to 4.";
+        QTest::newRow("English section asked for in a French locale")
+            << "fr_FR.UTF-8"
+            << QStringList{"--language", "en", "--section", "--numbers", "30", "--section", "--kind", "fraction"} << 2
+            << "--numbers in section 1: integer problems with --operation add cannot have 30 numbers; give a whole "
+               "number from 2 to 10.";
+    }
+    void refusalInTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, sentence);
+        QTemporaryDir folder;
+        const Run run = RunProgram(arguments, folder.path(), Output::Read, locale);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.startsWith(QStringLiteral("quorvel-worksheet: ") + sentence) && run.err.count(u'\n') == 1,
+                 qPrintable(run.err));
+        QCOMPARE(FilesIn(folder.path()), QStringList());
+    }
+
+    // What the program prints after a sheet is made speaks the language too; the command in it is
+    // the command, option words and all.
+    void closingLineInTheLanguage() {
+        QTemporaryDir folder;
+        const Run run = RunProgram({"--seed", "5", "-o", "s.pdf"}, folder.path(), Output::Read, "de_DE.UTF-8");
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral(
+                              "Um dieses Arbeitsblatt erneut zu erstellen, f\u00fchren Sie aus: "
+                              "quorvel-worksheet --kind integer --operation add --problems 20 --paper a4 --language de "
+                              "--seed 5\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWorksheetProgram)
