@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Directions:</source>
-        <translation>Instrucción:</translation>
+        <translation>Consigna:</translation>
     </message>
     <message>
         <source>Deal the sections&apos; problems in turn</source>

@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>Directions:</source>
-        <translation>Consigne :</translation>
+        <translation>Consigne de la partie :</translation>
     </message>
     <message>
         <source>Deal the sections&apos; problems in turn</source>
