@@ -113,7 +113,7 @@ void WorksheetWindow::AskSavePdf() {
     const QString name = FileNameOf(titleEdit_->text().trimmed().isEmpty() ? titleEdit_->placeholderText()
                                                                            : titleEdit_->text().trimmed());
     QFileDialog dialog(this, tr("Save the worksheet as a PDF"), QDir(folder).filePath(name + QStringLiteral(".pdf")),
-                       QStringLiteral("PDF files (*.pdf)"));
+                       tr("PDF files (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setObjectName(QStringLiteral("savePdfDialog"));
