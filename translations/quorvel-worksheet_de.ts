@@ -1543,9 +1543,9 @@
         <translation>Abschnitt:</translation>
     </message>
     <message>
-        <source>%1. %2 (%3)</source>
-        <extracomment>A section in the chooser: %1 its number, %2 its title (&quot;Adding integers&quot;), %3 its problems.</extracomment>
-        <translation>%1. %2 (%3)</translation>
+        <source>%1. %2</source>
+        <extracomment>A section in the chooser: %1 its number, %2 its title (&quot;Adding integers&quot;).</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

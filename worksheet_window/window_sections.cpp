@@ -138,7 +138,7 @@ void WorksheetWindow::MoveSection(int by) {
     OptionsChanged();
 }
 
-// The chooser names each section by its number, title and problems; the buttons offer what the
+// The chooser names each section by its number and title; the buttons offer what the
 // sections allow; the mix row and the default direction line appear once there are several.
 void WorksheetWindow::ShowSectionNames() {
     const SheetOptions form = FormOptions();
@@ -149,8 +149,8 @@ void WorksheetWindow::ShowSectionNames() {
         SheetOptions section = form;
         if (i != shownSection_) TakeSectionOptions(section, sections_[static_cast<std::size_t>(i)]);
         section.laterSections.clear();
-        //: A section in the chooser: %1 its number, %2 its title ("Adding integers"), %3 its problems.
-        const QString name = tr("%1. %2 (%3)").arg(i + 1).arg(DefaultTitle(section)).arg(section.problems);
+        //: A section in the chooser: %1 its number, %2 its title ("Adding integers").
+        const QString name = tr("%1. %2").arg(i + 1).arg(DefaultTitle(section));
         if (i < sectionBox_->count())
             sectionBox_->setItemText(i, name);
         else

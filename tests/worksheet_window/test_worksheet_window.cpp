@@ -787,7 +787,7 @@ private slots:
         WorksheetWindow window(start);
         auto *sections = Find<QComboBox>(window, "sectionBox");
         QCOMPARE(sections->count(), 2);
-        QCOMPARE(sections->itemText(1), QStringLiteral("2. Adding fractions (6)"));
+        QCOMPARE(sections->itemText(1), QStringLiteral("2. Adding fractions"));
         QCOMPARE(window.Command(), quorvel::CommandOf(start.options));
         sections->setCurrentIndex(1);
         emit sections->activated(1);
