@@ -92,6 +92,25 @@ QByteArray Bytes(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Saves the window's sheet and makes it with the program from `arguments` (after the window's seed and
+// paper): an empty string when the two PDFs are the same bytes, else what differs.
+QString DiffersFromTheCommandLine(WorksheetWindow &window, const QStringList &arguments) {
+    QTemporaryDir folder;
+    const QString sheet = folder.filePath(QStringLiteral("window.pdf"));
+    const quorvel::OutResult saved = window.SavePdfTo(sheet);
+    if (!saved.done) return saved.sentence;
+    QProcess program;
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM),
+                  QStringList{"--seed", "424242", "--paper", "a4", "--output", "shell.pdf"} + arguments);
+    if (!program.waitForFinished(120000) || program.exitCode() != 0)
+        return QStringLiteral("the program failed: ") + QString::fromUtf8(program.readAllStandardError());
+    const QByteArray bytes = Bytes(sheet);
+    if (!bytes.startsWith("%PDF")) return QStringLiteral("the window's file is no PDF");
+    return bytes == Bytes(folder.filePath(QStringLiteral("shell.pdf"))) ? QString()
+                                                                        : QStringLiteral("the two PDFs differ");
+}
+
 WindowSettings Defaults() {
     WindowSettings settings;
     settings.options.seed = 424242;
@@ -664,19 +683,8 @@ private slots:
         QVERIFY(window.Command() != before);
         QCOMPARE(Find<QLineEdit>(window, "commandLine")->text(), window.Command());
 
-        QTemporaryDir folder;
-        const QString sheet = folder.filePath(QStringLiteral("window.pdf"));
-        const quorvel::OutResult saved = window.SavePdfTo(sheet);
-        QVERIFY2(saved.done, qPrintable(saved.sentence));
-        QProcess program;
-        program.setWorkingDirectory(folder.path());
-        program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM),
-                      QStringList{"--seed", "424242", "--paper", "a4", "--output", "shell.pdf"} + arguments);
-        QVERIFY(program.waitForFinished(120000));
-        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
-        const QByteArray bytes = Bytes(sheet);
-        QVERIFY(bytes.startsWith("%PDF"));
-        QVERIFY(bytes == Bytes(folder.filePath(QStringLiteral("shell.pdf"))));
+        const QString differs = DiffersFromTheCommandLine(window, arguments);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
     // A review sheet made section by section in the window is the command line's sheet of the same
@@ -717,42 +725,12 @@ private slots:
         QVERIFY2(window.Refusals().empty(), qPrintable(quorvel::SentencesOf(window.Refusals()).join(u'\n')));
         QCOMPARE(window.Options().laterSections.size(), std::size_t{2});
         QCOMPARE(Find<QLineEdit>(window, "commandLine")->text(), window.Command());
-        QTemporaryDir folder;
-        const QString sheet = folder.filePath(QStringLiteral("window.pdf"));
-        const quorvel::OutResult saved = window.SavePdfTo(sheet);
-        QVERIFY2(saved.done, qPrintable(saved.sentence));
-        QProcess program;
-        program.setWorkingDirectory(folder.path());
-        program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM), QStringList{"--seed",
-                                                                             "424242",
-                                                                             "--paper",
-                                                                             "a4",
-                                                                             "--mix",
-                                                                             "--output",
-                                                                             "shell.pdf",
-                                                                             "--section",
-                                                                             "--kind",
-                                                                             "integer",
-                                                                             "--problems",
-                                                                             "4",
-                                                                             "--section",
-                                                                             "--kind",
-                                                                             "fraction",
-                                                                             "--operation",
-                                                                             "mixed",
-                                                                             "--problems",
-                                                                             "4",
-                                                                             "--directions",
-                                                                             "Add or subtract the fractions.",
-                                                                             "--section",
-                                                                             "--kind",
-                                                                             "order",
-                                                                             "--problems",
-                                                                             "3"});
-        QVERIFY(program.waitForFinished(120000));
-        QVERIFY2(program.exitCode() == 0, program.readAllStandardError().constData());
-        QVERIFY(Bytes(sheet).startsWith("%PDF"));
-        QVERIFY(Bytes(sheet) == Bytes(folder.filePath(QStringLiteral("shell.pdf"))));
+        const QString differs = DiffersFromTheCommandLine(
+            window, {"--mix",     "--section",  "--kind", "integer",      "--problems",
+                     "4",         "--section",  "--kind", "fraction",     "--operation",
+                     "mixed",     "--problems", "4",      "--directions", "Add or subtract the fractions.",
+                     "--section", "--kind",     "order",  "--problems",   "3"});
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
 
         // The order of operations to the front, then the fractions removed.
         sections->setCurrentIndex(2);
