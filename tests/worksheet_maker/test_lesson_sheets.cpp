@@ -9,12 +9,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "tests/worksheet_maker/exact_reading.h"
+#include "tests/worksheet_maker/program_run.h"
 
 #include <cstdlib>
 #include <map>
@@ -24,7 +24,9 @@
 #include <vector>
 
 using quorvel::testing::ExactReader;
+using quorvel::testing::ProgramRun;
 using quorvel::testing::Ratio;
+using quorvel::testing::RunProgram;
 
 namespace {
 
@@ -38,16 +40,11 @@ struct TextSheet {
 TextSheet MakeTextSheet(const QStringList &options) {
     TextSheet sheet;
     QTemporaryDir folder;
-    QProcess program;
-    program.setWorkingDirectory(folder.path());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM),
-                  QStringList{QStringLiteral("--format"), QStringLiteral("text")} + options);
-    if (!program.waitForFinished(-1) || program.exitCode() != 0) {
-        sheet.error = QString::fromUtf8(program.readAllStandardError());
+    const ProgramRun run = RunProgram(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM),
+                                      QStringList{QStringLiteral("--format"), QStringLiteral("text")} + options,
+                                      folder.path());
+    if (run.exitCode != 0) {
+        sheet.error = run.err;
         return sheet;
     }
     for (const char *name : {"Quorvel Questions.txt", "Quorvel Answers.txt"}) {

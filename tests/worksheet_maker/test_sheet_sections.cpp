@@ -8,8 +8,8 @@
 
 #include "tests/worksheet_maker/exact_reading.h"
 #include "tests/worksheet_maker/pdf_words.h"
+#include "tests/worksheet_maker/program_run.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,23 +20,7 @@ using namespace quorvel::testing;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Run RunProgram(const QString &program, const QStringList &arguments, const QString &folder) {
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1)) return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using Run = ProgramRun;
 
 Run RunWorksheet(const QStringList &arguments, const QString &folder) {
     return RunProgram(QStringLiteral(QUORVEL_WORKSHEET_PROGRAM), arguments, folder);
